@@ -449,6 +449,18 @@ Copyright (C) Veltrona Communication Co., Ltd. All rights reserved.</source>
         <source>Fail connect with transceiver.</source>
         <translation>与对讲机联络失败 ！</translation>
     </message>
+    <message>
+        <source>The radio&apos;s cable was disconnected.</source>
+        <translation>对讲机的写频线已断开。</translation>
+    </message>
+    <message>
+        <source>the device is no longer present</source>
+        <translation>该设备已不存在</translation>
+    </message>
+    <message>
+        <source>Connect the cable again, then try once more.</source>
+        <translation>请重新连接写频线，然后再试一次。</translation>
+    </message>
 </context>
 <context>
     <name>MDImain</name>

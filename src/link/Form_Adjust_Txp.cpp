@@ -2,12 +2,14 @@
 
 #include "core/globals.h"
 #include "core/image.h"
+#include "core/prompt.h"
 #include "link_engine.h"
 #include "ui/host.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -106,12 +108,16 @@ Form_Adjust_Txp::Form_Adjust_Txp(QWidget *parent)
     connect(Link_->Timer4, &QTimer::timeout, this, &Form_Adjust_Txp::Timer4_Timer);
     connect(Link_, &Link_Engine::First_Step, this, &Form_Adjust_Txp::Link_First_Step);
     connect(Link_, &Link_Engine::Next_Step, this, &Form_Adjust_Txp::Link_Next_Step);
+    connect(Link_, &Link_Engine::Link_Failed, this, &Form_Adjust_Txp::Link_Failed);
 }
 
 void Form_Adjust_Txp::Form_Load()
 {
     // The link starts at once: the radio's answer carries the values the sliders start from.
+    Link_->Need_Power = true;
     Link_->Start_Link(true, 1);
+    // A port that would not open has said so in its own message.
+    Told_ = Port_Error == -1;
 
     for (QScrollBar *s : {HScroll_L, HScroll_M, HScroll_H}) {
         s->setRange(0, 255);
@@ -195,8 +201,9 @@ void Form_Adjust_Txp::HScroll_H_Change(int value)
 
 void Form_Adjust_Txp::Link_Next_Step()
 {
-    // Every acknowledge completes its exchange; the link stays up for the next movement.
-    if (Link_->Block_No >= Link_->Block_End) {
+    // Every acknowledge completes its exchange; the link stays up for the next movement. A newer
+    // frame, still to leave or not yet answered, keeps its timers.
+    if (Link_->Block_No >= Link_->Block_End && Link_->Tx_Done && Link_->Acks_Due == 0) {
         Link_->Stop_Timers();
         Link_->Busy = False_Flag;
     }
@@ -215,10 +222,28 @@ void Form_Adjust_Txp::End_Link()
 void Form_Adjust_Txp::Timer4_Timer()
 {
     // Without a link there is nothing to adjust: a radio that did not answer, or stopped answering.
-    if (!Link_->Port_Open() || !Link_->Linked) {
-        End_Link();
-        close();
+    if (Link_->Port_Open() && Link_->Linked)
+        return;
+    End_Link();
+    Link_->Timer4->stop();
+    if (!Told_) {
+        // The dialog never goes away without a word about why.
+        Told_ = true;
+        QPointer<Form_Adjust_Txp> alive(this);
+        Prompt(Link_Engine::Fail_Text());
+        if (!alive)
+            return;
     }
+    close();
+}
+
+void Form_Adjust_Txp::Link_Failed()
+{
+    // The engine has told the user; the port is closed already.
+    Told_ = true;
+    End_Link();
+    Link_->Timer4->stop();
+    close();
 }
 
 void Form_Adjust_Txp::Command_Close_Click()

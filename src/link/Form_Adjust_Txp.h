@@ -1,7 +1,7 @@
 #pragma once
 // Live adjustment of the radio's three transmit-power alignment values. The dialog links to the radio
 // as it opens, shows the radio's own values on three sliders and sends image block 240 to the radio
-// whenever a slider moves. A watchdog closes it whenever the link is not up.
+// whenever a slider moves. A watchdog closes it whenever the link is not up, saying why.
 #include <QWidget>
 
 class Link_Engine;
@@ -30,6 +30,7 @@ private slots:
     void Timer4_Timer();
     void Link_First_Step();
     void Link_Next_Step();
+    void Link_Failed();
 
 private:
     explicit Form_Adjust_Txp(QWidget *parent = nullptr);
@@ -50,4 +51,5 @@ private:
     QLabel *Label_H;
     QPushButton *Command_Close;
     QPushButton *Command_Help;
+    bool Told_ = false;   // the user has been told why the link is down
 };

@@ -68,6 +68,9 @@ void Form_Comm_Read::Form_Load()
 
 void Form_Comm_Read::Command_read_Click()
 {
+    // A completed read waits only for the dialog to close.
+    if (Link_->Done_Flag)
+        return;
     if (Link_->Busy) {
         Prompt(Link_Engine::Busy_Start_Text());
         return;
@@ -139,6 +142,7 @@ void Form_Comm_Read::Link_Next_Step()
     ProgressBar1->setVisible(true);
     ProgressBar1->setValue(100);
     Label_tr_count->setText(tr("Read Data in gear. "));
+    Command_read->setEnabled(false);
     QPointer<Form_Comm_Read> alive(this);
     Prompt(tr("Complete reading the data from transceiver."), tr("Operate Prompt"));
     // The close timer acts only once the message has been dismissed.

@@ -68,6 +68,9 @@ void Form_Comm_Write::Form_Load()
 
 void Form_Comm_Write::Command_Write_Click()
 {
+    // A completed write waits only for the dialog to close: a new one would be cut off by it.
+    if (Link_->Done_Flag)
+        return;
     if (Link_->Busy) {
         Prompt(Link_Engine::Busy_Start_Text());
         return;
@@ -137,10 +140,14 @@ void Form_Comm_Write::Link_Next_Step()
     }
 
     L->Stop_Timers();
+    L->Busy = False_Flag;
+    // Without its end byte the radio stays in programming mode: that is no completed write, and the
+    // engine reports the lost port.
+    if (!L->Write_Byte(0x45))
+        return;
     L->Timer4->start(Link_Times.write_close);
     L->Done_Flag = True_Flag;
-    L->Busy = False_Flag;
-    L->Write_Byte(0x45);
+    Command_Write->setEnabled(false);
     L->Close_Port();
     Label_tr_count->setText(tr("Complete writing Data "));
 }

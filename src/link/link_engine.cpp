@@ -1,6 +1,8 @@
 #include "link_engine.h"
 
 #include "core/prompt.h"
+#include "link_rx.h"
+#include "low_latency.h"
 #include "port_map.h"
 
 #include <QFile>
@@ -9,7 +11,6 @@
 #include <QTimer>
 
 #include <chrono>
-#include <cstring>
 #include <thread>
 
 #ifdef Q_OS_UNIX
@@ -24,12 +25,6 @@ Link_Timing Link_Times;
 namespace {
 
 const quint8 Program_Frame[8] = {0x50, 0x52, 0x4F, 0x47, 0x52, 0x41, 0x4D, 0x02};   // PROGRAM, 2
-const quint8 Identifier[5] = {0x5A, 0x52, 0x33, 0x33, 0x33};                       // ZR333
-
-// The identifier may start at most this far into the reply.
-constexpr int Ident_Last_Start = 9;
-// Identifier and the three power values after it.
-constexpr int Ident_Span = 8;
 
 // Qt delivers a timer a little late, never early; the send timer wakes this much before the frame is
 // due and the rest is slept exactly, so each frame leaves on time.
@@ -66,6 +61,17 @@ QString Group_Hint(const QString &device)
 #endif
 }
 
+// True when the device file of a port that was open has disappeared (a USB adapter unplugged).
+bool Device_Gone(const QString &device)
+{
+#ifdef Q_OS_UNIX
+    return !device.isEmpty() && !QFile::exists(device);
+#else
+    Q_UNUSED(device);
+    return false;
+#endif
+}
+
 } // namespace
 
 Link_Engine::Link_Engine(QObject *parent)
@@ -79,6 +85,7 @@ Link_Engine::Link_Engine(QObject *parent)
     Timer3 = Make_Timer(this, "Timer3");
     Timer4 = Make_Timer(this, "Timer4");
     connect(MSC, &QSerialPort::readyRead, this, &Link_Engine::MSC_OnComm);
+    connect(MSC, &QSerialPort::errorOccurred, this, &Link_Engine::MSC_OnError);
     connect(Timer1, &QTimer::timeout, this, &Link_Engine::Timer1_Timer);
     connect(Timer2, &QTimer::timeout, this, &Link_Engine::Timer2_Timer);
     connect(Timer3, &QTimer::timeout, this, &Link_Engine::Timer3_Timer);
@@ -106,6 +113,16 @@ QString Link_Engine::Fault_Text()
     return tr("Communication fault.");
 }
 
+QString Link_Engine::Fail_Text()
+{
+    return tr("Fail connect with transceiver.");
+}
+
+QString Link_Engine::Lost_Text()
+{
+    return tr("The radio's cable was disconnected.");
+}
+
 bool Link_Engine::Port_Open() const
 {
     return MSC->isOpen();
@@ -120,17 +137,19 @@ void Link_Engine::Stop_Timers()
 
 void Link_Engine::Discard_Input()
 {
-    if (MSC->isOpen())
+    if (MSC->isOpen() && Acks_Due == 0)
         MSC->clear(QSerialPort::Input);
 }
 
-void Link_Engine::Write_Byte(int value)
+bool Link_Engine::Write_Byte(int value)
 {
-    if (!MSC->isOpen())
-        return;
+    if (!MSC->isOpen() || Lost_Pending)
+        return false;
     const char c = char(value & 0xFF);
     MSC->write(&c, 1);
     MSC->flush();
+    // A write that failed has reported itself through the port's error signal.
+    return MSC->isOpen() && !Lost_Pending;
 }
 
 void Link_Engine::Close_Port()
@@ -158,6 +177,11 @@ void Link_Engine::Open_Port(bool write_mode)
         MSC->setFlowControl(QSerialPort::NoFlowControl);
         MSC->setReadBufferSize(1024);
         if (MSC->open(QIODevice::ReadWrite)) {
+            MSC->clearError();
+            Lost_Pending = false;
+            Open_Device = device;
+            // Refused by most drivers (and by any pseudo-terminal): the link works without it.
+            Request_Low_Latency(MSC->handle());
             MSC->clear(QSerialPort::Input);
             if (write_mode)
                 MSC->clear(QSerialPort::Output);
@@ -185,6 +209,7 @@ void Link_Engine::Start_Link(bool write_mode, int block_end)
             return;
     }
     Linked = False_Flag;
+    Acks_Due = 0;
     Discard_Input();
     for (int i = 0; i < 8; ++i)
         Tx_Frame[i] = Program_Frame[i];
@@ -224,6 +249,8 @@ void Link_Engine::Timer1_Timer()
     Timer2->start(Link_Times.response);
     Timer1->stop();
     Tx_Done = True_Flag;
+    if (Linked && Write_Mode)
+        ++Acks_Due;
 }
 
 void Link_Engine::Timer2_Timer()
@@ -246,74 +273,119 @@ void Link_Engine::Timer3_Timer()
         return;
     }
     --Retry_Left;
+    QPointer<Link_Engine> alive(this);
     Start_Link(Write_Mode != 0, Block_End);
+    // The cable may have gone during the pause: the port message has been shown, and the transfer
+    // has failed as surely as if the retries had run out.
+    if (alive && Port_Error == -1)
+        emit Link_Failed();
 }
 
 void Link_Engine::MSC_OnComm()
 {
     QPointer<Link_Engine> alive(this);
-    if (!MSC->isOpen())
-        return;
-    if (Linked && Write_Mode) {
-        // Every byte counts as its own arrival, so an acknowledge right behind a stray byte is seen.
-        while (alive && MSC->isOpen() && MSC->bytesAvailable() > 0) {
-            char c = 0;
-            if (!MSC->getChar(&c))
-                break;
-            Rx_Buf[0] = quint8(c);
-            if (quint8(c) == 0x06 && Tx_Done) {
+    while (alive && MSC->isOpen() && !Lost_Pending) {
+        const QByteArray waiting = MSC->peek(MSC->bytesAvailable());
+        Link_Rx::Rx_Context context;
+        context.linked = Linked != 0;
+        context.write_mode = Write_Mode != 0;
+        context.need_power = Need_Power;
+        context.acks_due = Acks_Due;
+        const Link_Rx::Rx_Step step = Link_Rx::Next_Step(context, waiting);
+        if (step.kind == Link_Rx::Rx_Kind::Wait)
+            return;
+        MSC->skip(step.taken);
+        if (step.flush)
+            MSC->clear(QSerialPort::Input);
+
+        switch (step.kind) {
+        case Link_Rx::Rx_Kind::Wait:
+            return;
+        case Link_Rx::Rx_Kind::Drop:
+            Rx_Buf[0] = quint8(waiting.front());
+            break;
+        case Link_Rx::Rx_Kind::Acknowledged:
+            Rx_Buf[0] = quint8(waiting.front());
+            --Acks_Due;
+            // A newer frame that has also left keeps its own time-out running.
+            if (Acks_Due == 0)
                 Timer2->stop();
-                emit Next_Step();
-            }
-        }
-        return;
-    }
-    if (Linked) {
-        if (MSC->bytesAvailable() > 20) {
-            Timer2->stop();
-            for (int i = 0; i < 21; ++i) {
-                char c = 0;
-                MSC->getChar(&c);
-                Rx_Buf[i] = quint8(c);
-            }
-            Discard_Input();
-            Write_Byte(0x06);
             emit Next_Step();
+            break;
+        case Link_Rx::Rx_Kind::Block:
+            Timer2->stop();
+            for (int i = 0; i < Link_Rx::Block_Reply_Len; ++i)
+                Rx_Buf[i] = quint8(waiting.at(i));
+            Write_Byte(0x06);
+            if (alive && !Lost_Pending)
+                emit Next_Step();
+            return;
+        case Link_Rx::Rx_Kind::Identified:
+            Identified(waiting, step.ident_start);
+            return;
+        case Link_Rx::Rx_Kind::Refused:
+            // Not this radio: the response time-out takes its course.
+            return;
         }
-        return;
     }
-    if (MSC->bytesAvailable() > 8)
-        Identify();
 }
 
-void Link_Engine::Identify()
+void Link_Engine::Identified(const QByteArray &reply, int start)
 {
-    // The reply is looked at as a whole (as far as the shift to index 0 below reaches), so that the
-    // identifier may start anywhere up to index 9 and the power values taken are the ones this
-    // reply carries, never bytes an earlier reception left behind.
-    const QByteArray seen = MSC->peek(Ident_Last_Start + 21);
-    const int n = int(seen.size());
-    int p = -1;
-    for (int i = 0; i <= Ident_Last_Start && i + 5 <= n; ++i)
-        if (std::memcmp(seen.constData() + i, Identifier, 5) == 0) {
-            p = i;
-            break;
-        }
-    if (p >= 0 && p + Ident_Span > n)
-        return;   // the power values are still on their way
-    if (p < 0 && n < Ident_Last_Start + 5)
-        return;   // the identifier may still arrive at a later start
-    if (p < 0) {
-        // Not this radio: the response time-out takes its course.
-        Discard_Input();
-        return;
-    }
-    MSC->read(reinterpret_cast<char *>(Rx_Buf), n);
-    for (int k = 0; k <= 20; ++k)
-        Rx_Buf[k] = Rx_Buf[p + k];
-    Discard_Input();
+    // The identifier moves to index 0 and the power values to 5, 6 and 7. Only bytes of this reply
+    // are copied; the power dialog has made sure its three are among them.
+    for (int k = 0; k < 21 && start + k < reply.size(); ++k)
+        Rx_Buf[k] = quint8(reply.at(start + k));
     Linked = True_Flag;
     Timer2->stop();
     Timer3->stop();
     emit First_Step();
+}
+
+void Link_Engine::MSC_OnError(QSerialPort::SerialPortError error)
+{
+    // Only a port that can no longer carry bytes ends the link; other reports change nothing.
+    if (error != QSerialPort::ReadError && error != QSerialPort::WriteError
+        && error != QSerialPort::ResourceError)
+        return;
+    // A device that has gone ends in a plain end-of-file, and the port's text then describes
+    // whatever the system said last, which is unrelated; the vanished device is the reason.
+    if (Device_Gone(Open_Device))
+        Lose_Port(tr("the device is no longer present"));
+    else
+        Lose_Port(MSC->errorString());
+}
+
+void Link_Engine::Lose_Port(const QString &reason)
+{
+    if (!MSC->isOpen() || Lost_Pending)
+        return;
+    // A vanished device reports its error again at every turn of the event loop for as long as the
+    // port stays open. Nothing more is sent or timed from here on; the port is closed, and the user
+    // told, once the port's own call that raised the error has returned.
+    Lost_Pending = true;
+    Lost_Reason = reason;
+    Stop_Timers();
+    QMetaObject::invokeMethod(this, &Link_Engine::Port_Lost, Qt::QueuedConnection);
+}
+
+void Link_Engine::Port_Lost()
+{
+    if (!Lost_Pending)
+        return;
+    Stop_Timers();
+    Busy = False_Flag;
+    Linked = False_Flag;
+    Acks_Due = 0;
+    const QString device = Open_Device;
+    // Nothing still buffered can reach a vanished device, so no flush.
+    if (MSC->isOpen())
+        MSC->close();
+    Lost_Pending = false;
+    QString detail = tr("COM%1 is %2: %3").arg(Port_No).arg(device, Lost_Reason);
+    detail += QLatin1Char('\n') + tr("Connect the cable again, then try once more.");
+    QPointer<Link_Engine> alive(this);
+    Prompt(Lost_Text(), QString(), detail);
+    if (alive)
+        emit Link_Failed();
 }

@@ -9,8 +9,8 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QSerialPort>
 
-class QSerialPort;
 class QTimer;
 
 // The link's intervals in milliseconds, all in one place.
@@ -53,16 +53,24 @@ public:
     Integer Block_End = 0;
     Integer Retry_Left = 0;
     Integer Done_Flag = False_Flag;
+    // Frames that have left in write mode and whose acknowledge has not come yet. A frame prepared
+    // while an earlier one is still unanswered does not make that earlier answer worthless.
+    int Acks_Due = 0;
+    // The power dialog takes the radio's power values from the identification reply: accept the
+    // reply only once the three bytes after the identifier have arrived too.
+    bool Need_Power = false;
 
     // Opens the port when it is closed (a failure shows the port message and sets Port_Error), then
     // sends the enter-programming frame. Does nothing while a transfer is running.
     void Start_Link(bool write_mode, int block_end);
     // Sends Tx_Frame[0 .. Tx_Len-1] after the send interval.
     void Send_Frame();
-    // Throws away whatever the radio has sent that has not been read yet.
+    // Throws away whatever the radio has sent that has not been read yet, unless an acknowledge of a
+    // frame that has left is still due: that answer counts whenever it comes.
     void Discard_Input();
-    // Writes one byte at once, outside the send timer (acknowledges and end bytes).
-    void Write_Byte(int value);
+    // Writes one byte at once, outside the send timer (acknowledges and end bytes). False when the
+    // byte did not reach the port; the lost port is then reported as any other.
+    bool Write_Byte(int value);
     bool Port_Open() const;
     // Closes the port if it is open, after handing it what is still to be written.
     void Close_Port();
@@ -73,22 +81,32 @@ public:
     static QString Busy_Start_Text();
     static QString Busy_Close_Text();
     static QString Fault_Text();
+    static QString Fail_Text();
+    static QString Lost_Text();
 
 signals:
     void First_Step();
     void Next_Step();
-    // The retries are used up and the failure message has been shown.
+    // The transfer has ended without success and the user has been told why: the retries are used
+    // up, a retry could not open the port, or the port was lost (the cable pulled). The port is
+    // closed and the timers are stopped.
     void Link_Failed();
 
 private slots:
     void MSC_OnComm();
+    void MSC_OnError(QSerialPort::SerialPortError error);
+    void Port_Lost();
     void Timer1_Timer();
     void Timer2_Timer();
     void Timer3_Timer();
 
 private:
     void Open_Port(bool write_mode);
-    void Identify();
+    void Identified(const QByteArray &reply, int start);
+    void Lose_Port(const QString &reason);
 
     QElapsedTimer Prepared;   // when the frame in Tx_Frame was handed to Send_Frame
+    bool Lost_Pending = false;
+    QString Open_Device;
+    QString Lost_Reason;
 };

@@ -18,7 +18,8 @@ private slots:
     void identification_data();
     void identification();
     void ack_behind_a_stray_byte();
-    void missing_ack_closes_without_message();
+    void fast_drag_keeps_the_link();
+    void missing_ack_closes_with_message();
     void port_that_cannot_open();
     void slider_without_link_sends_nothing();
     void chinese_texts();
@@ -140,6 +141,9 @@ void Test_Adjust_Txp::identification_data()
     QTest::newRow("identifier at byte 0") << 0 << -1 << false << 0 << true;
     QTest::newRow("identifier at byte 3") << 3 << -1 << false << 0 << true;
     QTest::newRow("identifier at byte 9") << 9 << -1 << false << 0 << true;
+    QTest::newRow("identifier at byte 1 of 9 bytes") << 1 << 9 << false << 0 << true;
+    // The identifier is there, but not the power values this dialog starts from.
+    QTest::newRow("identifier at byte 2 of 9 bytes") << 2 << 9 << false << 0 << false;
     QTest::newRow("identifier at byte 10") << 10 << -1 << false << 0 << false;
     QTest::newRow("only 8 bytes") << 0 << 8 << false << 0 << false;
     QTest::newRow("wrong identifier") << 0 << -1 << true << 0 << false;
@@ -174,14 +178,15 @@ void Test_Adjust_Txp::identification()
         LINK_WAIT(!d->Link()->Busy, 1000);
         QTest::qWait(600);   // the watchdog leaves a live link alone
         QVERIFY(!d.isNull());
+        QVERIFY(fx->prompts.texts().isEmpty());
     } else {
-        // No identification within the watchdog's first tick: the dialog closes without a word.
+        // No identification within the watchdog's first tick: the dialog says so and closes.
         LINK_WAIT(d.isNull(), 2000);
         QVERIFY2(clock.elapsed() < 900, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(Adjust_Open, False_Flag);
         QCOMPARE(Radio_Data[240][0], Integer(50));   // the image's own values
+        QCOMPARE(fx->prompts.texts(), QStringList({"Fail connect with transceiver."}));
     }
-    QVERIFY(fx->prompts.texts().isEmpty());
 }
 
 void Test_Adjust_Txp::ack_behind_a_stray_byte()
@@ -200,7 +205,44 @@ void Test_Adjust_Txp::ack_behind_a_stray_byte()
     QVERIFY(d->Link()->Port_Open());
 }
 
-void Test_Adjust_Txp::missing_ack_closes_without_message()
+void Test_Adjust_Txp::fast_drag_keeps_the_link()
+{
+    Radio_Power(100, 100, 100);
+    radiosim::Faults f;
+    f.delay_ms = 20;   // each acknowledge comes 20 ms after its frame
+    fx->radio->set_faults(f);
+    QPointer<Form_Adjust_Txp> d = Form_Adjust_Txp::Open();
+    Link_Engine *link = d->Link();
+    LINK_WAIT(link->Linked && !link->Busy, 1000);
+    auto *mid = Control<QScrollBar>(d, "HScroll_M");
+
+    mid->setSliderPosition(101);
+    LINK_WAIT(link->Tx_Done && link->Timer2->isActive(), 1000);
+    // The drag goes on faster than a frame leaves, so the acknowledge of the frame that has left
+    // arrives while a newer one waits. Kept up for longer than the response time-out.
+    int v = 101;
+    QTimer drag;
+    drag.setTimerType(Qt::PreciseTimer);
+    connect(&drag, &QTimer::timeout, this, [&] {
+        if (d)
+            mid->setSliderPosition(102 + (++v % 100));
+    });
+    drag.start(2);
+    Wait_For([&] { return d.isNull(); }, 1500);
+    drag.stop();
+    QVERIFY(!d.isNull());
+    QVERIFY(link->Port_Open());
+    QVERIFY(fx->prompts.texts().isEmpty());
+    // The latest value reaches the radio once the drag stops, and the link rests.
+    const int last = mid->value();
+    LINK_WAIT(fx->radio->byte_at(0xF01) == last, 1000);
+    LINK_WAIT(!link->Busy && !link->Timer1->isActive() && !link->Timer2->isActive(), 1000);
+    QTest::qWait(1100);
+    QVERIFY(!d.isNull());
+    QVERIFY(fx->prompts.texts().isEmpty());
+}
+
+void Test_Adjust_Txp::missing_ack_closes_with_message()
 {
     Radio_Power(1, 2, 3);
     QPointer<Form_Adjust_Txp> d = Form_Adjust_Txp::Open();
@@ -212,11 +254,12 @@ void Test_Adjust_Txp::missing_ack_closes_without_message()
     QElapsedTimer clock;
     clock.start();
     Control<QScrollBar>(d, "HScroll_L")->setSliderPosition(99);
-    // The port closes 1000 ms after the frame; the watchdog closes the dialog at its next tick.
+    // The port closes 1000 ms after the frame; the watchdog closes the dialog at its next tick,
+    // saying why.
     LINK_WAIT(d.isNull(), 2500);
     const qint64 took = clock.elapsed();
     QVERIFY2(took >= 1000 && took < 1700, qPrintable(QString::number(took)));
-    QVERIFY(fx->prompts.texts().isEmpty());
+    QCOMPARE(fx->prompts.texts(), QStringList({"Fail connect with transceiver."}));
     QCOMPARE(Radio_Data[240][0], Integer(99));
 }
 
@@ -232,6 +275,7 @@ void Test_Adjust_Txp::port_that_cannot_open()
     QCOMPARE(Port_Error, Integer(-1));
     LINK_WAIT(d.isNull(), 1000);
     QCOMPARE(Adjust_Open, False_Flag);
+    QCOMPARE(fx->prompts.texts().size(), 1);   // told once, by the port message
 }
 
 void Test_Adjust_Txp::slider_without_link_sends_nothing()

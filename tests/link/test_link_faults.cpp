@@ -1,8 +1,11 @@
 // Time-outs, retries and failures of the link, through the read and write dialogs against a simulated
 // radio that misbehaves. The retry pause is shortened; every other interval is the real one.
+#include "link/Form_Adjust_Txp.h"
 #include "link/Form_Comm_Read.h"
 #include "link/Form_Comm_Write.h"
 #include "link_fixture.h"
+
+#include <QScrollBar>
 
 using namespace link_test;
 
@@ -21,7 +24,16 @@ private slots:
     void recovered_write();
     void start_during_pause_is_not_disturbed();
     void radio_unplugged_mid_read();
+    void cable_pulled_data();
+    void cable_pulled();
+    void cable_pulled_during_pause_data();
+    void cable_pulled_during_pause();
+    void short_identification_reply_data();
+    void short_identification_reply();
+    void no_second_transfer_before_closing_data();
+    void no_second_transfer_before_closing();
     void failure_texts_in_chinese();
+    void cable_pulled_in_chinese();
 
 private:
     void Click(QWidget *d, const char *name)
@@ -29,8 +41,40 @@ private:
         QTest::mouseClick(Control<QPushButton>(d, name), Qt::LeftButton);
     }
 
+    // Plugs a fresh cable in: the simulated radio on a new pseudo-terminal, keeping its memory.
+    void Plug_In_Again()
+    {
+        fx->radio->stop();
+        std::string error;
+        QVERIFY2(fx->radio->start(&error), error.c_str());
+        qputenv("RADIOPROG_COM1", QByteArray::fromStdString(fx->radio->path()));
+    }
+
     std::unique_ptr<Radio_Fixture> fx;
 };
+
+namespace {
+
+enum Dialog_Kind { Read_Dialog, Write_Dialog, Power_Dialog };
+
+QWidget *Open_Dialog(int kind)
+{
+    switch (kind) {
+    case Read_Dialog:
+        return Form_Comm_Read::Open();
+    case Write_Dialog:
+        return Form_Comm_Write::Open();
+    default:
+        return Form_Adjust_Txp::Open();
+    }
+}
+
+const char *Start_Button(int kind)
+{
+    return kind == Read_Dialog ? "Command_read" : "Command_Write";
+}
+
+} // namespace
 
 void Test_Link_Faults::init()
 {
@@ -207,20 +251,206 @@ void Test_Link_Faults::radio_unplugged_mid_read()
 
     QPointer<QWidget> d = Form_Comm_Read::Open();
     Link_Engine *link = Engine(d);
+    QElapsedTimer clock;
+    clock.start();
     Click(d, "Command_read");
-    // Time-out, pause, and the retry's opening fails: the port message, and no further attempt.
+    // The vanished device is noticed at once, not after a time-out, a pause and a failed reopening.
     LINK_WAIT(!fx->prompts.texts().isEmpty(), 5000);
-    QCOMPARE(fx->prompts.texts(),
-             QStringList({"Communication port is error, please setting right communication port . ！"}));
-    QVERIFY(!fx->prompts.messages.first().detail.isEmpty());
-    QCOMPARE(Port_Error, Integer(-1));
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(fx->prompts.texts(), QStringList({"The radio's cable was disconnected."}));
+    QVERIFY(fx->prompts.messages.first().detail.contains(QString::fromStdString(fx->radio->path())));
     QVERIFY(!link->Busy);
     QVERIFY(!link->Port_Open());
-    QCOMPARE(link->Retry_Left, Integer(2));
+    QCOMPARE(link->Retry_Left, Integer(3));   // a pulled cable is not retried
     QVERIFY(Image_Memory() == before);
     QTest::qWait(400);
     QCOMPARE(fx->prompts.texts().size(), 1);
     QVERIFY(!d.isNull());
+}
+
+void Test_Link_Faults::cable_pulled_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("after_block");
+    QTest::newRow("read, mid-transfer") << int(Read_Dialog) << 60;
+    QTest::newRow("write, mid-transfer") << int(Write_Dialog) << 60;
+    QTest::newRow("write, after the last acknowledge") << int(Write_Dialog) << 239;
+    QTest::newRow("power adjustment, linked and idle") << int(Power_Dialog) << -1;
+}
+
+void Test_Link_Faults::cable_pulled()
+{
+    QFETCH(int, kind);
+    QFETCH(int, after_block);
+    radiosim::Faults f;
+    f.unplug_after_block = after_block;
+    fx->radio->set_faults(f);
+    const radiosim::Memory radio_before = Pattern_Memory(16);
+    fx->radio->set_memory(radio_before);
+    for (int b = 0; b < 240; ++b)
+        Radio_Data[b][15] = Integer(b);   // differs from the radio's memory
+
+    QPointer<QWidget> d = Open_Dialog(kind);
+    Link_Engine *link = Engine(d);
+    long errors = 0;
+    connect(link->MSC, &QSerialPort::errorOccurred, this, [&errors](QSerialPort::SerialPortError e) {
+        if (e != QSerialPort::NoError)
+            ++errors;
+    });
+    if (kind == Power_Dialog) {
+        LINK_WAIT(link->Linked && !link->Busy, 1000);
+        fx->radio->unplug();
+    } else {
+        Click(d, Start_Button(kind));
+    }
+    // The image as the transfer starts (pressing Write prepares it).
+    const radiosim::Memory image_before = Image_Memory();
+
+    LINK_WAIT(!fx->prompts.texts().isEmpty(), 10000);
+    QCOMPARE(fx->prompts.texts(), QStringList({"The radio's cable was disconnected."}));
+    // The system's own reason, and the device it concerns, are in the details.
+    const QString detail = fx->prompts.messages.first().detail;
+    QVERIFY2(detail.contains(QString::fromStdString(fx->radio->path())), qPrintable(detail));
+    QVERIFY2(detail.contains("no longer present"), qPrintable(detail));
+    // The port is closed and nothing keeps running: no timer, and no error reported over and over.
+    QTest::qWait(300);
+    QVERIFY(errors < 10);
+    QCOMPARE(fx->prompts.texts().size(), 1);
+    if (kind == Power_Dialog) {
+        QVERIFY(d.isNull());
+        QCOMPARE(Adjust_Open, False_Flag);
+        return;
+    }
+    QVERIFY(!d.isNull());
+    QVERIFY(!link->Port_Open());
+    QVERIFY(!link->Busy);
+    QVERIFY(!link->Timer1->isActive());
+    QVERIFY(!link->Timer2->isActive());
+    QVERIFY(!link->Timer3->isActive());
+    // Nothing is lost: a failed read leaves the image alone, and a failed write is no success.
+    QVERIFY(Image_Memory() == image_before);
+    QCOMPARE(Control<QLabel>(d, "Label_tr_count")->text(), QString("Communication fault."));
+    QCOMPARE(Control<QProgressBar>(d, "ProgressBar1")->value(), 0);
+    QVERIFY(!link->Done_Flag);
+    QTest::qWait(600);   // the write dialog's close delay would have run out
+    QVERIFY(!d.isNull());
+
+    // With the cable back, the same dialog starts again and completes.
+    fx->radio->set_faults(radiosim::Faults());
+    Plug_In_Again();
+    QVERIFY(Control<QPushButton>(d, Start_Button(kind))->isEnabled());
+    fx->prompts.clear();
+    Click(d, Start_Button(kind));
+    if (kind == Read_Dialog) {
+        LINK_WAIT(!fx->prompts.texts().isEmpty(), 10000);
+        QCOMPARE(fx->prompts.texts(), QStringList({"Complete reading the data from transceiver."}));
+        QCOMPARE(int(Radio_Data[100][15]), int(radio_before[100 * 16 + 15]));
+    } else {
+        LINK_WAIT(fx->radio->end_write_count() == 1, 10000);
+        QCOMPARE(fx->radio->byte_at(100 * 16 + 15), 100);
+        QVERIFY(fx->prompts.texts().isEmpty());
+    }
+}
+
+void Test_Link_Faults::cable_pulled_during_pause_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("read") << int(Read_Dialog);
+    QTest::newRow("write") << int(Write_Dialog);
+}
+
+void Test_Link_Faults::cable_pulled_during_pause()
+{
+    QFETCH(int, kind);
+    Link_Times.retry = 400;
+    radiosim::Faults f;
+    f.drop_block = 30;
+    fx->radio->set_faults(f);
+    fx->radio->set_memory(Pattern_Memory(17));
+
+    QPointer<QWidget> d = Open_Dialog(kind);
+    Link_Engine *link = Engine(d);
+    Click(d, Start_Button(kind));
+    const radiosim::Memory before = Image_Memory();
+    LINK_WAIT(link->Timer3->isActive(), 5000);
+    fx->radio->unplug();
+    // The retry cannot open the port: its message, and the dialog shows that the transfer failed.
+    LINK_WAIT(!fx->prompts.texts().isEmpty(), 2000);
+    QCOMPARE(fx->prompts.texts(),
+             QStringList({"Communication port is error, please setting right communication port . ！"}));
+    QCOMPARE(Control<QLabel>(d, "Label_tr_count")->text(), QString("Communication fault."));
+    QCOMPARE(Control<QProgressBar>(d, "ProgressBar1")->value(), 0);
+    QVERIFY(Control<QPushButton>(d, Start_Button(kind))->isEnabled());
+    QVERIFY(!link->Busy);
+    QVERIFY(!link->Port_Open());
+    QVERIFY(Image_Memory() == before);
+}
+
+void Test_Link_Faults::short_identification_reply_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("offset");
+    for (int offset = 0; offset <= 4; ++offset) {
+        QTest::addRow("read, identifier at %d of 9 bytes", offset) << int(Read_Dialog) << offset;
+        QTest::addRow("write, identifier at %d of 9 bytes", offset) << int(Write_Dialog) << offset;
+    }
+}
+
+void Test_Link_Faults::short_identification_reply()
+{
+    // Read and write need only the identifier: a 9-byte reply that holds it whole is enough.
+    QFETCH(int, kind);
+    QFETCH(int, offset);
+    radiosim::Faults f;
+    f.ident_offset = offset;
+    f.ident_length = 9;
+    fx->radio->set_faults(f);
+    const radiosim::Memory mem = Pattern_Memory(18);
+    fx->radio->set_memory(mem);
+
+    QPointer<QWidget> d = Open_Dialog(kind);
+    Link_Engine *link = Engine(d);
+    Click(d, Start_Button(kind));
+    LINK_WAIT(link->Linked, 1000);
+    if (kind == Read_Dialog) {
+        LINK_WAIT(!fx->prompts.texts().isEmpty(), 10000);
+        QCOMPARE(fx->prompts.texts(), QStringList({"Complete reading the data from transceiver."}));
+        QCOMPARE(int(Radio_Data[7][3]), int(mem[7 * 16 + 3]));
+    } else {
+        LINK_WAIT(fx->radio->end_write_count() == 1, 10000);
+        QVERIFY(fx->prompts.texts().isEmpty());
+    }
+    QCOMPARE(fx->radio->ident_count(), 1);
+}
+
+void Test_Link_Faults::no_second_transfer_before_closing_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("read") << int(Read_Dialog);
+    QTest::newRow("write") << int(Write_Dialog);
+}
+
+void Test_Link_Faults::no_second_transfer_before_closing()
+{
+    QFETCH(int, kind);
+    Link_Times.read_close = 500;   // time enough to press the button again
+    QPointer<QWidget> d = Open_Dialog(kind);
+    Link_Engine *link = Engine(d);
+    auto *start = Control<QPushButton>(d, Start_Button(kind));
+    Click(d, Start_Button(kind));
+    LINK_WAIT(link->Done_Flag, 10000);
+    const int sent = int(fx->radio->received().size());
+    // Pressed again between completion and closing: nothing starts.
+    QVERIFY(!start->isEnabled());
+    Click(d, Start_Button(kind));
+    start->click();
+    QVERIFY(!link->Busy);
+    LINK_WAIT(d.isNull(), 2000);
+    QTest::qWait(100);
+    QCOMPARE(int(fx->radio->received().size()), sent);
+    QCOMPARE(fx->radio->ident_count(), 1);
+    if (kind == Write_Dialog)
+        QCOMPARE(fx->radio->end_write_count(), 1);
 }
 
 void Test_Link_Faults::failure_texts_in_chinese()
@@ -237,6 +467,22 @@ void Test_Link_Faults::failure_texts_in_chinese()
     QCOMPARE(fx->prompts.titles(), QStringList({"操作提示"}));
     QCOMPARE(Control<QLabel>(d, "Label_tr_count")->text(), QString("与对讲机通讯故障 ！"));
     QCOMPARE(Control<QProgressBar>(d, "ProgressBar1")->value(), 0);
+}
+
+void Test_Link_Faults::cable_pulled_in_chinese()
+{
+    Lang_Flag = -1;
+    Install_Language();
+    radiosim::Faults f;
+    f.unplug_after_block = 5;
+    fx->radio->set_faults(f);
+    QPointer<QWidget> d = Form_Comm_Read::Open();
+    Click(d, "Command_read");
+    LINK_WAIT(!fx->prompts.texts().isEmpty(), 5000);
+    QCOMPARE(fx->prompts.texts(), QStringList({"对讲机的写频线已断开。"}));
+    QCOMPARE(fx->prompts.titles(), QStringList({"操作提示"}));
+    QVERIFY(fx->prompts.messages.first().detail.contains("该设备已不存在"));
+    QCOMPARE(Control<QLabel>(d, "Label_tr_count")->text(), QString("与对讲机通讯故障 ！"));
 }
 
 QTEST_MAIN(Test_Link_Faults)
