@@ -222,7 +222,8 @@ void Form_Adjust_Txp::End_Link()
 void Form_Adjust_Txp::Timer4_Timer()
 {
     // Without a link there is nothing to adjust: a radio that did not answer, or stopped answering.
-    if (Link_->Port_Open() && Link_->Linked)
+    // A lost port is being reported by the link itself, which closes the dialog after.
+    if ((Link_->Port_Open() && Link_->Linked) || Link_->Port_Lost_Pending())
         return;
     End_Link();
     Link_->Timer4->stop();

@@ -249,7 +249,7 @@ void Link_Engine::Timer1_Timer()
     Timer2->start(Link_Times.response);
     Timer1->stop();
     Tx_Done = True_Flag;
-    if (Linked && Write_Mode)
+    if (Linked && Write_Mode && MSC->isOpen())
         ++Acks_Due;
 }
 
@@ -381,11 +381,12 @@ void Link_Engine::Port_Lost()
     // Nothing still buffered can reach a vanished device, so no flush.
     if (MSC->isOpen())
         MSC->close();
-    Lost_Pending = false;
     QString detail = tr("COM%1 is %2: %3").arg(Port_No).arg(device, Lost_Reason);
     detail += QLatin1Char('\n') + tr("Connect the cable again, then try once more.");
     QPointer<Link_Engine> alive(this);
     Prompt(Lost_Text(), QString(), detail);
-    if (alive)
-        emit Link_Failed();
+    if (!alive)
+        return;
+    Lost_Pending = false;
+    emit Link_Failed();
 }

@@ -72,6 +72,8 @@ public:
     // byte did not reach the port; the lost port is then reported as any other.
     bool Write_Byte(int value);
     bool Port_Open() const;
+    // The port has failed and the user is being told; Link_Failed follows.
+    bool Port_Lost_Pending() const { return Lost_Pending; }
     // Closes the port if it is open, after handing it what is still to be written.
     void Close_Port();
     // Stops the send, response and retry timers.

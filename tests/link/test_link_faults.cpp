@@ -26,6 +26,7 @@ private slots:
     void radio_unplugged_mid_read();
     void cable_pulled_data();
     void cable_pulled();
+    void cable_pulled_while_message_shows();
     void cable_pulled_during_pause_data();
     void cable_pulled_during_pause();
     void short_identification_reply_data();
@@ -350,6 +351,24 @@ void Test_Link_Faults::cable_pulled()
         QCOMPARE(fx->radio->byte_at(100 * 16 + 15), 100);
         QVERIFY(fx->prompts.texts().isEmpty());
     }
+}
+
+void Test_Link_Faults::cable_pulled_while_message_shows()
+{
+    // A real message box runs its own event loop until the user dismisses it; the power dialog's
+    // watchdog keeps ticking meanwhile and must not add a second message of its own.
+    QStringList shown;
+    const Prompt_Handler recorder = Set_Prompt_Handler([&shown](const Prompt_Message &m) {
+        shown.append(m.text);
+        Wait_For([] { return false; }, 1200);
+    });
+    QPointer<QWidget> d = Open_Dialog(Power_Dialog);
+    Link_Engine *link = Engine(d);
+    LINK_WAIT(link->Linked && !link->Busy, 1000);
+    fx->radio->unplug();
+    LINK_WAIT(d.isNull(), 5000);
+    Set_Prompt_Handler(recorder);
+    QCOMPARE(shown, QStringList({"The radio's cable was disconnected."}));
 }
 
 void Test_Link_Faults::cable_pulled_during_pause_data()
