@@ -267,7 +267,7 @@ void Link_Engine::Timer3_Timer()
     Stop_Timers();
     if (Retry_Left < 1) {
         QPointer<Link_Engine> alive(this);
-        Prompt(tr("Fail connect with transceiver."));
+        Prompt(Fail_Text());
         if (alive)
             emit Link_Failed();
         return;
