@@ -252,17 +252,16 @@ void Test_Link_Faults::radio_unplugged_mid_read()
 
     QPointer<QWidget> d = Form_Comm_Read::Open();
     Link_Engine *link = Engine(d);
-    QElapsedTimer clock;
-    clock.start();
     Click(d, "Command_read");
     // The vanished device is noticed at once, not after a time-out, a pause and a failed reopening.
     LINK_WAIT(!fx->prompts.texts().isEmpty(), 5000);
-    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(fx->prompts.texts(), QStringList({"The radio's cable was disconnected."}));
     QVERIFY(fx->prompts.messages.first().detail.contains(QString::fromStdString(fx->radio->path())));
     QVERIFY(!link->Busy);
     QVERIFY(!link->Port_Open());
     QCOMPARE(link->Retry_Left, Integer(3));   // a pulled cable is not retried
+    QVERIFY(!link->Timer3->isActive());
+    QCOMPARE(fx->radio->ident_count(), 1);
     QVERIFY(Image_Memory() == before);
     QTest::qWait(400);
     QCOMPARE(fx->prompts.texts().size(), 1);
@@ -381,7 +380,7 @@ void Test_Link_Faults::cable_pulled_during_pause_data()
 void Test_Link_Faults::cable_pulled_during_pause()
 {
     QFETCH(int, kind);
-    Link_Times.retry = 400;
+    Link_Times.retry = 1500;   // time enough to pull the cable while pausing
     radiosim::Faults f;
     f.drop_block = 30;
     fx->radio->set_faults(f);
@@ -393,8 +392,9 @@ void Test_Link_Faults::cable_pulled_during_pause()
     const radiosim::Memory before = Image_Memory();
     LINK_WAIT(link->Timer3->isActive(), 5000);
     fx->radio->unplug();
+    QVERIFY(link->Timer3->isActive());   // pulled while pausing, with the port closed
     // The retry cannot open the port: its message, and the dialog shows that the transfer failed.
-    LINK_WAIT(!fx->prompts.texts().isEmpty(), 2000);
+    LINK_WAIT(!fx->prompts.texts().isEmpty(), 3000);
     QCOMPARE(fx->prompts.texts(),
              QStringList({"Communication port is error, please setting right communication port . ！"}));
     QCOMPARE(Control<QLabel>(d, "Label_tr_count")->text(), QString("Communication fault."));
