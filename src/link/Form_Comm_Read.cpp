@@ -3,7 +3,9 @@
 #include "channels/frm_chann.h"
 #include "core/globals.h"
 #include "core/image.h"
+#include "core/image_compare.h"
 #include "core/prompt.h"
+#include "files/backup.h"
 #include "link_engine.h"
 #include "read_transfer.h"
 #include "transfer_controls.h"
@@ -111,6 +113,11 @@ void Form_Comm_Read::Transfer_Completed()
     for (int b = 0; b < Read_Blocks; ++b)
         for (int i = 0; i < Block_Bytes; ++i)
             Radio_Data[b][i] = Integer(quint8(read.at(b * Block_Bytes + i)));
+    // What the radio held is kept aside before anyone edits it; a backup that cannot be saved
+    // costs the user nothing of the read, so it is only mentioned.
+    const QString no_backup = Save_Backup(Image_Snapshot());
+    if (!no_backup.isEmpty())
+        Set_Status(2, no_backup);
     QPointer<Form_Comm_Read> alive(this);
     Prompt(tr("Complete reading the data from transceiver."), tr("Operate Prompt"));
     // The close timer acts only once the message has been dismissed.
