@@ -13,6 +13,8 @@
 #include "files/chann_file.h"
 
 #include <QCommandLineParser>
+#include "cli_text.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
@@ -21,10 +23,6 @@
 
 namespace {
 
-QString Tr(const char *text)
-{
-    return QCoreApplication::translate("Cli", text);
-}
 
 void Err(const QString &line)
 {
@@ -37,7 +35,7 @@ const QStringList Commands = {QStringLiteral("ports"), QStringLiteral("read"), Q
 
 QString Command_Help()
 {
-    return Tr("Commands:\n"
+    return Cli::tr("Commands:\n"
               "  ports                          list COM1..COM8 and the serial devices present\n"
               "  read -o FILE.chann             read the radio into a channel file\n"
               "  write FILE.chann [--verify] [--repeat] [--model uhf|vhf]\n"
@@ -88,41 +86,41 @@ int Cli_App::Run(const QStringList &arguments)
     Init_Globals();
 
     QCommandLineParser p;
-    p.setApplicationDescription(Tr("Reads, writes and verifies two-way radios over their programming "
+    p.setApplicationDescription(Cli::tr("Reads, writes and verifies two-way radios over their programming "
                                    "cable.") + QStringLiteral("\n\n") + Command_Help());
     const QCommandLineOption help = p.addHelpOption();
     const QCommandLineOption version = p.addVersionOption();
     const QCommandLineOption port({QStringLiteral("p"), QStringLiteral("port")},
-                                  Tr("Serial port: COM1..COM8 or a device path (default COM1)."),
+                                  Cli::tr("Serial port: COM1..COM8 or a device path (default COM1)."),
                                   QStringLiteral("P"));
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    Tr("File to write (read)."), QStringLiteral("FILE"));
+                                    Cli::tr("File to write (read)."), QStringLiteral("FILE"));
     const QCommandLineOption model(QStringLiteral("model"),
-                                   Tr("Refuse a file whose band is not this model's (write)."),
+                                   Cli::tr("Refuse a file whose band is not this model's (write)."),
                                    QStringLiteral("uhf|vhf"));
-    const QCommandLineOption verify(QStringLiteral("verify"), Tr("Read the radio back after writing."));
+    const QCommandLineOption verify(QStringLiteral("verify"), Cli::tr("Read the radio back after writing."));
     const QCommandLineOption repeat(QStringLiteral("repeat"),
-                                    Tr("Write one radio after another until interrupted (write)."));
-    const QCommandLineOption low(QStringLiteral("low"), Tr("Low power value 0..255 (power)."), QStringLiteral("N"));
-    const QCommandLineOption mid(QStringLiteral("mid"), Tr("Mid power value 0..255 (power)."), QStringLiteral("N"));
-    const QCommandLineOption high(QStringLiteral("high"), Tr("High power value 0..255 (power)."), QStringLiteral("N"));
-    const QCommandLineOption lang(QStringLiteral("lang"), Tr("Language of the messages: en or zh."),
+                                    Cli::tr("Write one radio after another until interrupted (write)."));
+    const QCommandLineOption low(QStringLiteral("low"), Cli::tr("Low power value 0..255 (power)."), QStringLiteral("N"));
+    const QCommandLineOption mid(QStringLiteral("mid"), Cli::tr("Mid power value 0..255 (power)."), QStringLiteral("N"));
+    const QCommandLineOption high(QStringLiteral("high"), Cli::tr("High power value 0..255 (power)."), QStringLiteral("N"));
+    const QCommandLineOption lang(QStringLiteral("lang"), Cli::tr("Language of the messages: en or zh."),
                                   QStringLiteral("en|zh"));
-    const QCommandLineOption quiet({QStringLiteral("q"), QStringLiteral("quiet")}, Tr("No progress display."));
+    const QCommandLineOption quiet({QStringLiteral("q"), QStringLiteral("quiet")}, Cli::tr("No progress display."));
     p.addOptions({port, output, model, verify, repeat, low, mid, high, lang, quiet});
-    p.addPositionalArgument(QStringLiteral("command"), Tr("ports, read, write, verify or power."));
-    p.addPositionalArgument(QStringLiteral("file"), Tr("The channel file (write, verify)."),
+    p.addPositionalArgument(QStringLiteral("command"), Cli::tr("ports, read, write, verify or power."));
+    p.addPositionalArgument(QStringLiteral("file"), Cli::tr("The channel file (write, verify)."),
                             QStringLiteral("[FILE]"));
 
     const bool parsed = p.parse(arguments);
     // The language first, so that even a usage error speaks it.
     if (!Choose_Language(p.value(lang))) {
-        Err(Tr("--lang takes en or zh."));
+        Err(Cli::tr("--lang takes en or zh."));
         return Exit_Usage;
     }
     if (!parsed) {
         Err(p.errorText());
-        Err(Tr("Try `radioprog-cli --help`."));
+        Err(Cli::tr("Try `radioprog-cli --help`."));
         return Exit_Usage;
     }
     if (p.isSet(help)) {
@@ -138,13 +136,13 @@ int Cli_App::Run(const QStringList &arguments)
     const QString command = args.value(0);
     const auto usage = [](const QString &why) {
         Err(why);
-        Err(Tr("Try `radioprog-cli --help`."));
+        Err(Cli::tr("Try `radioprog-cli --help`."));
         return int(Exit_Usage);
     };
     if (command.isEmpty())
-        return usage(Tr("Say what to do: ports, read, write, verify or power."));
+        return usage(Cli::tr("Say what to do: ports, read, write, verify or power."));
     if (!Commands.contains(command))
-        return usage(Tr("Unknown command \"%1\".").arg(command));
+        return usage(Cli::tr("Unknown command \"%1\".").arg(command));
 
     // Options that mean nothing to the command are refused rather than silently ignored.
     const QList<QPair<QCommandLineOption, QStringList>> belongs = {
@@ -159,13 +157,13 @@ int Cli_App::Run(const QStringList &arguments)
     };
     for (const auto &[option, commands] : belongs)
         if (p.isSet(option) && !commands.contains(command))
-            return usage(Tr("--%1 does not apply to %2.").arg(option.names().constLast(), command));
+            return usage(Cli::tr("--%1 does not apply to %2.").arg(option.names().constLast(), command));
 
     const bool wants_file = command == QLatin1String("write") || command == QLatin1String("verify");
     if (args.size() > (wants_file ? 2 : 1))
-        return usage(Tr("Too many arguments."));
+        return usage(Cli::tr("Too many arguments."));
     if (wants_file && args.size() < 2)
-        return usage(Tr("%1 needs a channel file.").arg(command));
+        return usage(Cli::tr("%1 needs a channel file.").arg(command));
 
     if (command == QLatin1String("ports")) {
         std::fprintf(stdout, "%s", qPrintable(Cli_Port_Listing()));
@@ -174,9 +172,9 @@ int Cli_App::Run(const QStringList &arguments)
 
     const QList<Cli_Port> ports = Cli_Ports(p.values(port));
     if (ports.size() > 1 && command != QLatin1String("read") && command != QLatin1String("write"))
-        return usage(Tr("%1 works on one port at a time.").arg(command));
+        return usage(Cli::tr("%1 works on one port at a time.").arg(command));
     if (p.isSet(repeat) && ports.size() > 1)
-        return usage(Tr("--repeat works on one port."));
+        return usage(Cli::tr("--repeat works on one port."));
 
     Cli_Settings s;
     s.progress = p.isSet(quiet) ? Cli_Progress::Quiet : Cli_Progress::Mode_For(stderr);
@@ -190,7 +188,7 @@ int Cli_App::Run(const QStringList &arguments)
     Cli_Jobs::Kind kind = Cli_Jobs::Read;
     if (command == QLatin1String("read")) {
         if (!p.isSet(output))
-            return usage(Tr("read needs -o FILE.chann."));
+            return usage(Cli::tr("read needs -o FILE.chann."));
         s.output = p.value(output);
         s.image = Image_Snapshot();
     } else if (command == QLatin1String("write")) {
@@ -201,10 +199,10 @@ int Cli_App::Run(const QStringList &arguments)
         if (p.isSet(model)) {
             const QString m = p.value(model).toLower();
             if (m != QLatin1String("uhf") && m != QLatin1String("vhf"))
-                return usage(Tr("--model takes uhf or vhf."));
+                return usage(Cli::tr("--model takes uhf or vhf."));
             const int row = m == QLatin1String("vhf") ? 1 : 0;
             if (int(Band_Low) != Band_Table[row][0] || int(Band_High) != Band_Table[row][1]) {
-                Err(Tr("%1 is programmed for %2 to %3 MHz, not for the %4 model (%5 to %6 MHz).")
+                Err(Cli::tr("%1 is programmed for %2 to %3 MHz, not for the %4 model (%5 to %6 MHz).")
                         .arg(QDir::toNativeSeparators(s.file))
                         .arg(int(Band_Low))
                         .arg(int(Band_High))
@@ -238,7 +236,7 @@ int Cli_App::Run(const QStringList &arguments)
             bool ok = false;
             const int v = p.value(*levels[k]).toInt(&ok);
             if (!ok || v < 0 || v > 255)
-                return usage(Tr("--%1 takes a number from 0 to 255.").arg(levels[k]->names().constFirst()));
+                return usage(Cli::tr("--%1 takes a number from 0 to 255.").arg(levels[k]->names().constFirst()));
             s.power[k] = v;
         }
     }

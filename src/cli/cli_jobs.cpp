@@ -11,6 +11,8 @@
 #include "link/read_transfer.h"
 #include "link/write_transfer.h"
 
+#include "cli_text.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -21,10 +23,6 @@
 
 namespace {
 
-QString Tr(const char *text)
-{
-    return QCoreApplication::translate("Cli", text);
-}
 
 void Err(const QString &line)
 {
@@ -148,7 +146,7 @@ void Cli_Jobs::Finish(Job *job, int code, const QString &result)
 void Cli_Jobs::Start(Job *job)
 {
     if (job->port.device.isEmpty()) {
-        Err(job->Prefix() + Tr("%1 is not attached to any serial device. See `radioprog-cli ports`.")
+        Err(job->Prefix() + Cli::tr("%1 is not attached to any serial device. See `radioprog-cli ports`.")
                                 .arg(job->port.label));
         Finish(job, Exit_Port);
         return;
@@ -197,7 +195,7 @@ void Cli_Jobs::Start_Read(Job *job)
         const QString path = Output_For(settings_.output, job->port, several_);
         const QString why = Write_Chann_File(path, image);
         if (!why.isEmpty()) {
-            Err(job->Prefix() + Tr("The file %1 cannot be written: %2").arg(QDir::toNativeSeparators(path), why));
+            Err(job->Prefix() + Cli::tr("The file %1 cannot be written: %2").arg(QDir::toNativeSeparators(path), why));
             Finish(job, Exit_Bad_File);
             return;
         }
@@ -205,7 +203,7 @@ void Cli_Jobs::Start_Read(Job *job)
         const QString no_backup = Save_Backup(image, &backup);
         if (!no_backup.isEmpty())
             Err(job->Prefix() + no_backup);
-        Finish(job, Exit_Done, job->Prefix() + Tr("read into %1").arg(QDir::toNativeSeparators(path)));
+        Finish(job, Exit_Done, job->Prefix() + Cli::tr("read into %1").arg(QDir::toNativeSeparators(path)));
     });
     t->Start();
 }
@@ -224,7 +222,7 @@ void Cli_Jobs::Start_Write(Job *job)
             job->quiet_link = false;
             t->Engine()->Retry_Left = 3;
             t->Engine()->Retry_Pause = -1;
-            Err(job->Prefix() + Tr("radio %1 answered, writing").arg(job->written + 1));
+            Err(job->Prefix() + Cli::tr("radio %1 answered, writing").arg(job->written + 1));
         }
     });
     connect(t, &Link_Transfer::Failed, this, [this, job](Link_Failure why) {
@@ -242,20 +240,20 @@ void Cli_Jobs::Start_Write(Job *job)
         ++job->written;
         job->progress->Finish();
         Out(job->Prefix() + what + QStringLiteral(" (%1)").arg(job->written));
-        Err(job->Prefix() + Tr("connect the next radio; Ctrl+C to stop"));
+        Err(job->Prefix() + Cli::tr("connect the next radio; Ctrl+C to stop"));
         Poll_Next_Radio(job, false);
     };
     connect(t, &Write_Transfer::Completed, this, [t, written] {
         if (!t->Verify())
-            written(Tr("written"));
+            written(Cli::tr("written"));
     });
     connect(t, &Write_Transfer::Verified, this, [this, job, written](const QStringList &differences) {
         if (differences.isEmpty()) {
-            written(Tr("written and verified"));
+            written(Cli::tr("written and verified"));
             return;
         }
         for (const QString &d : differences)
-            Out(job->Prefix() + Tr("differs: %1").arg(d));
+            Out(job->Prefix() + Cli::tr("differs: %1").arg(d));
         Finish(job, Exit_Differs);
     });
     t->Start(settings_.image);
@@ -309,11 +307,11 @@ void Cli_Jobs::Start_Verify(Job *job)
     connect(t, &Read_Transfer::Completed, this, [this, job, t] {
         const QStringList differences = Describe_Differences(settings_.image, t->Memory(), Write_Blocks);
         if (differences.isEmpty()) {
-            Finish(job, Exit_Done, job->Prefix() + Tr("the radio holds %1").arg(settings_.file));
+            Finish(job, Exit_Done, job->Prefix() + Cli::tr("the radio holds %1").arg(settings_.file));
             return;
         }
         for (const QString &d : differences)
-            Out(job->Prefix() + Tr("differs: %1").arg(d));
+            Out(job->Prefix() + Cli::tr("differs: %1").arg(d));
         Finish(job, Exit_Differs);
     });
     t->Start();
@@ -327,7 +325,7 @@ void Cli_Jobs::Start_Power(Job *job)
     const bool setting = settings_.power[0] >= 0 || settings_.power[1] >= 0 || settings_.power[2] >= 0;
     const auto show = [job] {
         return job->Prefix()
-               + Tr("low %1, mid %2, high %3")
+               + Cli::tr("low %1, mid %2, high %3")
                      .arg(Radio_Data[Power_Block][0])
                      .arg(Radio_Data[Power_Block][1])
                      .arg(Radio_Data[Power_Block][2]);
@@ -359,7 +357,7 @@ void Cli_Jobs::Start_Power(Job *job)
 
 void Cli_Jobs::Interrupted()
 {
-    Err(Tr("Interrupted: the transfer was stopped and the port closed."));
+    Err(Cli::tr("Interrupted: the transfer was stopped and the port closed."));
     for (Job *job : std::as_const(jobs_)) {
         if (job->ended)
             continue;
@@ -371,7 +369,7 @@ void Cli_Jobs::Interrupted()
         if (job->probe)
             job->probe->Cancel();
         if (between_radios)
-            Finish(job, Exit_Done, job->Prefix() + QCoreApplication::translate("Cli", "%n radio(s) written", nullptr, job->written));
+            Finish(job, Exit_Done, job->Prefix() + Cli::tr("%n radio(s) written", nullptr, job->written));
         else
             Finish(job, Exit_Interrupted);
     }

@@ -2,6 +2,8 @@
 
 #include "link/port_map.h"
 
+#include "cli_text.h"
+
 #include <QCoreApplication>
 #include <QRegularExpression>
 
@@ -30,12 +32,12 @@ QString Cli_Port_Listing()
         const QString device = Port_Device(n);
         out += QStringLiteral("COM%1  %2\n")
                    .arg(n)
-                   .arg(device.isEmpty() ? QCoreApplication::translate("Cli", "not present") : device);
+                   .arg(device.isEmpty() ? Cli::tr("not present") : device);
     }
     const QStringList devices = Serial_Devices();
-    out += QCoreApplication::translate("Cli", "Serial devices present:") + QLatin1Char('\n');
+    out += Cli::tr("Serial devices present:") + QLatin1Char('\n');
     if (devices.isEmpty())
-        out += QStringLiteral("  ") + QCoreApplication::translate("Cli", "none") + QLatin1Char('\n');
+        out += QStringLiteral("  ") + Cli::tr("none") + QLatin1Char('\n');
     for (const QString &d : devices)
         out += QStringLiteral("  ") + d + QLatin1Char('\n');
     return out;

@@ -1,5 +1,7 @@
 #include "cli_progress.h"
 
+#include "cli_text.h"
+
 #include <QCoreApplication>
 
 #ifdef Q_OS_UNIX
@@ -36,7 +38,7 @@ QString Cli_Progress::Bar_Text(int done, int total, qint64 elapsed_ms, int width
     } else if (done == total) {
         left = QStringLiteral("0:00");
     }
-    return QCoreApplication::translate("Cli", "[%1%2] %3/%4 blocks %5% %6 left")
+    return Cli::tr("[%1%2] %3/%4 blocks %5% %6 left")
         .arg(QString(filled, QLatin1Char('#')), QString(width - filled, QLatin1Char('.')))
         .arg(done)
         .arg(total)
@@ -67,7 +69,7 @@ void Cli_Progress::Update(int done, int total)
         return;
     last_percent_ = step;
     std::fprintf(out_, "%s\n",
-                 qPrintable(QCoreApplication::translate("Cli", "%1: %2% (%3 of %4 blocks)")
+                 qPrintable(Cli::tr("%1: %2% (%3 of %4 blocks)")
                                 .arg(label_)
                                 .arg(step)
                                 .arg(done)

@@ -7,49 +7,49 @@
 
 namespace {
 
-QString Tr(const char *text)
+struct Image_Compare
 {
-    return QCoreApplication::translate("Image_Compare", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(Image_Compare)
+};
 
 // The field of a channel record that byte i belongs to.
 QString Channel_Field(int i)
 {
     if (i < Ch_Offset)
-        return Tr("receive frequency");
+        return Image_Compare::tr("receive frequency");
     if (i < Ch_Decode)
-        return Tr("transmit offset");
+        return Image_Compare::tr("transmit offset");
     if (i < Ch_Encode)
-        return Tr("decode tone");
+        return Image_Compare::tr("decode tone");
     if (i < Ch_Power)
-        return Tr("encode tone");
+        return Image_Compare::tr("encode tone");
     if (i == Ch_Power)
-        return Tr("power, scan and shift");
+        return Image_Compare::tr("power, scan and shift");
     if (i == Ch_Flags)
-        return Tr("bandwidth and switches");
-    return Tr("unused bytes");
+        return Image_Compare::tr("bandwidth and switches");
+    return Image_Compare::tr("unused bytes");
 }
 
 // The part of the radio outside the channel records and names that block b belongs to.
 QString Region(int b, int i)
 {
     if (b == Vfo_Block)
-        return Tr("Frequency mode");
+        return Image_Compare::tr("Frequency mode");
     if (b == Range_Block)
-        return Tr("Band limits");
+        return Image_Compare::tr("Band limits");
     if (b == Fm_Block || b == Fm_Block + 1)
-        return Tr("FM presets");
+        return Image_Compare::tr("FM presets");
     if (b == Option_Block)
-        return Tr("Optional features");
+        return Image_Compare::tr("Optional features");
     if (b == PowerOn_Block)
-        return i < 4 ? Tr("Power-on password") : Tr("Power-on message");
+        return i < 4 ? Image_Compare::tr("Power-on password") : Image_Compare::tr("Power-on message");
     if (b == Map_Block)
-        return Tr("Used-channel map");
+        return Image_Compare::tr("Used-channel map");
     if (b == Ident_Block)
-        return Tr("Radio identification");
+        return Image_Compare::tr("Radio identification");
     if (b == Power_Block)
-        return Tr("Transmit power alignment");
-    return Tr("Memory block %1").arg(b);
+        return Image_Compare::tr("Transmit power alignment");
+    return Image_Compare::tr("Memory block %1").arg(b);
 }
 
 } // namespace
@@ -86,7 +86,7 @@ QStringList Describe_Differences(const QByteArray &expected, const QByteArray &a
         if ((b >= 1 && b <= Chann_Count) || (a >= names_begin && a < names_end)) {
             const int n = b <= Chann_Count ? b : (a - names_begin) / Name_Len + 1;
             Part &p = parts[n * Block_Bytes];
-            p.label = Tr("Channel %1").arg(n);
+            p.label = Image_Compare::tr("Channel %1").arg(n);
             if (b <= Chann_Count) {
                 const QString field = Channel_Field(i);
                 if (!p.fields.contains(field))
@@ -104,9 +104,9 @@ QStringList Describe_Differences(const QByteArray &expected, const QByteArray &a
     QStringList out;
     for (Part p : std::as_const(parts)) {
         if (p.name)
-            p.fields.append(Tr("name"));
+            p.fields.append(Image_Compare::tr("name"));
         out.append(p.fields.isEmpty() ? p.label
-                                      : Tr("%1: %2").arg(p.label, p.fields.join(QStringLiteral(", "))));
+                                      : Image_Compare::tr("%1: %2").arg(p.label, p.fields.join(QStringLiteral(", "))));
     }
     return out;
 }
