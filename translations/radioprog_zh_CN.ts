@@ -31,6 +31,17 @@ Copyright (C) Veltrona Communication Co., Ltd. All rights reserved.</source>
     </message>
 </context>
 <context>
+    <name>Backup</name>
+    <message>
+        <source>The backup folder %1 cannot be made.</source>
+        <translation>无法创建备份文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>The backup %1 cannot be saved: %2</source>
+        <translation>无法保存备份 %1：%2</translation>
+    </message>
+</context>
+<context>
     <name>Chann_Dialog</name>
     <message>
         <source>The drive %1 cannot be read.</source>
@@ -62,6 +73,214 @@ Copyright (C) Veltrona Communication Co., Ltd. All rights reserved.</source>
     <message>
         <source>The file %1 cannot be opened: %2</source>
         <translation>无法打开文件 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>Cli</name>
+    <message>
+        <source>Commands:
+  ports                          list COM1..COM8 and the serial devices present
+  read -o FILE.chann             read the radio into a channel file
+  write FILE.chann [--verify] [--repeat] [--model uhf|vhf]
+                                 write a channel file into the radio
+  verify FILE.chann              compare the radio with a channel file
+  power [--low N] [--mid N] [--high N]
+                                 show or set the transmit power alignment
+
+--port takes COM1..COM8 or a device path; read and write take it more than once
+to work on several radios at the same time.
+
+Exit codes: 0 done; 1 usage; 2 port cannot be opened; 3 radio does not answer or
+identifies wrongly; 4 transfer failed midway; 5 file unreadable or fails the checks
+before writing; 6 verify found differences; 130 interrupted.</source>
+        <translation>命令：
+  ports                          列出 COM1..COM8 及现有的串口设备
+  read -o FILE.chann             把对讲机读入信道文件
+  write FILE.chann [--verify] [--repeat] [--model uhf|vhf]
+                                 把信道文件写入对讲机
+  verify FILE.chann              比较对讲机与信道文件
+  power [--low N] [--mid N] [--high N]
+                                 显示或设置发射功率校准值
+
+--port 取 COM1..COM8 或设备路径；read 和 write 可多次给出，
+同时对多台对讲机操作。
+
+退出码：0 完成；1 用法错误；2 端口无法打开；3 对讲机无应答或识别不符；
+4 传输中途失败；5 文件无法读取或未通过写入前检查；6 校验发现差异；130 被中断。</translation>
+    </message>
+    <message>
+        <source>Reads, writes and verifies two-way radios over their programming cable.</source>
+        <translation>通过写频线读取、写入和校验对讲机。</translation>
+    </message>
+    <message>
+        <source>Serial port: COM1..COM8 or a device path (default COM1).</source>
+        <translation>串口：COM1..COM8 或设备路径（默认 COM1）。</translation>
+    </message>
+    <message>
+        <source>File to write (read).</source>
+        <translation>要写入的文件（read）。</translation>
+    </message>
+    <message>
+        <source>Refuse a file whose band is not this model&apos;s (write).</source>
+        <translation>拒绝频段与该机型不符的文件（write）。</translation>
+    </message>
+    <message>
+        <source>Read the radio back after writing.</source>
+        <translation>写入后读回对讲机进行校验。</translation>
+    </message>
+    <message>
+        <source>Write one radio after another until interrupted (write).</source>
+        <translation>一台接一台地写入，直到被中断（write）。</translation>
+    </message>
+    <message>
+        <source>Low power value 0..255 (power).</source>
+        <translation>低功率值 0..255（power）。</translation>
+    </message>
+    <message>
+        <source>Mid power value 0..255 (power).</source>
+        <translation>中功率值 0..255（power）。</translation>
+    </message>
+    <message>
+        <source>High power value 0..255 (power).</source>
+        <translation>高功率值 0..255（power）。</translation>
+    </message>
+    <message>
+        <source>Language of the messages: en or zh.</source>
+        <translation>消息语言：en 或 zh。</translation>
+    </message>
+    <message>
+        <source>No progress display.</source>
+        <translation>不显示进度。</translation>
+    </message>
+    <message>
+        <source>ports, read, write, verify or power.</source>
+        <translation>ports、read、write、verify 或 power。</translation>
+    </message>
+    <message>
+        <source>The channel file (write, verify).</source>
+        <translation>信道文件（write、verify）。</translation>
+    </message>
+    <message>
+        <source>--lang takes en or zh.</source>
+        <translation>--lang 取 en 或 zh。</translation>
+    </message>
+    <message>
+        <source>Try `radioprog-cli --help`.</source>
+        <translation>请参阅 `radioprog-cli --help`。</translation>
+    </message>
+    <message>
+        <source>Say what to do: ports, read, write, verify or power.</source>
+        <translation>请给出要做的事：ports、read、write、verify 或 power。</translation>
+    </message>
+    <message>
+        <source>Unknown command &quot;%1&quot;.</source>
+        <translation>未知命令“%1”。</translation>
+    </message>
+    <message>
+        <source>--%1 does not apply to %2.</source>
+        <translation>--%1 不适用于 %2。</translation>
+    </message>
+    <message>
+        <source>Too many arguments.</source>
+        <translation>参数过多。</translation>
+    </message>
+    <message>
+        <source>%1 needs a channel file.</source>
+        <translation>%1 需要一个信道文件。</translation>
+    </message>
+    <message>
+        <source>%1 works on one port at a time.</source>
+        <translation>%1 一次只能用于一个端口。</translation>
+    </message>
+    <message>
+        <source>--repeat works on one port.</source>
+        <translation>--repeat 只能用于一个端口。</translation>
+    </message>
+    <message>
+        <source>read needs -o FILE.chann.</source>
+        <translation>read 需要 -o FILE.chann。</translation>
+    </message>
+    <message>
+        <source>--model takes uhf or vhf.</source>
+        <translation>--model 取 uhf 或 vhf。</translation>
+    </message>
+    <message>
+        <source>%1 is programmed for %2 to %3 MHz, not for the %4 model (%5 to %6 MHz).</source>
+        <translation>%1 的频段为 %2 至 %3 MHz，与 %4 机型（%5 至 %6 MHz）不符。</translation>
+    </message>
+    <message>
+        <source>--%1 takes a number from 0 to 255.</source>
+        <translation>--%1 取 0 至 255 之间的数。</translation>
+    </message>
+    <message>
+        <source>%1 is not attached to any serial device. See `radioprog-cli ports`.</source>
+        <translation>%1 没有对应任何串口设备。请参阅 `radioprog-cli ports`。</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written: %2</source>
+        <translation>无法写入文件 %1：%2</translation>
+    </message>
+    <message>
+        <source>read into %1</source>
+        <translation>已读入 %1</translation>
+    </message>
+    <message>
+        <source>radio %1 answered, writing</source>
+        <translation>第 %1 台对讲机已应答，正在写入</translation>
+    </message>
+    <message>
+        <source>connect the next radio; Ctrl+C to stop</source>
+        <translation>请连接下一台对讲机；按 Ctrl+C 结束</translation>
+    </message>
+    <message>
+        <source>written</source>
+        <translation>已写入</translation>
+    </message>
+    <message>
+        <source>written and verified</source>
+        <translation>已写入并校验无误</translation>
+    </message>
+    <message>
+        <source>differs: %1</source>
+        <translation>不同：%1</translation>
+    </message>
+    <message>
+        <source>the radio holds %1</source>
+        <translation>对讲机内容与 %1 一致</translation>
+    </message>
+    <message>
+        <source>low %1, mid %2, high %3</source>
+        <translation>低 %1，中 %2，高 %3</translation>
+    </message>
+    <message>
+        <source>Interrupted: the transfer was stopped and the port closed.</source>
+        <translation>已中断：传输已停止，端口已关闭。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n radio(s) written</source>
+        <translation>
+            <numerusform>已写入 %n 台对讲机</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not present</source>
+        <translation>不存在</translation>
+    </message>
+    <message>
+        <source>Serial devices present:</source>
+        <translation>现有串口设备：</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>[%1%2] %3/%4 blocks %5% %6 left</source>
+        <translation>[%1%2] %3/%4 块 %5% 剩余 %6</translation>
+    </message>
+    <message>
+        <source>%1: %2% (%3 of %4 blocks)</source>
+        <translation>%1：%2%（%4 块中的 %3 块）</translation>
     </message>
 </context>
 <context>
@@ -255,6 +474,26 @@ Copyright (C) Veltrona Communication Co., Ltd. All rights reserved.</source>
         <source>Complete writing Data </source>
         <translation>数据写入完毕 ！</translation>
     </message>
+    <message>
+        <source>Verify after writing</source>
+        <translation>写入后校验</translation>
+    </message>
+    <message>
+        <source>Verified: the radio holds what was written.</source>
+        <translation>校验完毕：对讲机中的数据与写入的一致。</translation>
+    </message>
+    <message>
+        <source>The radio differs from what was written.</source>
+        <translation>对讲机中的数据与写入的不一致。</translation>
+    </message>
+    <message>
+        <source>The radio differs from what was written in:</source>
+        <translation>对讲机中以下数据与写入的不一致：</translation>
+    </message>
+    <message>
+        <source>Write again; if the differences stay, the radio does not keep these settings.</source>
+        <translation>请重新写入；如差异仍在，说明对讲机无法保存这些设置。</translation>
+    </message>
 </context>
 <context>
     <name>Form_Edit_Test</name>
@@ -413,6 +652,89 @@ Copyright (C) Veltrona Communication Co., Ltd. All rights reserved.</source>
     <message>
         <source>Receive Enabled</source>
         <translation>接收允许</translation>
+    </message>
+</context>
+<context>
+    <name>Image_Compare</name>
+    <message>
+        <source>receive frequency</source>
+        <translation>接收频率</translation>
+    </message>
+    <message>
+        <source>transmit offset</source>
+        <translation>发射频差</translation>
+    </message>
+    <message>
+        <source>decode tone</source>
+        <translation>解码亚音</translation>
+    </message>
+    <message>
+        <source>encode tone</source>
+        <translation>编码亚音</translation>
+    </message>
+    <message>
+        <source>power, scan and shift</source>
+        <translation>功率、扫描和频差方向</translation>
+    </message>
+    <message>
+        <source>bandwidth and switches</source>
+        <translation>带宽和开关</translation>
+    </message>
+    <message>
+        <source>unused bytes</source>
+        <translation>未用字节</translation>
+    </message>
+    <message>
+        <source>Frequency mode</source>
+        <translation>频率模式</translation>
+    </message>
+    <message>
+        <source>Band limits</source>
+        <translation>频段限制</translation>
+    </message>
+    <message>
+        <source>FM presets</source>
+        <translation>收音机预置</translation>
+    </message>
+    <message>
+        <source>Optional features</source>
+        <translation>可选功能</translation>
+    </message>
+    <message>
+        <source>Power-on password</source>
+        <translation>开机密码</translation>
+    </message>
+    <message>
+        <source>Power-on message</source>
+        <translation>开机显示</translation>
+    </message>
+    <message>
+        <source>Used-channel map</source>
+        <translation>已用信道表</translation>
+    </message>
+    <message>
+        <source>Radio identification</source>
+        <translation>对讲机标识</translation>
+    </message>
+    <message>
+        <source>Transmit power alignment</source>
+        <translation>发射功率校准</translation>
+    </message>
+    <message>
+        <source>Memory block %1</source>
+        <translation>存储块 %1</translation>
+    </message>
+    <message>
+        <source>Channel %1</source>
+        <translation>信道 %1</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>

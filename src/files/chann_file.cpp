@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "core/image.h"
+#include "core/image_compare.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,13 +32,18 @@ QString Shown(const QByteArray &token, bool cut)
 
 QByteArray Chann_File_Text()
 {
+    return Chann_File_Text(Image_Snapshot());
+}
+
+QByteArray Chann_File_Text(const QByteArray &image)
+{
     QByteArray out;
     out.reserve(Image_Blocks * (Block_Bytes * 5 + 2));
     for (int block = 0; block < Image_Blocks; ++block) {
         for (int byte = 0; byte < Block_Bytes; ++byte) {
             // the blank in front stands where a sign would be, as the program has always written it
             out += ' ';
-            out += QByteArray::number(int(quint8(Radio_Data[block][byte])));
+            out += QByteArray::number(int(quint8(image.at(block * Block_Bytes + byte))));
             out += ' ';
         }
         out += "\r\n";
@@ -156,7 +162,7 @@ QString Parse_Chann_File(QIODevice &in, const QString &name, quint8 (&values)[Ch
         .arg(count);
 }
 
-QString Read_Chann_File(const QString &path)
+QString Load_Chann_File(const QString &path, QByteArray &image)
 {
     const QString name = QDir::toNativeSeparators(path);
     QFile file(path);
@@ -167,19 +173,34 @@ QString Read_Chann_File(const QString &path)
     const QString bad = Parse_Chann_File(file, name, values);
     if (!bad.isEmpty())
         return bad;
+    image = QByteArray(reinterpret_cast<const char *>(values), Chann_File_Values);
+    return QString();
+}
+
+QString Read_Chann_File(const QString &path)
+{
+    QByteArray image;
+    const QString bad = Load_Chann_File(path, image);
+    if (!bad.isEmpty())
+        return bad;
     for (int i = 0; i < Chann_File_Values; ++i)
-        Radio_Data[i / Block_Bytes][i % Block_Bytes] = values[i];
+        Radio_Data[i / Block_Bytes][i % Block_Bytes] = quint8(image.at(i));
     return QString();
 }
 
 QString Write_Chann_File(const QString &path)
+{
+    return Write_Chann_File(path, Image_Snapshot());
+}
+
+QString Write_Chann_File(const QString &path, const QByteArray &image)
 {
     QSaveFile file(path);
     // Unbuffered, and flushed by hand before the commit: a write error that only surfaced when the
     // buffer was flushed inside commit() would go unnoticed and a cut-off file would replace the old.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return file.errorString();
-    const QByteArray text = Chann_File_Text();
+    const QByteArray text = Chann_File_Text(image);
     // A short write is retried: the next attempt fails outright and so carries the system's reason
     // (disk full, file too large) instead of none.
     qint64 done = 0;

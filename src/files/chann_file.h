@@ -9,13 +9,18 @@ class QIODevice;
 
 constexpr int Chann_File_Values = 4096;   // 256 blocks x 16 bytes
 
-// The file text of the current image.
+// The file text of the current image, or of a 4096-byte image.
 QByteArray Chann_File_Text();
+QByteArray Chann_File_Text(const QByteArray &image);
 
 // Parses a channel file from in. On success values[] holds the 4096 numbers and the result is empty;
 // otherwise the result says which line held what was wrong (name is the file name the text uses).
 // Anything after the 4096th number is not looked at.
 QString Parse_Chann_File(QIODevice &in, const QString &name, quint8 (&values)[Chann_File_Values]);
+
+// Reads the file at path into image (4096 bytes) without touching Radio_Data. Returns an empty text
+// on success, else what went wrong; image is then unchanged.
+QString Load_Chann_File(const QString &path, QByteArray &image);
 
 // Reads the file at path and, only when all 4096 numbers are sound, replaces image blocks 0..255.
 // Returns an empty text on success, else what went wrong; the image is then exactly as it was.
@@ -24,3 +29,5 @@ QString Read_Chann_File(const QString &path);
 // Writes the image to path through a temporary file that replaces the old one only when complete, so
 // a failure leaves any existing file as it was. Returns an empty text on success, else the reason.
 QString Write_Chann_File(const QString &path);
+// The same for a 4096-byte image that need not be the current one.
+QString Write_Chann_File(const QString &path, const QByteArray &image);

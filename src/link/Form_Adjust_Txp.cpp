@@ -4,6 +4,7 @@
 #include "core/image.h"
 #include "core/prompt.h"
 #include "link_engine.h"
+#include "power_transfer.h"
 #include "ui/host.h"
 
 #include <QGridLayout>
@@ -14,11 +15,6 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
-
-namespace {
-constexpr int End_Of_Adjust = 0x62;
-constexpr int Power_Adjust_Mark = 241;   // Block_No while a power frame is outstanding
-}
 
 Form_Adjust_Txp *Form_Adjust_Txp::Open()
 {
@@ -35,7 +31,7 @@ Form_Adjust_Txp::Form_Adjust_Txp(QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     Adjust_Open = True_Flag;
 
-    Link_ = new Link_Engine(this);
+    Transfer_ = new Power_Transfer(this);
 
     const auto make_label = [this](const char *name) {
         auto *l = new QLabel(this);
@@ -105,17 +101,20 @@ Form_Adjust_Txp::Form_Adjust_Txp(QWidget *parent)
     connect(HScroll_M, &QScrollBar::valueChanged, this, &Form_Adjust_Txp::HScroll_M_Change);
     connect(HScroll_H, &QScrollBar::valueChanged, this, &Form_Adjust_Txp::HScroll_H_Change);
     connect(Command_Close, &QPushButton::clicked, this, &Form_Adjust_Txp::Command_Close_Click);
-    connect(Link_->Timer4, &QTimer::timeout, this, &Form_Adjust_Txp::Timer4_Timer);
-    connect(Link_, &Link_Engine::First_Step, this, &Form_Adjust_Txp::Link_First_Step);
-    connect(Link_, &Link_Engine::Next_Step, this, &Form_Adjust_Txp::Link_Next_Step);
-    connect(Link_, &Link_Engine::Link_Failed, this, &Form_Adjust_Txp::Link_Failed);
+    connect(Link()->Timer4, &QTimer::timeout, this, &Form_Adjust_Txp::Timer4_Timer);
+    connect(Transfer_, &Power_Transfer::Linked_Up, this, &Form_Adjust_Txp::Transfer_Linked_Up);
+    connect(Transfer_, &Power_Transfer::Failed, this, &Form_Adjust_Txp::Transfer_Failed);
+}
+
+Link_Engine *Form_Adjust_Txp::Link() const
+{
+    return Transfer_->Engine();
 }
 
 void Form_Adjust_Txp::Form_Load()
 {
     // The link starts at once: the radio's answer carries the values the sliders start from.
-    Link_->Need_Power = true;
-    Link_->Start_Link(true, 1);
+    Transfer_->Start();
     // A port that would not open has said so in its own message.
     Told_ = Port_Error == -1;
 
@@ -137,40 +136,14 @@ void Form_Adjust_Txp::Form_Load()
     const int h = main.height() / 2;
     Host::Show_Child(this, QRect((main.width() - w) / 2, (main.height() - h) / 3, w, h));
 
-    Link_->Timer4->start(Link_Times.watchdog);
+    Link()->Timer4->start(Link_Times.watchdog);
 }
 
-void Form_Adjust_Txp::Send_Power_Frame()
+void Form_Adjust_Txp::Transfer_Linked_Up(int low, int mid, int high)
 {
-    Integer *f = Link_->Tx_Frame;
-    f[1] = 0x67;
-    f[2] = 0x0F;
-    f[3] = 0x00;
-    f[4] = 0x10;
-    for (int i = 0; i < 16; ++i)
-        f[5 + i] = Integer(Radio_Data[Power_Block][i] & 0xFF);
-    Link_->Tx_Len = 21;
-    Link_->Block_No = Power_Adjust_Mark;
-    Link_->Discard_Input();
-    Link_->Send_Frame();
-}
-
-void Form_Adjust_Txp::Link_First_Step()
-{
-    Radio_Data[Power_Block][0] = Link_->Rx_Buf[5];
-    Radio_Data[Power_Block][1] = Link_->Rx_Buf[6];
-    Radio_Data[Power_Block][2] = Link_->Rx_Buf[7];
-    // The sliders take the radio's own values; that is no movement to send back.
-    Link_->Linked = False_Flag;
-    HScroll_L->setValue(Radio_Data[Power_Block][0]);
-    HScroll_M->setValue(Radio_Data[Power_Block][1]);
-    HScroll_H->setValue(Radio_Data[Power_Block][2]);
-    Link_->Linked = True_Flag;
-    Link_->Timer2->stop();
-    Link_->Timer3->stop();
-    // The acknowledge of the identification stays in front of every power frame.
-    Link_->Tx_Frame[0] = 0x06;
-    Send_Power_Frame();
+    HScroll_L->setValue(low);
+    HScroll_M->setValue(mid);
+    HScroll_H->setValue(high);
 }
 
 void Form_Adjust_Txp::Slider_Update(int level, int value)
@@ -179,9 +152,7 @@ void Form_Adjust_Txp::Slider_Update(int level, int value)
     Radio_Data[Power_Block][3] = Integer(level);
     QLabel *label[3] = {Label_L, Label_M, Label_H};
     label[level]->setText(QString::number(value));
-    // Moved again before the frame has left: the frame is rebuilt, so only the latest values go.
-    if (Link_->Linked)
-        Send_Power_Frame();
+    Transfer_->Send();
 }
 
 void Form_Adjust_Txp::HScroll_L_Change(int value)
@@ -199,34 +170,14 @@ void Form_Adjust_Txp::HScroll_H_Change(int value)
     Slider_Update(2, value);
 }
 
-void Form_Adjust_Txp::Link_Next_Step()
-{
-    // Every acknowledge completes its exchange; the link stays up for the next movement. A newer
-    // frame, still to leave or not yet answered, keeps its timers.
-    if (Link_->Block_No >= Link_->Block_End && Link_->Tx_Done && Link_->Acks_Due == 0) {
-        Link_->Stop_Timers();
-        Link_->Busy = False_Flag;
-    }
-}
-
-void Form_Adjust_Txp::End_Link()
-{
-    Link_->Stop_Timers();
-    Link_->Busy = False_Flag;
-    if (Link_->Port_Open()) {
-        Link_->Write_Byte(End_Of_Adjust);
-        Link_->Close_Port();
-    }
-}
-
 void Form_Adjust_Txp::Timer4_Timer()
 {
     // Without a link there is nothing to adjust: a radio that did not answer, or stopped answering.
     // A lost port is being reported by the link itself, which closes the dialog after.
-    if ((Link_->Port_Open() && Link_->Linked) || Link_->Port_Lost_Pending())
+    if ((Link()->Port_Open() && Transfer_->Linked()) || Link()->Port_Lost_Pending())
         return;
-    End_Link();
-    Link_->Timer4->stop();
+    Transfer_->End();
+    Link()->Timer4->stop();
     if (!Told_) {
         // The dialog never goes away without a word about why.
         Told_ = true;
@@ -238,27 +189,29 @@ void Form_Adjust_Txp::Timer4_Timer()
     close();
 }
 
-void Form_Adjust_Txp::Link_Failed()
+void Form_Adjust_Txp::Transfer_Failed(Link_Failure why)
 {
-    // The engine has told the user; the port is closed already.
+    // The link has told the user. A port that would not open leaves the closing to the watchdog.
     Told_ = true;
-    End_Link();
-    Link_->Timer4->stop();
+    if (why == Link_Failure::Port)
+        return;
+    Transfer_->End();
+    Link()->Timer4->stop();
     close();
 }
 
 void Form_Adjust_Txp::Command_Close_Click()
 {
-    Link_->Linked = False_Flag;
-    End_Link();
+    Link()->Linked = False_Flag;
+    Transfer_->End();
     close();
 }
 
 void Form_Adjust_Txp::closeEvent(QCloseEvent *event)
 {
     // However the dialog closes, the radio is told that the adjustment is over.
-    End_Link();
-    Link_->Timer4->stop();
+    Transfer_->End();
+    Link()->Timer4->stop();
     Adjust_Open = False_Flag;
     QWidget::closeEvent(event);
 }

@@ -5,6 +5,8 @@
 #include <QWidget>
 
 class Link_Engine;
+enum class Link_Failure;
+class Power_Transfer;
 class QLabel;
 class QPushButton;
 class QScrollBar;
@@ -17,7 +19,7 @@ public:
     // Closes an open instance (ending its link) and loads a fresh one, which links at once.
     static Form_Adjust_Txp *Open();
 
-    Link_Engine *Link() const { return Link_; }
+    Link_Engine *Link() const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -28,18 +30,16 @@ private slots:
     void HScroll_H_Change(int value);
     void Command_Close_Click();
     void Timer4_Timer();
-    void Link_First_Step();
-    void Link_Next_Step();
-    void Link_Failed();
+    void Transfer_Linked_Up(int low, int mid, int high);
+    void Transfer_Failed(Link_Failure why);
 
 private:
     explicit Form_Adjust_Txp(QWidget *parent = nullptr);
     void Form_Load();
     void Slider_Update(int level, int value);
-    void Send_Power_Frame();
-    void End_Link();
 
-    Link_Engine *Link_;
+    Power_Transfer *Transfer_;
+    bool Told_ = false;   // the user has been told why the link is down
     QLabel *Label_Low;
     QLabel *Label_Mid;
     QLabel *Label_High;
@@ -51,5 +51,4 @@ private:
     QLabel *Label_H;
     QPushButton *Command_Close;
     QPushButton *Command_Help;
-    bool Told_ = false;   // the user has been told why the link is down
 };

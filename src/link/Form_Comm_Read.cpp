@@ -3,8 +3,11 @@
 #include "channels/frm_chann.h"
 #include "core/globals.h"
 #include "core/image.h"
+#include "core/image_compare.h"
 #include "core/prompt.h"
+#include "files/backup.h"
 #include "link_engine.h"
+#include "read_transfer.h"
 #include "transfer_controls.h"
 #include "ui/host.h"
 
@@ -32,7 +35,7 @@ Form_Comm_Read::Form_Comm_Read(QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     Read_Open = True_Flag;
 
-    Link_ = new Link_Engine(this);
+    Transfer_ = new Read_Transfer(this);
 
     const Transfer_Controls c = Build_Transfer_Controls(this, "Command_read");
     Label_tr_count = c.label;
@@ -43,10 +46,17 @@ Form_Comm_Read::Form_Comm_Read(QWidget *parent)
 
     connect(Command_read, &QPushButton::clicked, this, &Form_Comm_Read::Command_read_Click);
     connect(Command_Cancel, &QPushButton::clicked, this, &Form_Comm_Read::Command_Cancel_Click);
-    connect(Link_->Timer4, &QTimer::timeout, this, &Form_Comm_Read::Timer4_Timer);
-    connect(Link_, &Link_Engine::First_Step, this, &Form_Comm_Read::Link_First_Step);
-    connect(Link_, &Link_Engine::Next_Step, this, &Form_Comm_Read::Link_Next_Step);
-    connect(Link_, &Link_Engine::Link_Failed, this, &Form_Comm_Read::Link_Failed);
+    connect(Link()->Timer4, &QTimer::timeout, this, &Form_Comm_Read::Timer4_Timer);
+    // The bar appears with the first block; before that only the label speaks.
+    connect(Transfer_, &Read_Transfer::Blocks, ProgressBar1, [this] { ProgressBar1->setVisible(true); });
+    connect(Transfer_, &Read_Transfer::Progress, this, &Form_Comm_Read::Transfer_Progress);
+    connect(Transfer_, &Read_Transfer::Completed, this, &Form_Comm_Read::Transfer_Completed);
+    connect(Transfer_, &Read_Transfer::Failed, this, &Form_Comm_Read::Transfer_Failed);
+}
+
+Link_Engine *Form_Comm_Read::Link() const
+{
+    return Transfer_->Engine();
 }
 
 void Form_Comm_Read::Form_Load()
@@ -62,96 +72,68 @@ void Form_Comm_Read::Form_Load()
     const int h = main.height() / 3;
     Host::Show_Child(this, QRect((main.width() - w) / 2, int((main.height() - h) / 1.45), w, h));
 
-    Link_->Done_Flag = False_Flag;
-    Link_->Timer4->start(Link_Times.read_close);
+    Link()->Done_Flag = False_Flag;
+    Link()->Timer4->start(Link_Times.read_close);
 }
 
 void Form_Comm_Read::Command_read_Click()
 {
     // A completed read waits only for the dialog to close.
-    if (Link_->Done_Flag)
+    if (Link()->Done_Flag)
         return;
-    if (Link_->Busy) {
+    if (Transfer_->Busy()) {
         Prompt(Link_Engine::Busy_Start_Text());
         return;
     }
-    Link_->Retry_Left = 3;
-    Link_->Start_Link(false, Read_Blocks);
-    if (Port_Error == 0) {
-        ProgressBar1->setValue(0);
-        Label_tr_count->setText(tr("Connecting with transceiver. "));
-    }
+    Transfer_->Start();
 }
 
 void Form_Comm_Read::Command_Cancel_Click()
 {
-    if (Link_->Busy) {
+    if (Transfer_->Busy()) {
         Prompt(Link_Engine::Busy_Close_Text());
         return;
     }
-    Link_->Close_Port();
+    Link()->Close_Port();
     close();
 }
 
 void Form_Comm_Read::Timer4_Timer()
 {
-    if (Link_->Done_Flag)
+    if (Link()->Done_Flag)
         close();
 }
 
-void Form_Comm_Read::Link_First_Step()
+void Form_Comm_Read::Transfer_Progress(int value, const QString &label)
 {
-    // The acknowledge of the identification rides in front of the request for block 0.
-    const int frame[5] = {0x06, 0x52, 0x00, 0x00, 0x10};
-    for (int i = 0; i < 5; ++i)
-        Link_->Tx_Frame[i] = Integer(frame[i]);
-    Link_->Tx_Len = 5;
-    Link_->Block_No = 1;
-    Link_->Discard_Input();
-    Link_->Send_Frame();
+    ProgressBar1->setValue(value);
+    Label_tr_count->setText(label);
 }
 
-void Form_Comm_Read::Link_Next_Step()
+void Form_Comm_Read::Transfer_Completed()
 {
-    Link_Engine *L = Link_;
-    // Row r of Read_Buffer holds the reply to the request for block r - 1.
-    for (int j = 0; j <= 20; ++j)
-        Read_Buffer[L->Block_No][j] = L->Rx_Buf[j];
-
-    if (L->Block_No < L->Block_End) {
-        const int b = L->Block_No;
-        L->Tx_Frame[0] = 0x52;
-        L->Tx_Frame[1] = Integer(b / 16);
-        L->Tx_Frame[2] = Integer((b * 16) % 256);
-        L->Tx_Frame[3] = 0x10;
-        L->Tx_Len = 4;
-        L->Block_No = Integer(L->Block_No + 1);
-        L->Send_Frame();
-        ProgressBar1->setVisible(true);
-        ProgressBar1->setValue(L->Block_No * 100 / (L->Block_End + 1));
-        Label_tr_count->setText(tr("Reading %1 Data Block").arg(L->Block_No));
-        return;
-    }
-
-    L->Stop_Timers();
-    L->Busy = False_Flag;
-    L->Close_Port();
-    for (int r = 1; r <= Read_Blocks; ++r)
-        for (int j = 5; j <= 20; ++j)
-            Radio_Data[r - 1][j - 5] = Read_Buffer[r][j];
-    ProgressBar1->setVisible(true);
-    ProgressBar1->setValue(100);
-    Label_tr_count->setText(tr("Read Data in gear. "));
+    const QByteArray read = Transfer_->Memory();
+    for (int b = 0; b < Read_Blocks; ++b)
+        for (int i = 0; i < Block_Bytes; ++i)
+            Radio_Data[b][i] = Integer(quint8(read.at(b * Block_Bytes + i)));
+    // What the radio held is kept aside before anyone edits it; a backup that cannot be saved
+    // costs the user nothing of the read, so it is only mentioned.
+    const QString no_backup = Save_Backup(Image_Snapshot());
+    if (!no_backup.isEmpty())
+        Set_Status(2, no_backup);
     Command_read->setEnabled(false);
     QPointer<Form_Comm_Read> alive(this);
     Prompt(tr("Complete reading the data from transceiver."), tr("Operate Prompt"));
     // The close timer acts only once the message has been dismissed.
     if (alive)
-        L->Done_Flag = True_Flag;
+        Link()->Done_Flag = True_Flag;
 }
 
-void Form_Comm_Read::Link_Failed()
+void Form_Comm_Read::Transfer_Failed(Link_Failure why)
 {
+    // A port that would not open has said so in its message; the dialog stays as it was.
+    if (why == Link_Failure::Port)
+        return;
     ProgressBar1->setValue(0);
     Label_tr_count->setText(Link_Engine::Fault_Text());
 }
@@ -159,10 +141,7 @@ void Form_Comm_Read::Link_Failed()
 void Form_Comm_Read::closeEvent(QCloseEvent *event)
 {
     // Closing by the window frame is never refused; the link ends with the window.
-    Link_->Stop_Timers();
-    Link_->Timer4->stop();
-    Link_->Busy = False_Flag;
-    Link_->Close_Port();
+    Transfer_->Cancel();
     Read_Open = False_Flag;
     QWidget::closeEvent(event);
 }

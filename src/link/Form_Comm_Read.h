@@ -1,10 +1,12 @@
 #pragma once
-// Reads the radio's memory, blocks 0..253, into the image. The replies are gathered in Read_Buffer and
-// the image is replaced only when the last block has arrived, so a failed or abandoned read leaves the
-// image as it was.
+// Reads the radio's memory, blocks 0..253, into the image. The read itself is a Read_Transfer; this
+// dialog shows what it reports and replaces the image only when the last block has arrived, so a
+// failed or abandoned read leaves the image as it was.
 #include <QWidget>
 
 class Link_Engine;
+enum class Link_Failure;
+class Read_Transfer;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -17,7 +19,7 @@ public:
     // Closes an open instance, commits a channel name still being typed, and loads a fresh dialog.
     static Form_Comm_Read *Open();
 
-    Link_Engine *Link() const { return Link_; }
+    Link_Engine *Link() const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -26,15 +28,15 @@ private slots:
     void Command_read_Click();
     void Command_Cancel_Click();
     void Timer4_Timer();
-    void Link_First_Step();
-    void Link_Next_Step();
-    void Link_Failed();
+    void Transfer_Progress(int value, const QString &label);
+    void Transfer_Completed();
+    void Transfer_Failed(Link_Failure why);
 
 private:
     explicit Form_Comm_Read(QWidget *parent = nullptr);
     void Form_Load();
 
-    Link_Engine *Link_;
+    Read_Transfer *Transfer_;
     QLabel *Label_tr_count;
     QProgressBar *ProgressBar1;
     QPushButton *Command_read;

@@ -1,15 +1,19 @@
 #include "Form_Comm_Write.h"
 
 #include "channels/frm_chann.h"
-#include "core/checks.h"
 #include "core/globals.h"
 #include "core/image.h"
+#include "core/image_compare.h"
 #include "core/prompt.h"
 #include "link_engine.h"
 #include "transfer_controls.h"
 #include "ui/host.h"
+#include "write_transfer.h"
 
+#include <QBoxLayout>
+#include <QCheckBox>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -31,8 +35,8 @@ Form_Comm_Write::Form_Comm_Write(QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     Write_Open = True_Flag;
 
-    Link_ = new Link_Engine(this);
-    Link_->Timer4->setSingleShot(true);
+    Transfer_ = new Write_Transfer(this);
+    Link()->Timer4->setSingleShot(true);
 
     const Transfer_Controls c = Build_Transfer_Controls(this, "Command_Write");
     Label_tr_count = c.label;
@@ -41,12 +45,26 @@ Form_Comm_Write::Form_Comm_Write(QWidget *parent)
     Command_Cancel = c.cancel;
     Command_Help = c.help;
 
+    // Off unless the user asks: then the write behaves exactly as it always has.
+    Check_Verify = new QCheckBox(this);
+    Check_Verify->setObjectName(QStringLiteral("Check_Verify"));
+    if (auto *outer = qobject_cast<QBoxLayout *>(layout()))
+        outer->insertWidget(outer->indexOf(ProgressBar1) + 1, Check_Verify, 0, Qt::AlignHCenter);
+
     connect(Command_Write, &QPushButton::clicked, this, &Form_Comm_Write::Command_Write_Click);
     connect(Command_Cancel, &QPushButton::clicked, this, &Form_Comm_Write::Command_Cancel_Click);
-    connect(Link_->Timer4, &QTimer::timeout, this, &Form_Comm_Write::Timer4_Timer);
-    connect(Link_, &Link_Engine::First_Step, this, &Form_Comm_Write::Link_First_Step);
-    connect(Link_, &Link_Engine::Next_Step, this, &Form_Comm_Write::Link_Next_Step);
-    connect(Link_, &Link_Engine::Link_Failed, this, &Form_Comm_Write::Link_Failed);
+    connect(Link()->Timer4, &QTimer::timeout, this, &Form_Comm_Write::Timer4_Timer);
+    // The bar appears with the first acknowledged block; before that only the label speaks.
+    connect(Transfer_, &Write_Transfer::Blocks, ProgressBar1, [this] { ProgressBar1->setVisible(true); });
+    connect(Transfer_, &Write_Transfer::Progress, this, &Form_Comm_Write::Transfer_Progress);
+    connect(Transfer_, &Write_Transfer::Completed, this, &Form_Comm_Write::Transfer_Completed);
+    connect(Transfer_, &Write_Transfer::Verified, this, &Form_Comm_Write::Transfer_Verified);
+    connect(Transfer_, &Write_Transfer::Failed, this, &Form_Comm_Write::Transfer_Failed);
+}
+
+Link_Engine *Form_Comm_Write::Link() const
+{
+    return Transfer_->Engine();
 }
 
 void Form_Comm_Write::Form_Load()
@@ -55,6 +73,7 @@ void Form_Comm_Write::Form_Load()
     Command_Write->setText(tr("Write"));
     Command_Cancel->setText(tr("Cancel"));
     Command_Help->setText(tr("Help"));
+    Check_Verify->setText(tr("Verify after writing"));
     Label_tr_count->clear();
 
     const QSize main = Host::Main_Size();
@@ -62,98 +81,89 @@ void Form_Comm_Write::Form_Load()
     const int h = main.height() / 3;
     Host::Show_Child(this, QRect((main.width() - w) / 2, int((main.height() - h) / 1.45), w, h));
 
-    Link_->Done_Flag = False_Flag;
-    Link_->Timer4->stop();
+    Link()->Done_Flag = False_Flag;
+    Link()->Timer4->stop();
 }
 
 void Form_Comm_Write::Command_Write_Click()
 {
     // A completed write waits only for the dialog to close: a new one would be cut off by it.
-    if (Link_->Done_Flag)
+    if (Link()->Done_Flag || !Command_Write->isEnabled())
         return;
-    if (Link_->Busy) {
+    if (Transfer_->Busy()) {
         Prompt(Link_Engine::Busy_Start_Text());
         return;
     }
     // Derives the summary blocks and checks the band; a failed check has shown its message.
-    if (!Prepare_Write())
+    if (!Write_Transfer::Prepare())
         return;
-    Link_->Retry_Left = 3;
-    Link_->Start_Link(true, Write_Blocks);
-    if (Port_Error == 0) {
-        ProgressBar1->setValue(0);
-        Label_tr_count->setText(tr("Connecting with transceiver. "));
-    }
+    Transfer_->Set_Verify(Check_Verify->isChecked());
+    Transfer_->Start(Image_Snapshot());
 }
 
 void Form_Comm_Write::Command_Cancel_Click()
 {
-    if (Link_->Busy) {
+    if (Transfer_->Busy()) {
         Prompt(Link_Engine::Busy_Close_Text());
         return;
     }
-    Link_->Close_Port();
+    Transfer_->Cancel();
     close();
 }
 
 void Form_Comm_Write::Timer4_Timer()
 {
-    Link_->Timer4->stop();
+    Link()->Timer4->stop();
     close();
 }
 
-// Fills Tx_Frame from index first on with a write frame for the block.
-void Form_Comm_Write::Load_Block(int first, int block)
+void Form_Comm_Write::Transfer_Progress(int value, const QString &label)
 {
-    Integer *f = Link_->Tx_Frame + first;
-    f[0] = 0x57;
-    f[1] = Integer(block / 16);
-    f[2] = Integer((block * 16) % 256);
-    f[3] = 0x10;
-    for (int i = 0; i < 16; ++i)
-        f[4 + i] = Integer(Radio_Data[block][i] & 0xFF);
+    ProgressBar1->setValue(value);
+    Label_tr_count->setText(label);
 }
 
-void Form_Comm_Write::Link_First_Step()
+void Form_Comm_Write::Finish()
 {
-    // The acknowledge of the identification rides in front of the frame for block 0.
-    Link_->Tx_Frame[0] = 0x06;
-    Load_Block(1, 0);
-    Link_->Tx_Len = 21;
-    Link_->Block_No = 1;
-    Link_->Discard_Input();
-    Link_->Send_Frame();
+    Link()->Timer4->start(Link_Times.write_close);
+    Link()->Done_Flag = True_Flag;
 }
 
-void Form_Comm_Write::Link_Next_Step()
+void Form_Comm_Write::Transfer_Completed()
 {
-    Link_Engine *L = Link_;
-    if (L->Block_No < L->Block_End) {
-        ProgressBar1->setVisible(true);
-        ProgressBar1->setValue(L->Block_No * 100 / L->Block_End);
-        Label_tr_count->setText(tr("Writing  %1  Data Block").arg(L->Block_No - 1));
-        Load_Block(0, L->Block_No);
-        L->Tx_Len = 20;
-        L->Block_No = Integer(L->Block_No + 1);
-        L->Send_Frame();
+    Label_tr_count->setText(tr("Complete writing Data "));
+    // Nothing new may start while the dialog is about to close or the read-back is to come.
+    Command_Write->setEnabled(false);
+    // With verify on, the read-back runs next and decides when the dialog closes.
+    if (!Transfer_->Verify())
+        Finish();
+}
+
+void Form_Comm_Write::Transfer_Verified(const QStringList &differences)
+{
+    QPointer<Form_Comm_Write> alive(this);
+    if (differences.isEmpty()) {
+        Label_tr_count->setText(tr("Verified: the radio holds what was written."));
+        Prompt(tr("Verified: the radio holds what was written."));
+        if (alive)
+            Finish();
         return;
     }
-
-    L->Stop_Timers();
-    L->Busy = False_Flag;
-    // Without its end byte the radio stays in programming mode: that is no completed write, and the
-    // engine reports the lost port.
-    if (!L->Write_Byte(0x45))
-        return;
-    L->Timer4->start(Link_Times.write_close);
-    L->Done_Flag = True_Flag;
-    Command_Write->setEnabled(false);
-    L->Close_Port();
-    Label_tr_count->setText(tr("Complete writing Data "));
+    // The dialog stays open so the user can write again at once.
+    Command_Write->setEnabled(true);
+    Label_tr_count->setText(tr("The radio differs from what was written."));
+    Prompt(tr("The radio differs from what was written in:") + QLatin1Char('\n')
+           + differences.join(QLatin1Char('\n')) + QStringLiteral("\n\n")
+           + tr("Write again; if the differences stay, the radio does not keep these settings."));
 }
 
-void Form_Comm_Write::Link_Failed()
+void Form_Comm_Write::Transfer_Failed(Link_Failure why)
 {
+    // A read-back that failed leaves the written radio unchecked: the user may write again.
+    Command_Write->setEnabled(true);
+    // A port that would not open has said so in its message; the dialog stays as it was.
+    if (why == Link_Failure::Port)
+        return;
     ProgressBar1->setValue(0);
     Label_tr_count->setText(Link_Engine::Fault_Text());
 }
@@ -161,10 +171,7 @@ void Form_Comm_Write::Link_Failed()
 void Form_Comm_Write::closeEvent(QCloseEvent *event)
 {
     // Closing by the window frame is never refused; the link ends with the window.
-    Link_->Stop_Timers();
-    Link_->Timer4->stop();
-    Link_->Busy = False_Flag;
-    Link_->Close_Port();
+    Transfer_->Cancel();
     Write_Open = False_Flag;
     QWidget::closeEvent(event);
 }

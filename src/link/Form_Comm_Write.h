@@ -1,9 +1,14 @@
 #pragma once
 // Writes blocks 0..239 of the image into the radio, after preparing the image and checking its
-// frequencies against the band.
+// frequencies against the band. The write itself is a Write_Transfer; this dialog shows what it
+// reports and, when asked, what the read-back after the write found.
+#include <QStringList>
 #include <QWidget>
 
 class Link_Engine;
+enum class Link_Failure;
+class Write_Transfer;
+class QCheckBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -16,7 +21,7 @@ public:
     // Closes an open instance, commits a channel name still being typed, and loads a fresh dialog.
     static Form_Comm_Write *Open();
 
-    Link_Engine *Link() const { return Link_; }
+    Link_Engine *Link() const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -25,18 +30,20 @@ private slots:
     void Command_Write_Click();
     void Command_Cancel_Click();
     void Timer4_Timer();
-    void Link_First_Step();
-    void Link_Next_Step();
-    void Link_Failed();
+    void Transfer_Progress(int value, const QString &label);
+    void Transfer_Completed();
+    void Transfer_Verified(const QStringList &differences);
+    void Transfer_Failed(Link_Failure why);
 
 private:
     explicit Form_Comm_Write(QWidget *parent = nullptr);
     void Form_Load();
-    void Load_Block(int first, int block);
+    void Finish();
 
-    Link_Engine *Link_;
+    Write_Transfer *Transfer_;
     QLabel *Label_tr_count;
     QProgressBar *ProgressBar1;
+    QCheckBox *Check_Verify;
     QPushButton *Command_Write;
     QPushButton *Command_Cancel;
     QPushButton *Command_Help;

@@ -164,7 +164,7 @@ void Link_Engine::Close_Port()
 void Link_Engine::Open_Port(bool write_mode)
 {
     Port_Error = 0;
-    const QString device = Port_Device(Port_No);
+    const QString device = Device.isEmpty() ? Port_Device(Port_No) : Device;
     QString detail;
     if (device.isEmpty()) {
         detail = tr("COM%1 is not attached to any serial device.").arg(Port_No);
@@ -187,14 +187,22 @@ void Link_Engine::Open_Port(bool write_mode)
                 MSC->clear(QSerialPort::Output);
             return;
         }
-        detail = tr("COM%1 is %2: %3").arg(Port_No).arg(device, MSC->errorString());
+        detail = Device.isEmpty() ? tr("COM%1 is %2: %3").arg(Port_No).arg(device, MSC->errorString())
+                                  : QStringLiteral("%1: %2").arg(device, MSC->errorString());
         const QString hint = Group_Hint(device);
         if (!hint.isEmpty())
             detail += QLatin1Char('\n') + hint;
     }
     Port_Error = -1;
-    Prompt(tr("Communication port is error, please setting right communication port . ！"), QString(),
-           detail);
+    Say(tr("Communication port is error, please setting right communication port . ！"), detail);
+}
+
+void Link_Engine::Say(const QString &text, const QString &detail)
+{
+    if (Tell)
+        Tell(text, detail);
+    else
+        Prompt(text, QString(), detail);
 }
 
 void Link_Engine::Start_Link(bool write_mode, int block_end)
@@ -257,7 +265,7 @@ void Link_Engine::Timer2_Timer()
 {
     Timer2->stop();
     Timer1->stop();
-    Timer3->start(Link_Times.retry);
+    Timer3->start(Retry_Pause >= 0 ? Retry_Pause : Link_Times.retry);
     Close_Port();
     Busy = False_Flag;
 }
@@ -267,7 +275,7 @@ void Link_Engine::Timer3_Timer()
     Stop_Timers();
     if (Retry_Left < 1) {
         QPointer<Link_Engine> alive(this);
-        Prompt(Fail_Text());
+        Say(Fail_Text());
         if (alive)
             emit Link_Failed();
         return;
@@ -381,10 +389,11 @@ void Link_Engine::Port_Lost()
     // Nothing still buffered can reach a vanished device, so no flush.
     if (MSC->isOpen())
         MSC->close();
-    QString detail = tr("COM%1 is %2: %3").arg(Port_No).arg(device, Lost_Reason);
+    QString detail = Device.isEmpty() ? tr("COM%1 is %2: %3").arg(Port_No).arg(device, Lost_Reason)
+                                      : QStringLiteral("%1: %2").arg(device, Lost_Reason);
     detail += QLatin1Char('\n') + tr("Connect the cable again, then try once more.");
     QPointer<Link_Engine> alive(this);
-    Prompt(Lost_Text(), QString(), detail);
+    Say(Lost_Text(), detail);
     if (!alive)
         return;
     Lost_Pending = false;

@@ -8,6 +8,8 @@
 #include "core/globals.h"
 
 #include <QElapsedTimer>
+#include <QString>
+#include <functional>
 #include <QObject>
 #include <QSerialPort>
 
@@ -60,6 +62,15 @@ public:
     // reply only once the three bytes after the identifier have arrived too.
     bool Need_Power = false;
 
+    // The device to open; empty means the device that COM Port_No stands for.
+    QString Device;
+    // The pause after a time-out before the next attempt, in ms; below 0 the link's usual pause.
+    // The command line polls for the next radio with a short one.
+    int Retry_Pause = -1;
+    // Where the link's messages go; unset, they are shown through Prompt(). The command line sends
+    // them to standard error with the port's name in front.
+    std::function<void(const QString &text, const QString &detail)> Tell;
+
     // Opens the port when it is closed (a failure shows the port message and sets Port_Error), then
     // sends the enter-programming frame. Does nothing while a transfer is running.
     void Start_Link(bool write_mode, int block_end);
@@ -106,6 +117,7 @@ private:
     void Open_Port(bool write_mode);
     void Identified(const QByteArray &reply, int start);
     void Lose_Port(const QString &reason);
+    void Say(const QString &text, const QString &detail = QString());
 
     QElapsedTimer Prepared;   // when the frame in Tx_Frame was handed to Send_Frame
     bool Lost_Pending = false;

@@ -16,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSerialPort>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <memory>
@@ -120,6 +121,8 @@ class Radio_Fixture
 public:
     Radio_Fixture()
     {
+        // A completed read also saves a backup: into a test folder, never the user's own.
+        QStandardPaths::setTestModeEnabled(true);
         Init_Globals();
         saved_times = Link_Times;
         radio = std::make_unique<radiosim::Radio>();

@@ -3,6 +3,8 @@
 #include "link/Form_Comm_Write.h"
 #include "link_fixture.h"
 
+#include <QCheckBox>
+
 using namespace link_test;
 
 class Test_Comm_Write : public QObject
@@ -18,6 +20,8 @@ private slots:
     void failed_check_sends_nothing();
     void every_press_clears_the_vox_bit();
     void busy_refusals_and_chinese_texts();
+    void verify_after_writing_data();
+    void verify_after_writing();
 
 private:
     QWidget *Open_Write();
@@ -210,6 +214,47 @@ void Test_Comm_Write::busy_refusals_and_chinese_texts()
     QCOMPARE(log.steps.at(238).label, QString("正在写入  238  数据块"));
     QCOMPARE(log.steps.last().label, QString("数据写入完毕 ！"));
     QCOMPARE(fx->prompts.texts().size(), 2);
+}
+
+void Test_Comm_Write::verify_after_writing_data()
+{
+    QTest::addColumn<bool>("radio_forgets");
+    QTest::newRow("the radio keeps what was written") << false;
+    QTest::newRow("the radio forgets a name") << true;
+}
+
+void Test_Comm_Write::verify_after_writing()
+{
+    QFETCH(bool, radio_forgets);
+    Put_Channel(4, "446.00625");
+    QPointer<QWidget> d = Open_Write();
+    auto *check = Control<QCheckBox>(d, "Check_Verify");
+    QCOMPARE(check->text(), QString("Verify after writing"));
+    // Off unless asked for: the write then behaves as it always did.
+    QVERIFY(!check->isChecked());
+    check->click();
+    Click("Command_Write");
+    auto *label = Control<QLabel>(d, "Label_tr_count");
+    LINK_WAIT(fx->radio->end_write_count() == 1, 15000);
+    if (radio_forgets) {
+        // The read-back starts half a second after the end of the write.
+        radiosim::Memory m = fx->radio->memory();
+        m[160 * 16 + 3 * 5] = 0x07;
+        fx->radio->set_memory(m);
+    }
+    LINK_WAIT(!fx->prompts.texts().isEmpty(), 15000);
+    if (!radio_forgets) {
+        QCOMPARE(fx->prompts.texts(), QStringList{"Verified: the radio holds what was written."});
+        LINK_WAIT(d.isNull(), 1500);
+        return;
+    }
+    QCOMPARE(fx->prompts.texts().size(), 1);
+    QVERIFY2(fx->prompts.texts().first().contains("\nChannel 4: name\n"), qPrintable(fx->prompts.texts().first()));
+    QCOMPARE(label->text(), QString("The radio differs from what was written."));
+    // The dialog stays so the user can write again.
+    QTest::qWait(800);
+    QVERIFY(!d.isNull());
+    QVERIFY(Control<QPushButton>(d, "Command_Write")->isEnabled());
 }
 
 QTEST_MAIN(Test_Comm_Write)

@@ -1,0 +1,58 @@
+#pragma once
+// The transfers the command line runs: one job per port, all in one event loop, each with its own
+// messages, progress and result line, and an exit code per job.
+#include "cli_ports.h"
+#include "cli_progress.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class Link_Transfer;
+class Cli_Interrupt;
+
+struct Cli_Settings
+{
+    Cli_Progress::Mode progress = Cli_Progress::Lines;
+    QString output;          // read: the file to write
+    QString file;            // write, verify: the channel file
+    QByteArray image;        // write: what goes to the radio; verify: what the radio should hold
+    bool verify = false;     // write: read back afterwards
+    bool repeat = false;     // write: one radio after another on the same port
+    int power[3] = {-1, -1, -1};   // power: low, mid, high to set (-1: leave)
+};
+
+class Cli_Jobs : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum Kind { Read, Write, Verify, Power };
+
+    Cli_Jobs(Kind kind, const Cli_Settings &settings, QObject *parent = nullptr);
+
+    // Runs one job per port until all have ended or the user interrupts; the worst exit code.
+    int Run(const QList<Cli_Port> &ports);
+
+    // The file a read on one of several ports goes to: the port's name before the suffix.
+    static QString Output_For(const QString &output, const Cli_Port &port, bool several);
+
+private:
+    struct Job;
+    void Start(Job *job);
+    void Finish(Job *job, int code, const QString &result = QString());
+    void Start_Read(Job *job);
+    void Start_Write(Job *job);
+    void Start_Verify(Job *job);
+    void Start_Power(Job *job);
+    void Poll_Next_Radio(Job *job, bool gone);
+    void Interrupted();
+
+    Kind kind_;
+    Cli_Settings settings_;
+    QList<Job *> jobs_;
+    int running_ = 0;
+    int worst_ = 0;
+    bool several_ = false;
+};

@@ -1,0 +1,44 @@
+#include "link_transfer.h"
+
+#include <QTimer>
+
+Link_Transfer::Link_Transfer(QObject *parent)
+    : QObject(parent), Link_(new Link_Engine(this))
+{
+    connect(Link_, &Link_Engine::First_Step, this, [this] { Answered_ = true; });
+    connect(Link_, &Link_Engine::Link_Failed, this, &Link_Transfer::Engine_Failed);
+}
+
+void Link_Transfer::Set_Device(const QString &device)
+{
+    Link_->Device = device;
+}
+
+bool Link_Transfer::Busy() const
+{
+    return Link_->Busy != 0;
+}
+
+void Link_Transfer::Cancel()
+{
+    Link_->Stop_Timers();
+    Link_->Timer4->stop();
+    Link_->Busy = False_Flag;
+    Link_->Close_Port();
+}
+
+bool Link_Transfer::Start_Engine(bool write_mode, int block_end)
+{
+    Answered_ = false;
+    Link_->Start_Link(write_mode, block_end);
+    if (Port_Error != 0) {
+        emit Failed(Link_Failure::Port);
+        return false;
+    }
+    return true;
+}
+
+void Link_Transfer::Engine_Failed()
+{
+    emit Failed(Answered_ ? Link_Failure::Midway : Link_Failure::No_Answer);
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Live adjustment of the radio's three transmit-power alignment values (image block 240). The link
+// comes up with the radio's own values, which go into block 240 and straight back to the radio in
+// the first power frame; after that every Send() puts block 240 on the air, and End() tells the
+// radio the adjustment is over.
+#include "link_transfer.h"
+
+class Power_Transfer : public Link_Transfer
+{
+    Q_OBJECT
+
+public:
+    explicit Power_Transfer(QObject *parent = nullptr);
+
+    // Links to the radio (no retries: a radio that does not answer at once is not there). False
+    // when the port cannot be opened (Failed has been emitted).
+    bool Start();
+    bool Linked() const { return Link_->Linked != 0; }
+    // Sends image block 240 in a power frame when linked; a frame not yet gone is rebuilt, so only
+    // the latest values leave.
+    void Send();
+    // Ends the link: the end-of-adjust byte when the port is open, then the port closes.
+    void End();
+
+signals:
+    // The radio has identified itself; block 240 bytes 0..2 now hold its values.
+    void Linked_Up(int low, int mid, int high);
+    // The radio has acknowledged a power frame.
+    void Acknowledged();
+};

@@ -1,0 +1,114 @@
+#include "write_transfer.h"
+
+#include "core/checks.h"
+#include "core/image_compare.h"
+#include "read_transfer.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+Write_Transfer::Write_Transfer(QObject *parent)
+    : Link_Transfer(parent)
+{
+    connect(Link_, &Link_Engine::First_Step, this, &Write_Transfer::First_Step);
+    connect(Link_, &Link_Engine::Next_Step, this, &Write_Transfer::Next_Step);
+}
+
+bool Write_Transfer::Prepare()
+{
+    return Prepare_Write();
+}
+
+bool Write_Transfer::Busy() const
+{
+    return Link_Transfer::Busy() || (Back_ && Back_->Busy());
+}
+
+bool Write_Transfer::Start(const QByteArray &image)
+{
+    if (Busy())
+        return false;
+    Image_ = image;
+    Link_->Retry_Left = 3;
+    if (!Start_Engine(true, Write_Blocks))
+        return false;
+    emit Progress(0, QCoreApplication::translate("Form_Comm_Write", "Connecting with transceiver. "));
+    return true;
+}
+
+void Write_Transfer::Cancel()
+{
+    Link_Transfer::Cancel();
+    if (Back_)
+        Back_->Cancel();
+}
+
+// Fills Tx_Frame from index first on with a write frame for the block.
+void Write_Transfer::Load_Block(int first, int block)
+{
+    Integer *f = Link_->Tx_Frame + first;
+    f[0] = 0x57;
+    f[1] = Integer(block / 16);
+    f[2] = Integer((block * 16) % 256);
+    f[3] = 0x10;
+    for (int i = 0; i < Block_Bytes; ++i)
+        f[4 + i] = Integer(quint8(Image_.at(block * Block_Bytes + i)));
+}
+
+void Write_Transfer::First_Step()
+{
+    // The acknowledge of the identification rides in front of the frame for block 0.
+    Link_->Tx_Frame[0] = 0x06;
+    Load_Block(1, 0);
+    Link_->Tx_Len = 21;
+    Link_->Block_No = 1;
+    Link_->Discard_Input();
+    Link_->Send_Frame();
+}
+
+void Write_Transfer::Next_Step()
+{
+    Link_Engine *L = Link_;
+    if (L->Block_No < L->Block_End) {
+        emit Blocks(L->Block_No, L->Block_End);
+        emit Progress(L->Block_No * 100 / L->Block_End,
+                      QCoreApplication::translate("Form_Comm_Write", "Writing  %1  Data Block")
+                          .arg(L->Block_No - 1));
+        Load_Block(0, L->Block_No);
+        L->Tx_Len = 20;
+        L->Block_No = Integer(L->Block_No + 1);
+        L->Send_Frame();
+        return;
+    }
+
+    L->Stop_Timers();
+    L->Busy = False_Flag;
+    // Without its end byte the radio stays in programming mode: that is no completed write, and the
+    // engine reports the lost port.
+    if (!L->Write_Byte(0x45))
+        return;
+    L->Close_Port();
+    emit Blocks(Write_Blocks, Write_Blocks);
+    emit Completed();
+    if (!Verify_)
+        return;
+
+    // The read-back is a read of the written blocks on the same port, after the radio has left
+    // programming mode.
+    if (!Back_) {
+        Back_ = new Read_Transfer(this, Write_Blocks);
+        connect(Back_, &Read_Transfer::Progress, this, &Write_Transfer::Progress);
+        connect(Back_, &Read_Transfer::Blocks, this, &Write_Transfer::Blocks);
+        connect(Back_, &Read_Transfer::Completed, this, &Write_Transfer::Read_Back_Done);
+        connect(Back_, &Read_Transfer::Failed, this, &Write_Transfer::Failed);
+    }
+    Back_->Set_Device(L->Device);
+    // The radio restarts after the end-of-write byte; it is asked again once it has had the time a
+    // write dialog gives it before closing.
+    QTimer::singleShot(Link_Times.write_close, Back_, [this] { Back_->Start(); });
+}
+
+void Write_Transfer::Read_Back_Done()
+{
+    emit Verified(Describe_Differences(Image_, Back_->Memory(), Write_Blocks));
+}

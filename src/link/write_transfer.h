@@ -1,0 +1,54 @@
+#pragma once
+// Writes blocks 0..239 of an image into the radio: one write frame per block, each acknowledged,
+// then the end-of-write byte. The image is taken whole when the write starts, so what is sent is
+// what the checks passed, whatever happens to the image meanwhile. Optionally the written blocks
+// are read back afterwards (the same frames and timers as a read) and compared with what was sent.
+#include "core/image.h"
+#include "link_transfer.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+class Read_Transfer;
+
+class Write_Transfer : public Link_Transfer
+{
+    Q_OBJECT
+
+public:
+    explicit Write_Transfer(QObject *parent = nullptr);
+
+    // Runs the steps every write takes first, on the image in memory: the option bit cleared, the
+    // first channel, identification and bitmap derived, then the band checks. A failed check has
+    // shown its message and gives false.
+    static bool Prepare();
+
+    // Starts writing blocks 0..239 of image (at least 240 x 16 bytes) with three retries. False when
+    // the port cannot be opened (Failed has been emitted) or a transfer is running.
+    bool Start(const QByteArray &image);
+    void Set_Verify(bool on) { Verify_ = on; }
+    bool Verify() const { return Verify_; }
+    void Cancel() override;
+    // Also while the read-back runs.
+    bool Busy() const override;
+
+    // The image being written (after Start).
+    QByteArray Sent() const { return Image_; }
+
+signals:
+    // The radio has taken every block and the end-of-write byte has gone out; with verify on, the
+    // read-back starts now.
+    void Completed();
+    // The read-back has ended: differences lists what differs in words, empty when all agree.
+    void Verified(const QStringList &differences);
+
+private:
+    void Load_Block(int first, int block);
+    void First_Step();
+    void Next_Step();
+    void Read_Back_Done();
+
+    QByteArray Image_;
+    bool Verify_ = false;
+    Read_Transfer *Back_ = nullptr;
+};

@@ -1,0 +1,343 @@
+// radioprog-cli run as a user runs it, against simulated radios on real pseudo-terminals: what it
+// prints, what it leaves on disk and its exit codes.
+#include "core/codecs.h"
+#include "core/globals.h"
+#include "core/image.h"
+#include "files/chann_file.h"
+#include "link_fixture.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <csignal>
+
+using namespace link_test;
+
+namespace {
+
+struct Result
+{
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+// A memory the program could have written: the start-up image with a few channels and names.
+radiosim::Memory Programmed_Memory()
+{
+    Init_Globals();
+    for (int n = 1; n <= 6; ++n) {
+        QString text = QStringLiteral("44%1.12500").arg(n);
+        Put_Freq(text, n, Ch_Rx);
+        for (int i = 4; i < 8; ++i)
+            Radio_Data[n][i] = 0;
+        const int rest[8] = {0xFF, 0xFF, 0xFF, 0xFF, 0x02, 0x20, 0xFF, 0xFF};
+        for (int i = 0; i < 8; ++i)
+            Radio_Data[n][8 + i] = Integer(rest[i]);
+        Set_Name_Byte((n - 1) * Name_Len, Cov_Char2Code(QStringLiteral("A")) + n);
+    }
+    const radiosim::Memory m = Image_Memory();
+    Init_Globals();
+    return m;
+}
+
+QByteArray File_Of(const radiosim::Memory &m)
+{
+    return Chann_File_Text(QByteArray(reinterpret_cast<const char *>(m.data()), radiosim::Memory_Size));
+}
+
+} // namespace
+
+class Test_Cli : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void usage_data();
+    void usage();
+    void ports_listing();
+    void read_write_verify();
+    void refusals_data();
+    void refusals();
+    void silent_radio();
+    void several_radios_at_once();
+    void interrupted_read_leaves_no_file();
+    void repeat_writes_one_radio_after_another();
+
+private:
+    Result Run(const QStringList &args, int timeout_ms = 60000);
+    QProcess *Spawn(const QStringList &args);
+    QString Path(const QString &name) const { return dir->filePath(name); }
+
+    std::unique_ptr<Radio_Fixture> fx;
+    std::unique_ptr<QTemporaryDir> dir;
+    QProcessEnvironment env;
+};
+
+void Test_Cli::init()
+{
+    fx = std::make_unique<Radio_Fixture>();
+    fx->radio->set_memory(Programmed_Memory());
+    dir = std::make_unique<QTemporaryDir>();
+    env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("RADIOPROG_COM1"), QString::fromStdString(fx->radio->path()));
+    // Backups go to a folder of this test, not the user's.
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dir->filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+}
+
+void Test_Cli::cleanup()
+{
+    fx.reset();
+    dir.reset();
+}
+
+QProcess *Test_Cli::Spawn(const QStringList &args)
+{
+    auto *p = new QProcess(this);
+    p->setProcessEnvironment(env);
+    p->start(QStringLiteral(RADIOPROG_CLI), args);
+    return p;
+}
+
+Result Test_Cli::Run(const QStringList &args, int timeout_ms)
+{
+    std::unique_ptr<QProcess> p(Spawn(args));
+    Result r;
+    if (!p->waitForFinished(timeout_ms)) {
+        p->kill();
+        p->waitForFinished();
+        return r;
+    }
+    r.code = p->exitStatus() == QProcess::NormalExit ? p->exitCode() : -2;
+    r.out = QString::fromUtf8(p->readAllStandardOutput());
+    r.err = QString::fromUtf8(p->readAllStandardError());
+    return r;
+}
+
+void Test_Cli::usage_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("out");   // a piece of standard output
+    QTest::addColumn<QString>("err");   // a piece of standard error
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "Exit codes: 0 done; 1 usage" << "";
+    QTest::newRow("version") << QStringList{"--version"} << 0 << "radioprog-cli 1.2" << "";
+    QTest::newRow("nothing to do") << QStringList{} << 1 << "" << "Say what to do";
+    QTest::newRow("unknown command") << QStringList{"frob"} << 1 << "" << "Unknown command \"frob\"";
+    QTest::newRow("unknown option") << QStringList{"read", "--frob"} << 1 << "" << "'frob'";
+    QTest::newRow("read without output") << QStringList{"read"} << 1 << "" << "read needs -o";
+    QTest::newRow("option of another command")
+        << QStringList{"read", "-o", "x.chann", "--verify"} << 1 << "" << "--verify does not apply to read";
+    QTest::newRow("write without file") << QStringList{"write"} << 1 << "" << "write needs a channel file";
+    QTest::newRow("power out of range") << QStringList{"power", "--mid", "300"} << 1 << ""
+                                        << "--mid takes a number from 0 to 255";
+    QTest::newRow("verify on two ports")
+        << QStringList{"verify", "f.chann", "--port", "COM1", "--port", "COM2"} << 1 << ""
+        << "verify works on one port at a time";
+    QTest::newRow("bad language") << QStringList{"ports", "--lang", "fr"} << 1 << "" << "--lang takes en or zh";
+    QTest::newRow("Chinese") << QStringList{"frob", "--lang", "zh"} << 1 << "" << "未知命令";
+}
+
+void Test_Cli::usage()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, code);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    const Result r = Run(args);
+    QCOMPARE(r.code, code);
+    QVERIFY2(r.out.contains(out), qPrintable(r.out));
+    QVERIFY2(r.err.contains(err), qPrintable(r.err));
+    // A script reads results from standard output: nothing else goes there.
+    if (code != 0)
+        QCOMPARE(r.out, QString());
+}
+
+void Test_Cli::ports_listing()
+{
+    env.insert(QStringLiteral("RADIOPROG_COM3"), QStringLiteral("/dev/ttyFAKE7"));
+    const Result r = Run({"ports"});
+    QCOMPARE(r.code, 0);
+    QVERIFY2(r.out.contains(QStringLiteral("COM1  ") + QString::fromStdString(fx->radio->path())),
+             qPrintable(r.out));
+    QVERIFY2(r.out.contains(QStringLiteral("COM3  /dev/ttyFAKE7")), qPrintable(r.out));
+    QVERIFY(r.out.contains(QStringLiteral("Serial devices present:")));
+}
+
+void Test_Cli::read_write_verify()
+{
+    const radiosim::Memory original = fx->radio->memory();
+    const QString file = Path("radio.chann");
+
+    Result r = Run({"read", "-o", file, "--quiet"});
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.out, QStringLiteral("COM1: read into %1\n").arg(file));
+    QCOMPARE(r.err, QString());
+    QByteArray image;
+    QCOMPARE(Load_Chann_File(file, image), QString());
+    QCOMPARE(image.left(Read_Blocks * 16),
+             QByteArray(reinterpret_cast<const char *>(original.data()), Read_Blocks * 16));
+    // ... and the same image was kept as a backup.
+    const QStringList backups = QDir(Path("data/radioprog/backups")).entryList({"*.chann"});
+    QCOMPARE(backups.size(), 1);
+
+    // The user changes the name of channel 2 in the file and writes it back, verifying.
+    radiosim::Memory edited = original;
+    edited[160 * 16 + 5] = 0x20;
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(File_Of(edited));
+    }
+    r = Run({"write", file, "--verify", "--quiet"});
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.out, QStringLiteral("COM1: written and verified\n"));
+    QCOMPARE(fx->radio->byte_at(160 * 16 + 5), 0x20);
+
+    r = Run({"verify", file, "-q"});
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.out, QStringLiteral("COM1: the radio holds %1\n").arg(file));
+
+    // The radio no longer holds it: the differences in words, exit code 6.
+    radiosim::Memory drifted = fx->radio->memory();
+    drifted[3 * 16 + 10] ^= 0x01;
+    drifted[160 * 16 + 5] = 0x21;
+    drifted[Option_Block * 16 + 2] ^= 0x01;
+    fx->radio->set_memory(drifted);
+    r = Run({"verify", file, "-q"});
+    QCOMPARE(r.code, 6);
+    QCOMPARE(r.out, QStringLiteral("COM1: differs: Channel 2: name\n"
+                                   "COM1: differs: Channel 3: encode tone\n"
+                                   "COM1: differs: Optional features\n"));
+}
+
+void Test_Cli::refusals_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("file");   // written to f.chann first when not empty
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("err");
+    const QByteArray good = File_Of(Programmed_Memory());
+    radiosim::Memory out_of_band = Programmed_Memory();
+    out_of_band[4 * 16 + 3] = 0x15;   // channel 4 at 15x MHz on a 400-470 MHz radio
+    QTest::newRow("no such device") << QStringList{"read", "-o", "r.chann", "--port", "/dev/no-such-tty"}
+                                    << QByteArray() << 2 << "/dev/no-such-tty";
+    QTest::newRow("COM number with nothing on it")
+        << QStringList{"read", "-o", "r.chann", "--port", "COM8"} << QByteArray() << 2
+        << "COM8 is not attached to any serial device";
+    QTest::newRow("file missing") << QStringList{"write", "missing.chann"} << QByteArray() << 5
+                                  << "cannot be opened";
+    QTest::newRow("file not a channel file") << QStringList{"write", "f.chann"} << QByteArray("hello")
+                                             << 5 << "holds \"hello\", which is not a number";
+    QTest::newRow("out of band") << QStringList{"write", "f.chann"} << File_Of(out_of_band) << 5
+                                 << "Channel 4 that Receiving or transmitting frequency";
+    QTest::newRow("another model's file") << QStringList{"write", "f.chann", "--model", "vhf"} << good
+                                          << 5 << "programmed for 400 to 470 MHz";
+}
+
+void Test_Cli::refusals()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, file);
+    QFETCH(int, code);
+    QFETCH(QString, err);
+    if (!file.isEmpty()) {
+        QFile f(Path("f.chann"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(file);
+    }
+    for (QString &a : args)
+        if (a.endsWith(QLatin1String(".chann")))
+            a = Path(a);
+    const Result r = Run(args + QStringList{"-q"});
+    QCOMPARE(r.code, code);
+    QVERIFY2(r.err.contains(err), qPrintable(r.err));
+    QCOMPARE(r.out, QString());
+    QVERIFY(!QFile::exists(Path("r.chann")));
+    // Nothing reached the radio.
+    QCOMPARE(fx->radio->end_write_count(), 0);
+}
+
+void Test_Cli::silent_radio()
+{
+    radiosim::Faults f;
+    f.silent = true;
+    fx->radio->set_faults(f);
+    const Result r = Run({"power"});
+    QCOMPARE(r.code, 3);
+    QVERIFY2(r.err.contains("COM1: Fail connect with transceiver."), qPrintable(r.err));
+}
+
+void Test_Cli::several_radios_at_once()
+{
+    radiosim::Radio second;
+    QVERIFY(second.start());
+    second.set_memory(Pattern_Memory(5));
+    env.insert(QStringLiteral("RADIOPROG_COM2"), QString::fromStdString(second.path()));
+
+    const Result r = Run({"read", "-o", Path("fleet.chann"), "--port", "COM1", "--port", "COM2",
+                          "--port", "COM7", "-q"});
+    // COM7 has nothing on it: the worst result is the exit code, the other two are read anyway.
+    QCOMPARE(r.code, 2);
+    QVERIFY2(r.out.contains(QStringLiteral("COM1: read into %1").arg(Path("fleet-COM1.chann"))), qPrintable(r.out));
+    QVERIFY2(r.out.contains(QStringLiteral("COM2: read into %1").arg(Path("fleet-COM2.chann"))), qPrintable(r.out));
+    QVERIFY2(r.err.contains("COM7: COM7 is not attached"), qPrintable(r.err));
+    QByteArray image;
+    QCOMPARE(Load_Chann_File(Path("fleet-COM2.chann"), image), QString());
+    const radiosim::Memory m = Pattern_Memory(5);
+    QCOMPARE(image.left(160), QByteArray(reinterpret_cast<const char *>(m.data()), 160));
+    second.stop();
+}
+
+void Test_Cli::interrupted_read_leaves_no_file()
+{
+    radiosim::Faults f;
+    f.pace = true;   // about ten seconds for a read: time to press Ctrl+C
+    fx->radio->set_faults(f);
+    std::unique_ptr<QProcess> p(Spawn({"read", "-o", Path("half.chann")}));
+    QByteArray err;
+    LINK_WAIT((err += p->readAllStandardError()).contains("blocks"), 5000);
+    ::kill(pid_t(p->processId()), SIGINT);
+    QVERIFY(p->waitForFinished(5000));
+    QCOMPARE(p->exitCode(), 130);
+    QVERIFY(!QFile::exists(Path("half.chann")));
+    // The port was let go: the radio saw the program close it.
+    LINK_WAIT(fx->radio->program_closes() >= 1, 1000);
+}
+
+void Test_Cli::repeat_writes_one_radio_after_another()
+{
+    QFile f(Path("fleet.chann"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(File_Of(Programmed_Memory()));
+    f.close();
+
+    std::unique_ptr<QProcess> p(Spawn({"write", Path("fleet.chann"), "--repeat", "-q"}));
+    QByteArray out;
+    LINK_WAIT((out += p->readAllStandardOutput()).contains("written (1)"), 15000);
+    // The first radio stays on the cable a while: it is not written again.
+    QTest::qWait(3000);
+    QCOMPARE(fx->radio->end_write_count(), 1);
+    // It is taken off (silent), and the next one is connected.
+    radiosim::Faults gone;
+    gone.silent = true;
+    fx->radio->set_faults(gone);
+    QTest::qWait(2500);
+    fx->radio->set_memory(Pattern_Memory(9));
+    fx->radio->set_faults(radiosim::Faults());
+    LINK_WAIT((out += p->readAllStandardOutput()).contains("written (2)"), 15000);
+    QCOMPARE(fx->radio->byte_at(1 * 16), int(Programmed_Memory()[16]));
+
+    ::kill(pid_t(p->processId()), SIGINT);
+    QVERIFY(p->waitForFinished(5000));
+    out += p->readAllStandardOutput();
+    QCOMPARE(p->exitCode(), 0);
+    QVERIFY2(out.contains("COM1: 2 radio(s) written"), out.constData());
+}
+
+QTEST_MAIN(Test_Cli)
+#include "test_cli.moc"
