@@ -1,6 +1,7 @@
 #pragma once
 // Frequency arithmetic shared by the channel table and the channel edit dialog. Frequencies are
 // worked in whole 10 Hz steps, the image's resolution, so sums and differences are exact.
+#include "core/codecs.h"
 #include "core/globals.h"
 
 #include <QString>
@@ -85,9 +86,12 @@ inline QString Band_Low_Text()
 
 // True when a completed frequency text both reads as an in-band value and is stored by Put_Freq as
 // that value: a text with blanks counted into its length, an exponent or a leading zero is not.
+// What is stored is checked too: a text such as 469.9999999999 reads as inside the band but is
+// stored as 470.00000, outside it.
 inline bool Storable(const QString &s)
 {
-    return In_Band(Val(s)) && In_Band(Val(Put_Form(s)));
+    const QString put = Put_Form(s);
+    return In_Band(Val(s)) && In_Band(Val(put)) && In_Band(Cov_Freq2Steps(put) / 100000.0);
 }
 
 } // namespace Chann_Freq

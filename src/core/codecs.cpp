@@ -54,17 +54,23 @@ void Init_Tone_List()
         Tone_List[107 + k] = Tone_List[k].trimmed().left(4) + QStringLiteral("I");
 }
 
-int Cov_Freq2Bcd(const QString &text)
+long long Cov_Freq2Steps(const QString &text)
 {
     const double a = Val(text);
-    // Count of 10 Hz steps. The small addition absorbs binary rounding (0.00625 held as
-    // 0.0062499...); digits below 10 Hz are dropped, not rounded.
+    // The small addition absorbs binary rounding (0.00625 held as 0.0062499...); digits below
+    // 10 Hz are dropped, not rounded.
     long long n = 0;
     if (std::isfinite(a) && a > 0 && a < 1000) {
         n = static_cast<long long>(std::floor(a * 100000.0 + 0.0001));
         if (n > 99999999)
             n = 99999999;
     }
+    return n;
+}
+
+int Cov_Freq2Bcd(const QString &text)
+{
+    long long n = Cov_Freq2Steps(text);
     int digit[8];   // digit[0] = 100 MHz ... digit[7] = 10 Hz
     for (int i = 7; i >= 0; --i) {
         digit[i] = int(n % 10);

@@ -10,6 +10,8 @@ void Init_Tone_List();
 // byte. The text's leading number is read; a text without one, or a value outside 0 .. <1000 MHz,
 // encodes as 0. Digits below 10 Hz are dropped. Every stored nibble is a decimal digit.
 int Cov_Freq2Bcd(const QString &text);
+// The count of 10 Hz steps Cov_Freq2Bcd stores for the text (0 .. 99999999).
+long long Cov_Freq2Steps(const QString &text);
 // Decodes four image bytes (least significant first) into a frequency text such as "446.00625".
 QString Cov_Bcd2Freq(int b0, int b1, int b2, int b3);
 // Same, reading the four bytes at Radio_Data(block, byte .. byte+3).

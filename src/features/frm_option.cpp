@@ -1097,6 +1097,14 @@ void frm_option::Text_Pon_Msg_Change()
 
 void frm_option::Check_Pon_PWD_Click(bool checked)
 {
+    // A click on the box first takes the focus from the password box; a PIN that is not four digits
+    // is refused there and the focus goes back. Still holding the focus with such a PIN means the
+    // click was refused with it, so it must not untick the box and leave the short PIN behind.
+    if (!checked && Fill_Depth == 0 && Text_Pon_PWD->hasFocus() && Text_Pon_PWD->text().size() != 4) {
+        const QSignalBlocker keep(Check_Pon_PWD);
+        Check_Pon_PWD->setChecked(true);
+        return;
+    }
     Set_Bit(Option_Block, 2, 0x08, checked);
     Text_Pon_PWD->setEnabled(checked);
 }

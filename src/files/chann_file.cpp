@@ -12,6 +12,10 @@
 
 namespace {
 
+// How long a sequential device that has nothing to read yet is waited for before the text counts as
+// ended.
+constexpr int Sequential_Wait_Ms = 30000;
+
 bool Is_Separator(char c)
 {
     return c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n';
@@ -60,7 +64,6 @@ QString Parse_Chann_File(QIODevice &in, const QString &name, quint8 (&values)[Ch
     QByteArray token;
     bool token_cut = false;    // the token was longer than Keep
     bool seen_anything = false;
-    bool first_chunk = true;
     bool prev_cr = false;
 
     // Stores the token collected so far, or says why it is not a number 0..255.
@@ -102,46 +105,81 @@ QString Parse_Chann_File(QIODevice &in, const QString &name, quint8 (&values)[Ch
         return QString();
     };
 
+    // Looks at one byte of the text; returns why the file is refused, or nothing.
+    const auto step = [&](char c) -> QString {
+        if (Is_Separator(c)) {
+            const QString bad = take();
+            if (!bad.isEmpty())
+                return bad;
+            // CR LF, a lone LF and a lone CR each end one line
+            if (c == '\r' || (c == '\n' && !prev_cr))
+                ++line;
+            prev_cr = c == '\r';
+            return QString();
+        }
+        prev_cr = false;
+        seen_anything = true;
+        if (token.isEmpty()) {
+            token_line = line;
+            token_cut = false;
+        }
+        if (token.size() < Keep) {
+            token += c;
+            return QString();
+        }
+        // No number 0..255 is written that long: stop here rather than read on through whatever
+        // this is (a device, a huge binary file).
+        token_cut = true;
+        return take();
+    };
+
+    // An editor may have put a UTF-8 byte-order mark in front. A device may hand the text over in
+    // pieces as small as one byte, so the first bytes are held back until they either complete the
+    // mark or differ from it, and only then looked at as text.
+    static const QByteArray Bom("\xEF\xBB\xBF");
+    QByteArray head;
+    bool head_done = false;
+
     QByteArray chunk(64 * 1024, Qt::Uninitialized);
     char *const buffer = chunk.data();
     while (count < Chann_File_Values) {
-        const qint64 got = in.read(buffer, chunk.size());
+        qint64 got = in.read(buffer, chunk.size());
+        // A sequential device (a pipe, a socket) may have nothing yet without having ended.
+        if (got == 0 && in.isSequential() && in.waitForReadyRead(Sequential_Wait_Ms))
+            got = in.read(buffer, chunk.size());
         if (got < 0)
             return QCoreApplication::translate("Chann_File", "The file %1 cannot be read: %2")
                 .arg(name, in.errorString());
         if (got == 0)
             break;
         qint64 i = 0;
-        // an editor may have put a UTF-8 byte-order mark in front
-        if (first_chunk && got >= 3 && QByteArray::fromRawData(buffer, 3) == "\xEF\xBB\xBF")
-            i = 3;
-        first_chunk = false;
+        if (!head_done) {
+            while (i < got && head.size() < Bom.size() && Bom.startsWith(head + buffer[i]))
+                head += buffer[i++];
+            if (head.size() < Bom.size() && i == got)
+                continue;   // all of it may still be the start of the mark
+            head_done = true;
+            if (head != Bom) {
+                // not a mark after all: those bytes are text
+                for (char c : std::as_const(head)) {
+                    const QString bad = step(c);
+                    if (!bad.isEmpty())
+                        return bad;
+                }
+            }
+        }
         for (; i < got && count < Chann_File_Values; ++i) {
-            const char c = buffer[i];
-            if (Is_Separator(c)) {
-                const QString bad = take();
-                if (!bad.isEmpty())
-                    return bad;
-                // CR LF, a lone LF and a lone CR each end one line
-                if (c == '\r' || (c == '\n' && !prev_cr))
-                    ++line;
-                prev_cr = c == '\r';
-                continue;
-            }
-            prev_cr = false;
-            seen_anything = true;
-            if (token.isEmpty()) {
-                token_line = line;
-                token_cut = false;
-            }
-            if (token.size() < Keep) {
-                token += c;
-            } else {
-                // No number 0..255 is written that long: stop here rather than read on through
-                // whatever this is (a device, a huge binary file).
-                token_cut = true;
-                return take();
-            }
+            const QString bad = step(buffer[i]);
+            if (!bad.isEmpty())
+                return bad;
+        }
+    }
+    if (!head_done) {
+        // the text ended inside what could have been the mark
+        for (char c : std::as_const(head)) {
+            const QString bad = step(c);
+            if (!bad.isEmpty())
+                return bad;
         }
     }
     if (count < Chann_File_Values) {
@@ -169,8 +207,13 @@ QString Load_Chann_File(const QString &path, QByteArray &image)
     if (!file.open(QIODevice::ReadOnly))
         return QCoreApplication::translate("Chann_File", "The file %1 cannot be opened: %2")
             .arg(name, file.errorString());
+    return Read_Chann_File(file, name);
+}
+
+QString Read_Chann_File(QIODevice &in, const QString &name)
+{
     quint8 values[Chann_File_Values];
-    const QString bad = Parse_Chann_File(file, name, values);
+    const QString bad = Parse_Chann_File(in, name, values);
     if (!bad.isEmpty())
         return bad;
     image = QByteArray(reinterpret_cast<const char *>(values), Chann_File_Values);

@@ -25,6 +25,8 @@ QString Load_Chann_File(const QString &path, QByteArray &image);
 // Reads the file at path and, only when all 4096 numbers are sound, replaces image blocks 0..255.
 // Returns an empty text on success, else what went wrong; the image is then exactly as it was.
 QString Read_Chann_File(const QString &path);
+// The same from an open device; name is the file name the messages use.
+QString Read_Chann_File(QIODevice &in, const QString &name);
 
 // Writes the image to path through a temporary file that replaces the old one only when complete, so
 // a failure leaves any existing file as it was. Returns an empty text on success, else the reason.

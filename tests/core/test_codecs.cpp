@@ -1,4 +1,5 @@
 // Frequency, tone and name codecs: the stored forms the radio relies on and the texts users see.
+#include "channels/chann_freq.h"
 #include "core/codecs.h"
 #include "core/globals.h"
 #include "core/image.h"
@@ -26,6 +27,8 @@ private slots:
     void put_freq_data();
     void put_freq();
     void put_freq_stays_in_block();
+    void range_gate_follows_encoder_data();
+    void range_gate_follows_encoder();
     void whole_bands_round_trip();
     void every_megahertz_round_trip();
 
@@ -221,6 +224,33 @@ void Test_Codecs::put_freq_stays_in_block()
 
 // Every multiple of 10 Hz in both bands of the family survives text -> bytes -> text unchanged,
 // and no stored nibble is ever above 9.
+void Test_Codecs::range_gate_follows_encoder_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("storable");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("lower limit") << "400" << true << "400.00000";
+    QTest::newRow("last step") << "469.99999" << true << "469.99999";
+    QTest::newRow("below 10 Hz dropped") << "469.999991" << true << "469.99999";
+    // read as inside the band, but the encoder's rounding stores the upper limit
+    QTest::newRow("rounds up to the limit") << "469.9999999999" << false << "470.00000";
+    QTest::newRow("upper limit") << "470" << false << "470.00000";
+    QTest::newRow("rounds up into the band") << "399.9999999999" << false << "400.00000";
+}
+
+void Test_Codecs::range_gate_follows_encoder()
+{
+    // The check before storing a typed frequency judges the value that will be stored.
+    QFETCH(QString, text);
+    QFETCH(bool, storable);
+    QFETCH(QString, stored);
+    QCOMPARE(Chann_Freq::Storable(text), storable);
+    QString put = text;
+    Put_Freq(put, 1, Ch_Rx);
+    QCOMPARE(Freq_At(1, Ch_Rx), stored);
+    QCOMPARE(Cov_Freq2Steps(put), Chann_Freq::Steps_At(1, Ch_Rx));
+}
+
 void Test_Codecs::whole_bands_round_trip()
 {
     const struct

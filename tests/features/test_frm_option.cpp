@@ -75,6 +75,7 @@ private slots:
     void power_on_mode();
     void power_on_message();
     void password();
+    void password_refused_keeps_box_ticked();
     void key_lock_keeps_receive_enabled();
     void reload_on_activation();
     void reload_as_child_window();
@@ -933,6 +934,33 @@ void Test_Frm_Option::password()
 
     Click(C("Check_Pon_PWD"));
     QCOMPARE(int(Radio_Data[Option_Block][2]), 0x81);
+    QVERIFY(!pwd->isEnabled());
+}
+
+void Test_Frm_Option::password_refused_keeps_box_ticked()
+{
+    Open();
+    auto *check = C("Check_Pon_PWD");
+    auto *pwd = E("Text_Pon_PWD");
+    Click(check);
+    Type(pwd, "12");
+
+    // Unticking the box leaves the password box: the short PIN is refused and the box stays ticked.
+    Click(check);
+    QCOMPARE(rec->texts(), QStringList{"Password length is 4 digit."});
+    QVERIFY(check->isChecked());
+    QVERIFY(Radio_Data[Option_Block][2] & 0x08);
+    QVERIFY(pwd->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), pwd);
+    QCOMPARE(Bytes(PowerOn_Block, 0, 4), QString("01 02 FF FF"));
+    rec->clear();
+
+    // With four digits the box unticks as usual.
+    QTest::keyClicks(pwd, "34");
+    Click(check);
+    QVERIFY(rec->texts().isEmpty());
+    QVERIFY(!check->isChecked());
+    QVERIFY(!(Radio_Data[Option_Block][2] & 0x08));
     QVERIFY(!pwd->isEnabled());
 }
 

@@ -7,6 +7,7 @@
 #include "files/chann_file.h"
 #include "prompt_recorder.h"
 #include "shell/MDImain.h"
+#include "unprivileged.h"
 
 #include <QtTest>
 #include <QComboBox>
@@ -80,6 +81,8 @@ private slots:
     void folder_removed_after_opening();
     void name_is_a_folder();
     void disk_full_keeps_old_file();
+    void save_into_read_only_folder();
+    void open_unreadable_file();
     void cancel_and_escape();
     void chinese_messages();
 
@@ -557,6 +560,54 @@ void Test_Chann_Dialogs::disk_full_keeps_old_file()
     QCOMPARE(QDir(tmp->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList({"radio.chann"}));
     QCOMPARE(Find_Dialog(Save_Kind), d);
+}
+
+void Test_Chann_Dialogs::save_into_read_only_folder()
+{
+    if (Ran_Unprivileged())
+        return;
+    const QString folder = tmp->filePath("locked");
+    QVERIFY(QDir().mkdir(folder));
+    const QString path = folder + "/radio.chann";
+    const QByteArray old = Chann_File_Text();
+    Write_All(path, old);
+    QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    Edit_Image();
+
+    QWidget *d = Open_Dialog(Save_Kind);
+    Go_To(d, folder);
+    Type_Name(d, "radio.chann");
+    Confirm(d);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    QCOMPARE(rec->texts().size(), 1);
+    QVERIFY2(rec->texts()[0].startsWith("The file " + path + " could not be saved: "), qPrintable(rec->texts()[0]));
+    QVERIFY2(rec->texts()[0].endsWith("\nNothing was written: a file of that name is as it was."),
+             qPrintable(rec->texts()[0]));
+    QCOMPARE(Read_All(path), old);
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList({"radio.chann"}));
+    QCOMPARE(Find_Dialog(Save_Kind), d);
+}
+
+void Test_Chann_Dialogs::open_unreadable_file()
+{
+    if (Ran_Unprivileged())
+        return;
+    const QString path = tmp->filePath("radio.chann");
+    Write_All(path, Chann_File_Text());
+    QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    Edit_Image();
+    const QByteArray before = Image_Bytes();
+
+    QWidget *d = Open_Dialog(Open_Kind);
+    Go_To(d, tmp->path());
+    Type_Name(d, "radio.chann");
+    Confirm(d);
+    QCOMPARE(rec->texts(), QStringList({"The file " + path + " cannot be opened: Permission denied\n"
+                                        "Nothing was loaded: the channel data are as they were."}));
+    QCOMPARE(Image_Bytes(), before);
+    QCOMPARE(Find_Dialog(Open_Kind), d);
 }
 
 void Test_Chann_Dialogs::cancel_and_escape()

@@ -38,6 +38,30 @@ QByteArray Numbers(int count, const char *separator, int per_line = 16, const ch
     return out;
 }
 
+// Hands its text over in pieces of at most `piece` bytes, as a pipe or a slow device may.
+class Trickle_Device : public QIODevice
+{
+public:
+    Trickle_Device(const QByteArray &text, int piece) : text(text), piece(piece) {}
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return text.size() - pos + QIODevice::bytesAvailable(); }
+
+protected:
+    qint64 readData(char *out, qint64 max) override
+    {
+        const qint64 n = qMin(qMin(max, qint64(piece)), qint64(text.size()) - pos);
+        std::memcpy(out, text.constData() + pos, size_t(n));
+        pos += n;
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray text;
+    int piece;
+    qint64 pos = 0;
+};
+
 } // namespace
 
 class Test_Chann_File : public QObject
@@ -53,6 +77,8 @@ private slots:
     void separators();
     void bad_text_data();
     void bad_text();
+    void small_pieces_data();
+    void small_pieces();
     void unreadable_path();
     void failed_writes_keep_old_file_data();
     void failed_writes_keep_old_file();
@@ -184,6 +210,48 @@ void Test_Chann_File::bad_text()
     const QByteArray before = Image_Bytes();
     QCOMPARE(Read_Chann_File(path), message.replace("<file>", QDir::toNativeSeparators(path)));
     QCOMPARE(Image_Bytes(), before);
+}
+
+void Test_Chann_File::small_pieces_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("piece");
+    QTest::addColumn<QString>("message");
+    const QByteArray good = Numbers(4096, " ");
+    const QByteArray bom("\xEF\xBB\xBF");
+    const QString not_number = "Line 1 of the file x.chann holds \"%1\", which is not a number.";
+    for (int piece : {1, 2, 4}) {
+        const QByteArray n = ", pieces of " + QByteArray::number(piece);
+        QTest::newRow("byte-order mark" + n) << bom + good << piece << QString();
+        QTest::newRow("no mark" + n) << good << piece << QString();
+        QTest::newRow("mark cut short" + n) << bom.left(2) + good << piece << not_number.arg("??3");
+        QTest::newRow("mark twice" + n) << bom + bom + good << piece << not_number.arg("???3");
+        QTest::newRow("part of the mark only" + n) << bom.left(2) << piece << not_number.arg("??");
+        QTest::newRow("only the mark" + n)
+            << bom << piece << "The file x.chann is empty: a channel file holds 4096 numbers.";
+        QTest::newRow("4095 numbers" + n)
+            << bom + Numbers(4095, " ") << piece
+            << "The file x.chann ends at line 256 after 4095 of the 4096 numbers.";
+    }
+}
+
+void Test_Chann_File::small_pieces()
+{
+    // However small the pieces a device hands over, the text reads as it does in one piece.
+    QFETCH(QByteArray, text);
+    QFETCH(int, piece);
+    QFETCH(QString, message);
+    Trickle_Device in(text, piece);
+    QVERIFY(in.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+    quint8 values[Chann_File_Values];
+    QCOMPARE(Parse_Chann_File(in, "x.chann", values), message);
+    if (message.isEmpty())
+        for (int i = 0; i < Chann_File_Values; ++i)
+            QCOMPARE(int(values[i]), (i * 11 + 3) % 256);
+
+    QBuffer whole(&text);
+    QVERIFY(whole.open(QIODevice::ReadOnly));
+    QCOMPARE(Parse_Chann_File(whole, "x.chann", values), message);
 }
 
 void Test_Chann_File::unreadable_path()
