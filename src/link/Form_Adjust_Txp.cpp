@@ -1,6 +1,7 @@
 #include "Form_Adjust_Txp.h"
 
 #include "core/globals.h"
+#include "core/help.h"
 #include "core/image.h"
 #include "link_engine.h"
 #include "ui/host.h"
@@ -103,6 +104,7 @@ Form_Adjust_Txp::Form_Adjust_Txp(QWidget *parent)
     connect(HScroll_M, &QScrollBar::valueChanged, this, &Form_Adjust_Txp::HScroll_M_Change);
     connect(HScroll_H, &QScrollBar::valueChanged, this, &Form_Adjust_Txp::HScroll_H_Change);
     connect(Command_Close, &QPushButton::clicked, this, &Form_Adjust_Txp::Command_Close_Click);
+    connect(Command_Help, &QPushButton::clicked, this, [] { Show_Help(QStringLiteral("Form_Adjust_Txp")); });
     connect(Link_->Timer4, &QTimer::timeout, this, &Form_Adjust_Txp::Timer4_Timer);
     connect(Link_, &Link_Engine::First_Step, this, &Form_Adjust_Txp::Link_First_Step);
     connect(Link_, &Link_Engine::Next_Step, this, &Form_Adjust_Txp::Link_Next_Step);

@@ -3,6 +3,7 @@
 #include "channels/frm_chann.h"
 #include "core/checks.h"
 #include "core/globals.h"
+#include "core/help.h"
 #include "core/image.h"
 #include "core/prompt.h"
 #include "link_engine.h"
@@ -43,6 +44,7 @@ Form_Comm_Write::Form_Comm_Write(QWidget *parent)
 
     connect(Command_Write, &QPushButton::clicked, this, &Form_Comm_Write::Command_Write_Click);
     connect(Command_Cancel, &QPushButton::clicked, this, &Form_Comm_Write::Command_Cancel_Click);
+    connect(Command_Help, &QPushButton::clicked, this, [] { Show_Help(QStringLiteral("Form_Comm_Write")); });
     connect(Link_->Timer4, &QTimer::timeout, this, &Form_Comm_Write::Timer4_Timer);
     connect(Link_, &Link_Engine::First_Step, this, &Form_Comm_Write::Link_First_Step);
     connect(Link_, &Link_Engine::Next_Step, this, &Form_Comm_Write::Link_Next_Step);
