@@ -17,6 +17,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("radioprog"));
     QApplication::setApplicationVersion(QStringLiteral(RADIOPROG_VERSION));
     QApplication::setApplicationDisplayName(QString());
+    // Lets the desktop match the running window to the installed entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(RADIOPROG_APP_ID));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/radioprog.svg")));
 
     // The user's own language first, so that even --help speaks it; --lang may still change it.
