@@ -5,6 +5,7 @@
 #include "core/prompt.h"
 #include "shell/MDImain.h"
 #include "shell/frmAbout.h"
+#include "shell/frmHelp.h"
 
 #include <QAction>
 #include <QApplication>
@@ -56,6 +57,16 @@ int main(int argc, char *argv[])
             w.grab().save(file);
             std::printf("%s\n", qPrintable(file));
         }
+        // the help window stands beside the main window: photographed on its own
+        w.Menu_Item(QStringLiteral("Channel_edit"))->trigger();
+        QTest::qWait(100);
+        frmHelp *help = frmHelp::Open(QStringLiteral("index"), &w);
+        help->resize(720, 760);
+        QTest::qWait(300);
+        const QString file = QStringLiteral("%1/%2_Help.png").arg(folder, lang ? "zh" : "en");
+        help->grab().save(file);
+        help->close();
+        std::printf("%s\n", qPrintable(file));
     }
     return 0;
 }
