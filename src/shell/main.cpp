@@ -10,23 +10,31 @@
 #include <QLocale>
 #include <QTimer>
 #include <cstdio>
+#include <memory>
 
-int main(int argc, char *argv[])
+namespace {
+
+struct Options
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("radioprog"));
-    QApplication::setApplicationVersion(QStringLiteral(RADIOPROG_VERSION));
-    QApplication::setApplicationDisplayName(QString());
-    // Lets the desktop match the running window to the installed entry and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral(RADIOPROG_APP_ID));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/radioprog.svg")));
+    QString lang;         // null when not given
+    QString screenshot;
+};
 
-    // The user's own language first, so that even --help speaks it; --lang may still change it.
-    const QString locale = QLocale::system().uiLanguages().value(0);
-    int lang = Language_Of_Locale(locale);
-    Lang_Flag = Integer(lang);
-    Install_Language();
+// Only --help and --version: answered without a window system, so that they also work over ssh
+// or in a package check without a display.
+bool Only_Asks_For_Information(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a(argv[i]);
+        if (a == "-h" || a == "-?" || a == "--help" || a == "--help-all" || a == "-v" || a == "--version")
+            return true;
+    }
+    return false;
+}
 
+// Parses the command line; prints and exits itself for --help, --version and unknown options.
+Options Parse_Options(const QCoreApplication &app)
+{
     QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate(
         "main", "Programs handheld two-way radios over their serial programming cable."));
@@ -45,13 +53,40 @@ int main(int argc, char *argv[])
     parser.addOption(lang_option);
     parser.addOption(shot_option);
     parser.process(app);
+    return {parser.isSet(lang_option) ? parser.value(lang_option) : QString(),
+            parser.value(shot_option)};
+}
 
-    if (!Start_Language(locale, parser.isSet(lang_option) ? parser.value(lang_option) : QString(), &lang)) {
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const bool gui = !Only_Asks_For_Information(argc, argv);
+    std::unique_ptr<QCoreApplication> app(gui ? new QApplication(argc, argv)
+                                              : new QCoreApplication(argc, argv));
+    QCoreApplication::setApplicationName(QStringLiteral("radioprog"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(RADIOPROG_VERSION));
+
+    // The user's own language first, so that even --help speaks it; --lang may still change it.
+    const QString locale = QLocale::system().uiLanguages().value(0);
+    int lang = Language_Of_Locale(locale);
+    Lang_Flag = Integer(lang);
+    Install_Language();
+
+    const Options options = Parse_Options(*app);
+    if (!Start_Language(locale, options.lang, &lang)) {
         std::fprintf(stderr, "%s\n",
                      qPrintable(QCoreApplication::translate("main", "Unknown language \"%1\": use en or zh.")
-                                    .arg(parser.value(lang_option))));
+                                    .arg(options.lang)));
         return 2;
     }
+    if (!gui)
+        return 0;   // not reached: the parser has answered and exited
+
+    QApplication::setApplicationDisplayName(QString());
+    // Lets the desktop match the running window to the installed entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(RADIOPROG_APP_ID));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/radioprog.svg")));
     Install_Prompt_Box();
 
     MDImain w;
@@ -62,7 +97,7 @@ int main(int argc, char *argv[])
         w.Language_chn_Click();
 
     // scripts/run on a machine without a display: photograph the main window, then leave.
-    const QString shot = parser.value(shot_option);
+    const QString shot = options.screenshot;
     if (!shot.isEmpty()) {
         QTimer::singleShot(1500, &w, [&w, shot] {
             const QString path = QFileInfo(shot).absoluteFilePath();
@@ -76,5 +111,5 @@ int main(int argc, char *argv[])
             QApplication::exit(ok ? 0 : 1);
         });
     }
-    return app.exec();
+    return app->exec();
 }

@@ -74,7 +74,8 @@ deb)
   root=$out/root
   dpkg-deb -x "$deb" "$root" || fail "dpkg-deb -x"
   for p in "$@"; do
-    said=$("$root/usr/bin/$p" --version) || fail "$p --version from the package"
+    said=$(env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/$p" --version) \
+      || fail "$p --version from the package"
     [ "$said" = "$p $version" ] || fail "$p --version said: $said"
   done
   # up to the main window, in Chinese, with no radio attached

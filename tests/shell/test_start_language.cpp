@@ -24,7 +24,8 @@ private:
         int code;
         QString out, err;
     };
-    Run Run_Program(const QString &lang_env, const QStringList &args);
+    // window_system false: as over ssh, with neither a display nor Qt's offscreen platform
+    Run Run_Program(const QString &lang_env, const QStringList &args, bool window_system = true);
 };
 
 void Test_Start_Language::start_language_data()
@@ -60,14 +61,18 @@ void Test_Start_Language::start_language()
     QCOMPARE(got, flag);
 }
 
-Test_Start_Language::Run Test_Start_Language::Run_Program(const QString &lang_env, const QStringList &args)
+Test_Start_Language::Run Test_Start_Language::Run_Program(const QString &lang_env, const QStringList &args,
+                                                           bool window_system)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
         env.remove(QLatin1String(name));
     env.insert(QStringLiteral("LANG"), lang_env);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        env.remove(QLatin1String(name));
+    if (window_system)
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     // no radio is needed, and none must be opened by accident
     env.insert(QStringLiteral("RADIOPROG_COM1"), QStringLiteral("/nonexistent/radioprog-test-port"));
     p.setProcessEnvironment(env);
@@ -107,17 +112,18 @@ void Test_Start_Language::program_starts_in_the_users_language()
 
 void Test_Start_Language::version_and_help()
 {
-    const Run v = Run_Program(QStringLiteral("de_DE.UTF-8"), {QStringLiteral("--version")});
+    // --help and --version answer without any window system
+    const Run v = Run_Program(QStringLiteral("de_DE.UTF-8"), {QStringLiteral("--version")}, false);
     QCOMPARE(v.code, 0);
     QCOMPARE(v.out.trimmed(), QStringLiteral("radioprog " RADIOPROG_VERSION));
 
-    const Run en = Run_Program(QStringLiteral("de_DE.UTF-8"), {QStringLiteral("--help")});
+    const Run en = Run_Program(QStringLiteral("de_DE.UTF-8"), {QStringLiteral("--help")}, false);
     QCOMPARE(en.code, 0);
     for (const char *option : {"--lang", "--screenshot", "--help", "--version"})
         QVERIFY2(en.out.contains(QLatin1String(option)), option);
     QVERIFY(en.out.contains(QStringLiteral("two-way radios")));
 
-    const Run zh = Run_Program(QStringLiteral("zh_CN.UTF-8"), {QStringLiteral("--help")});
+    const Run zh = Run_Program(QStringLiteral("zh_CN.UTF-8"), {QStringLiteral("--help")}, false);
     QCOMPARE(zh.code, 0);
     QVERIFY2(zh.out.contains(QStringLiteral("对讲机")), qPrintable(zh.out));
 }
