@@ -1003,7 +1003,7 @@ Copyright (C) Veltrona Communication Co., Ltd. All rights reserved.</source>
     </message>
     <message>
         <source>Save a picture of the main window to &lt;file&gt; once it is up, then exit.</source>
-        <translation>主窗口出现后把它的截图保存到 &lt;file&gt;，然后退出。</translation>
+        <translation>主窗口出现后把它的截图保存到 &lt;文件&gt;，然后退出。</translation>
     </message>
     <message>
         <source>file</source>
