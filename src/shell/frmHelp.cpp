@@ -25,10 +25,16 @@ frmHelp *frmHelp::Open(const QString &page, QWidget *parent)
 {
     if (!instance) {
         instance = new frmHelp(parent);
-        // Beside the main window where there is room, so both can be read at once.
+        // Beside the main window, on its right where the screen has room, so both can be read at once.
         const QScreen *s = parent ? parent->screen() : QGuiApplication::primaryScreen();
-        const QSize avail = s ? s->availableSize() : QSize(1280, 800);
+        const QRect avail = s ? s->availableGeometry() : QRect(0, 0, 1280, 800);
         instance->resize(qMin(720, avail.width() / 2), qMin(760, avail.height() * 4 / 5));
+        if (parent) {
+            const QRect main = parent->frameGeometry();
+            const int x = qMin(main.right() + 1, avail.right() + 1 - instance->width());
+            const int y = qBound(avail.top(), main.top(), avail.bottom() + 1 - instance->height());
+            instance->move(qMax(avail.left(), x), y);
+        }
     }
     instance->Show_Page(page);
     instance->show();
