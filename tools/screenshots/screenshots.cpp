@@ -60,13 +60,17 @@ int main(int argc, char *argv[])
         // the help window stands beside the main window: photographed on its own
         w.Menu_Item(QStringLiteral("Channel_edit"))->trigger();
         QTest::qWait(100);
-        frmHelp *help = frmHelp::Open(QStringLiteral("index"), &w);
-        help->resize(720, 760);
-        QTest::qWait(300);
-        const QString file = QStringLiteral("%1/%2_Help.png").arg(folder, lang ? "zh" : "en");
-        help->grab().save(file);
-        help->close();
-        std::printf("%s\n", qPrintable(file));
+        for (const char *page : {"index", "frm_chann", "frm_option", "trouble"}) {
+            frmHelp *help = frmHelp::Open(QLatin1String(page), &w);
+            help->resize(720, 760);
+            QTest::qWait(300);
+            const QString file = qstrcmp(page, "index") == 0
+                                     ? QStringLiteral("%1/%2_Help.png").arg(folder, lang ? "zh" : "en")
+                                     : QStringLiteral("%1/%2_Help_%3.png").arg(folder, lang ? "zh" : "en", page);
+            help->grab().save(file);
+            std::printf("%s\n", qPrintable(file));
+        }
+        frmHelp::Instance()->close();
     }
     return 0;
 }
