@@ -48,6 +48,12 @@ install)
   done
   grep -q "^Icon=$id$" "$root/usr/share/applications/$id.desktop" || fail "desktop entry names another icon"
   grep -q "version=\"$version\"" "$root/usr/share/metainfo/$id.metainfo.xml" || fail "metainfo lacks release $version"
+  # the metainfo, desktop entry and icon together, as a software centre sees them
+  if command -v appstreamcli >/dev/null 2>&1; then
+    appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree"
+  else
+    echo "appstreamcli not installed (package appstream): the installed tree is not validated"
+  fi
   echo "installed: $(cd "$root" && find . -type f | sort | tr '\n' ' ')"
   ;;
 deb)
