@@ -934,6 +934,29 @@ before writing; 6 verify found differences; 130 interrupted.</source>
     </message>
 </context>
 <context>
+    <name>frmHelp</name>
+    <message>
+        <source>Contents</source>
+        <translation>目录</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>后退</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>前进</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+</context>
+<context>
     <name>frm_chann</name>
     <message>
         <source>^Channel|^RX Frequency|^TX Frequency|^CTCSS/DCS Dec|^CTCSS/DCS Enc|^ TX Power |^  W/N  |^  Name  </source>
@@ -1300,6 +1323,37 @@ before writing; 6 verify found differences; 130 interrupted.</source>
     <message>
         <source>Password length is 4 digit.</source>
         <translation>效验码的有效长度为 4 位 ！</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Programs handheld two-way radios over their serial programming cable.</source>
+        <translation>通过串口写频线为手持对讲机编程。</translation>
+    </message>
+    <message>
+        <source>Language of the program: en (English) or zh (Chinese). Without it the program follows the system&apos;s language.</source>
+        <translation>程序的语言：en（英文）或 zh（中文）。不指定时跟随系统语言。</translation>
+    </message>
+    <message>
+        <source>Save a picture of the main window to &lt;file&gt; once it is up, then exit.</source>
+        <translation>主窗口出现后把它的截图保存到 &lt;文件&gt;，然后退出。</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Unknown language &quot;%1&quot;: use en or zh.</source>
+        <translation>未知的语言“%1”：请用 en 或 zh。</translation>
+    </message>
+    <message>
+        <source>Screenshot of the main window saved to %1</source>
+        <translation>主窗口截图已保存到 %1</translation>
+    </message>
+    <message>
+        <source>Could not save the screenshot to %1</source>
+        <translation>无法把截图保存到 %1</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 
 #include "core/codecs.h"
 #include "core/globals.h"
+#include "core/help.h"
 #include "core/image.h"
 #include "core/prompt.h"
 #include "ui/host.h"
@@ -568,7 +569,10 @@ void Form_Chann_Edit::Command_Close_Click()
     close();
 }
 
-void Form_Chann_Edit::Command_Help_Click() {}
+void Form_Chann_Edit::Command_Help_Click()
+{
+    Show_Help(QStringLiteral("Form_Chann_Edit"));
+}
 
 // ---------------------------------------------------------------------------------------------
 // Window events

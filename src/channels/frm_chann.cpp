@@ -9,6 +9,7 @@
 
 #include "core/codecs.h"
 #include "core/globals.h"
+#include "core/help.h"
 #include "core/image.h"
 #include "core/prompt.h"
 #include "ui/host.h"
@@ -852,7 +853,10 @@ void frm_chann::Command_Close_Click()
     Host::Close_Open<Form_save_chann>();
 }
 
-void frm_chann::Command_Help_Click() {}
+void frm_chann::Command_Help_Click()
+{
+    Show_Help(QStringLiteral("frm_chann"));
+}
 
 void frm_chann::Form_Activate()
 {

@@ -32,3 +32,33 @@ void Install_Language()
         for (QTranslator *t : std::as_const(translators))
             QCoreApplication::installTranslator(t);
 }
+
+int Language_Of_Locale(const QString &locale_name)
+{
+    const QString name = locale_name.trimmed().toLower();
+    const bool chinese = name == QLatin1String("zh") || name.startsWith(QLatin1String("zh_"))
+                         || name.startsWith(QLatin1String("zh-")) || name.startsWith(QLatin1String("zh."));
+    return chinese ? -1 : 0;
+}
+
+bool Language_Of_Option(const QString &value, int *flag)
+{
+    const QString v = value.trimmed().toLower();
+    if (v == QLatin1String("en")) {
+        *flag = 0;
+        return true;
+    }
+    if (v == QLatin1String("zh")) {
+        *flag = -1;
+        return true;
+    }
+    return false;
+}
+
+bool Start_Language(const QString &locale_name, const QString &option, int *flag)
+{
+    if (!option.isNull())
+        return Language_Of_Option(option, flag);
+    *flag = Language_Of_Locale(locale_name);
+    return true;
+}

@@ -2,6 +2,7 @@
 
 #include "core/codecs.h"
 #include "core/globals.h"
+#include "core/help.h"
 #include "core/image.h"
 #include "core/prompt.h"
 #include "ui/host.h"
@@ -277,7 +278,10 @@ void Form_Edit_Test::Command_Close_Click()
     close();
 }
 
-void Form_Edit_Test::Command_Help_Click() {}
+void Form_Edit_Test::Command_Help_Click()
+{
+    Show_Help(QStringLiteral("Form_Edit_Test"));
+}
 
 void Form_Edit_Test::closeEvent(QCloseEvent *event)
 {

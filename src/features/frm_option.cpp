@@ -3,6 +3,7 @@
 #include "core/checks.h"
 #include "core/codecs.h"
 #include "core/globals.h"
+#include "core/help.h"
 #include "core/image.h"
 #include "core/models.h"
 #include "core/prompt.h"
@@ -1218,7 +1219,10 @@ void frm_option::Command_Close_Click()
     close();
 }
 
-void frm_option::Command_Help_Click() {}
+void frm_option::Command_Help_Click()
+{
+    Show_Help(QStringLiteral("frm_option"));
+}
 
 void frm_option::closeEvent(QCloseEvent *event)
 {

@@ -1,6 +1,7 @@
 #include "Form_Adjust_Txp.h"
 
 #include "core/globals.h"
+#include "core/help.h"
 #include "core/image.h"
 #include "core/prompt.h"
 #include "link_engine.h"
@@ -101,6 +102,7 @@ Form_Adjust_Txp::Form_Adjust_Txp(QWidget *parent)
     connect(HScroll_M, &QScrollBar::valueChanged, this, &Form_Adjust_Txp::HScroll_M_Change);
     connect(HScroll_H, &QScrollBar::valueChanged, this, &Form_Adjust_Txp::HScroll_H_Change);
     connect(Command_Close, &QPushButton::clicked, this, &Form_Adjust_Txp::Command_Close_Click);
+    connect(Command_Help, &QPushButton::clicked, this, [] { Show_Help(QStringLiteral("Form_Adjust_Txp")); });
     connect(Link()->Timer4, &QTimer::timeout, this, &Form_Adjust_Txp::Timer4_Timer);
     connect(Transfer_, &Power_Transfer::Linked_Up, this, &Form_Adjust_Txp::Transfer_Linked_Up);
     connect(Transfer_, &Power_Transfer::Failed, this, &Form_Adjust_Txp::Transfer_Failed);

@@ -2,6 +2,7 @@
 
 #include "channels/frm_chann.h"
 #include "core/globals.h"
+#include "core/help.h"
 #include "core/image.h"
 #include "core/image_compare.h"
 #include "core/prompt.h"
@@ -46,6 +47,7 @@ Form_Comm_Read::Form_Comm_Read(QWidget *parent)
 
     connect(Command_read, &QPushButton::clicked, this, &Form_Comm_Read::Command_read_Click);
     connect(Command_Cancel, &QPushButton::clicked, this, &Form_Comm_Read::Command_Cancel_Click);
+    connect(Command_Help, &QPushButton::clicked, this, [] { Show_Help(QStringLiteral("Form_Comm_Read")); });
     connect(Link()->Timer4, &QTimer::timeout, this, &Form_Comm_Read::Timer4_Timer);
     // The bar appears with the first block; before that only the label speaks.
     connect(Transfer_, &Read_Transfer::Blocks, ProgressBar1, [this] { ProgressBar1->setVisible(true); });

@@ -2,6 +2,7 @@
 
 #include "channels/frm_chann.h"
 #include "core/globals.h"
+#include "core/help.h"
 #include "core/image.h"
 #include "core/image_compare.h"
 #include "core/prompt.h"
@@ -53,6 +54,7 @@ Form_Comm_Write::Form_Comm_Write(QWidget *parent)
 
     connect(Command_Write, &QPushButton::clicked, this, &Form_Comm_Write::Command_Write_Click);
     connect(Command_Cancel, &QPushButton::clicked, this, &Form_Comm_Write::Command_Cancel_Click);
+    connect(Command_Help, &QPushButton::clicked, this, [] { Show_Help(QStringLiteral("Form_Comm_Write")); });
     connect(Link()->Timer4, &QTimer::timeout, this, &Form_Comm_Write::Timer4_Timer);
     // The bar appears with the first acknowledged block; before that only the label speaks.
     connect(Transfer_, &Write_Transfer::Blocks, ProgressBar1, [this] { ProgressBar1->setVisible(true); });

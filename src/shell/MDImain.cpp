@@ -7,11 +7,13 @@
 #include "files/Form_open_chann.h"
 #include "files/Form_save_chann.h"
 #include "frmAbout.h"
+#include "frmHelp.h"
 #include "link/Form_Adjust_Txp.h"
 #include "link/Form_Comm_Read.h"
 #include "link/Form_Comm_Write.h"
 #include "link/Form_setup.h"
 #include "core/globals.h"
+#include "core/help.h"
 #include "core/language.h"
 #include "core/models.h"
 #include "core/prompt.h"
@@ -22,6 +24,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -141,11 +144,25 @@ MDImain::MDImain(QWidget *parent)
         if (QLabel *p = Panel(panel))
             p->setText(text);
     });
+
+    // F1 asks for the help of the window being worked in; the menus have no Help item of their own.
+    auto *help = new QAction(this);
+    help->setObjectName(QStringLiteral("Help_Key"));
+    help->setShortcut(QKeySequence::HelpContents);
+    help->setShortcutContext(Qt::WindowShortcut);
+    addAction(help);
+    connect(help, &QAction::triggered, this, [this] {
+        const QMdiSubWindow *sub = MDI_Area->activeSubWindow();
+        Show_Help(sub && sub->widget() ? QString::fromLatin1(sub->widget()->metaObject()->className())
+                                       : QStringLiteral("index"));
+    });
+    Set_Help_Handler([this](const QString &page) { frmHelp::Open(page, this); });
 }
 
 MDImain::~MDImain()
 {
     Set_Status_Handler(nullptr);
+    Set_Help_Handler(nullptr);
     if (Host::Area() == MDI_Area)
         Host::Set_Area(nullptr);
 }

@@ -5,6 +5,7 @@
 #include "core/prompt.h"
 #include "shell/MDImain.h"
 #include "shell/frmAbout.h"
+#include "shell/frmHelp.h"
 
 #include <QAction>
 #include <QApplication>
@@ -56,6 +57,20 @@ int main(int argc, char *argv[])
             w.grab().save(file);
             std::printf("%s\n", qPrintable(file));
         }
+        // the help window stands beside the main window: photographed on its own
+        w.Menu_Item(QStringLiteral("Channel_edit"))->trigger();
+        QTest::qWait(100);
+        for (const char *page : {"index", "frm_chann", "frm_option", "trouble"}) {
+            frmHelp *help = frmHelp::Open(QLatin1String(page), &w);
+            help->resize(720, 760);
+            QTest::qWait(300);
+            const QString file = qstrcmp(page, "index") == 0
+                                     ? QStringLiteral("%1/%2_Help.png").arg(folder, lang ? "zh" : "en")
+                                     : QStringLiteral("%1/%2_Help_%3.png").arg(folder, lang ? "zh" : "en", page);
+            help->grab().save(file);
+            std::printf("%s\n", qPrintable(file));
+        }
+        frmHelp::Instance()->close();
     }
     return 0;
 }
