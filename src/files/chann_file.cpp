@@ -207,7 +207,12 @@ QString Load_Chann_File(const QString &path, QByteArray &image)
     if (!file.open(QIODevice::ReadOnly))
         return QCoreApplication::translate("Chann_File", "The file %1 cannot be opened: %2")
             .arg(name, file.errorString());
-    return Read_Chann_File(file, name);
+    quint8 values[Chann_File_Values];
+    const QString bad = Parse_Chann_File(file, name, values);
+    if (!bad.isEmpty())
+        return bad;
+    image = QByteArray(reinterpret_cast<const char *>(values), Chann_File_Values);
+    return QString();
 }
 
 QString Read_Chann_File(QIODevice &in, const QString &name)
@@ -216,7 +221,8 @@ QString Read_Chann_File(QIODevice &in, const QString &name)
     const QString bad = Parse_Chann_File(in, name, values);
     if (!bad.isEmpty())
         return bad;
-    image = QByteArray(reinterpret_cast<const char *>(values), Chann_File_Values);
+    for (int i = 0; i < Chann_File_Values; ++i)
+        Radio_Data[i / Block_Bytes][i % Block_Bytes] = values[i];
     return QString();
 }
 
