@@ -1,178 +1,24 @@
 #include "csv_format.h"
 
-#include "core/checks.h"
 #include "core/codecs.h"
 #include "core/globals.h"
 #include "core/image.h"
+#include "csv_fields.h"
 #include "csv_text.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <algorithm>
 #include <cmath>
 
+using namespace Csv_Fields;
+
 namespace {
 
-QString Tr(const char *text)
-{
-    return QCoreApplication::translate("Csv", text);
-}
-
-const char *const Ours_Columns[12] = {"Channel", "RX MHz",    "TX MHz", "Decode",
-                                      "Encode",  "Power",     "Bandwidth", "Scan",
-                                      "VOX",     "BCL",       "TX Stop",   "Name"};
-const char *const Inter_Columns[17] = {"Location",   "Name",       "Frequency",  "Duplex",
-                                       "Offset",     "Tone",       "rToneFreq",  "cToneFreq",
-                                       "DtcsCode",   "DtcsPolarity", "RxDtcsCode", "CrossMode",
-                                       "Mode",       "TStep",      "Skip",       "Power",
-                                       "Comment"};
-
 constexpr qint64 Max_File_Bytes = 8 * 1024 * 1024;   // far above any list of 128 channels
-
-// Bits of a record a row sets: everything but bits 3..5 of byte 12, bits 0..3 of byte 13 and the
-// unused bytes 14 and 15, which no editor of the program touches either.
-constexpr quint8 Carried_Power = 0xC7;
-constexpr quint8 Carried_Flags_Ours = 0xF0;
-constexpr quint8 Carried_Flags_Inter = 0x30;   // transmit inhibit and bandwidth; no VOX, no BCL
-
-// ---- frequencies, as whole 10 Hz steps ----
-
-long long Steps_Of(const quint8 *b)
-{
-    long long n = 0;
-    for (int i = 3; i >= 0; --i) {
-        n = n * 10 + b[i] / 16;
-        n = n * 10 + b[i] % 16;
-    }
-    return n;
-}
-
-void Put_Steps(quint8 *b, long long steps)
-{
-    steps = qBound(0LL, steps, 99999999LL);
-    for (int i = 0; i < 4; ++i) {
-        const int low = int(steps % 10);
-        steps /= 10;
-        const int high = int(steps % 10);
-        steps /= 10;
-        b[i] = quint8(high * 16 + low);
-    }
-}
-
-long long Tx_Steps_Of(const quint8 *rec)
-{
-    const long long rx = Steps_Of(rec);
-    const long long off = Steps_Of(rec + 4);
-    const int d = (rec[12] & 0xC0) / 64;
-    return d == 1 ? rx + off : d == 2 ? rx - off : rx;
-}
-
-// 446.00625, or with six decimals 446.006250 as the interchange files write them.
-QString Mhz_Text(long long steps, bool six = false)
-{
-    const long long a = steps < 0 ? -steps : steps;
-    QString s = (steps < 0 ? QStringLiteral("-") : QString()) + QString::number(a / 100000)
-                + QLatin1Char('.') + QStringLiteral("%1").arg(a % 100000, 5, 10, QLatin1Char('0'));
-    if (six)
-        s += QLatin1Char('0');
-    return s;
-}
-
-// A frequency in MHz: digits, an optional point and decimals; nothing else. Digits below 10 Hz
-// are dropped (cut tells whether any of them was not 0).
-bool Parse_Mhz(const QString &text, long long &steps, bool &cut)
-{
-    const QString s = text.trimmed();
-    const int dot = s.indexOf(QLatin1Char('.'));
-    const QString whole = dot < 0 ? s : s.left(dot);
-    const QString frac = dot < 0 ? QString() : s.mid(dot + 1);
-    if (whole.isEmpty() && frac.isEmpty())
-        return false;
-    if (whole.size() > 4)
-        return false;
-    for (const QChar c : whole + frac)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    steps = whole.toLongLong() * 100000;
-    cut = false;
-    for (int i = 0; i < frac.size(); ++i) {
-        const int d = frac.at(i).digitValue();
-        if (i < 5) {
-            long long scale = 1;
-            for (int k = i; k < 4; ++k)
-                scale *= 10;
-            steps += d * scale;
-        } else if (d != 0) {
-            cut = true;
-        }
-    }
-    return true;
-}
-
-// ---- tones ----
-
-QString Tone_Text(int entry)
-{
-    return entry <= 0 || entry > 264 ? QStringLiteral("OFF") : Tone_List[entry].trimmed();
-}
-
-int Entry_At(const quint8 *rec, int byte)
-{
-    return Cov_Code2Tone(rec[byte], rec[byte + 1]);
-}
-
-bool Is_Ctcss(int e) { return e >= 1 && e <= 50; }
-bool Is_Dcs(int e) { return e >= 51 && e <= 264; }
-bool Inverted(int e) { return e >= 158; }
-// The three octal digits of a DCS entry ("023").
-QString Dcs_Digits(int e) { return Tone_List[e].trimmed().mid(1, 3); }
-
-// Entry of a CTCSS tone in Hz; false when the text is no number, entry -1 when the radio lacks it.
-bool Parse_Ctcss(const QString &text, int &entry)
-{
-    const QString s = text.trimmed();
-    bool ok = false;
-    const double hz = s.toDouble(&ok);
-    if (!ok || !std::isfinite(hz) || s.contains(QLatin1Char('e'), Qt::CaseInsensitive))
-        return false;
-    entry = -1;
-    for (int e = 1; e <= 50; ++e)
-        if (std::llround(Val(Tone_List[e]) * 10) == std::llround(hz * 10)
-            && std::fabs(hz * 10 - std::llround(hz * 10)) < 1e-6)
-            entry = e;
-    return true;
-}
-
-// Entry of a DCS code given by its octal digits; false when the text is no code, -1 when lacking.
-bool Parse_Dcs(const QString &text, bool inverted, int &entry)
-{
-    const QString s = text.trimmed();
-    if (s.isEmpty() || s.size() > 3)
-        return false;
-    for (const QChar c : s)
-        if (c < QLatin1Char('0') || c > QLatin1Char('7'))
-            return false;
-    entry = -1;
-    for (int e = 51; e <= 157; ++e)
-        if (Dcs_Digits(e).toInt() == s.toInt())
-            entry = inverted ? e + 107 : e;
-    return true;
-}
-
-// ---- names ----
-
-QString Name_Text(const quint8 *name)
-{
-    QString s;
-    for (int k = 0; k < Name_Len; ++k)
-        s += Cov_Code2Char(name[k]);
-    return s;
-}
 
 // ---- reading ----
 
@@ -187,7 +33,7 @@ struct Row_Check
 
 QString Takes(const QString &column, const QString &value, const QString &choices)
 {
-    return Tr("the %1 column holds \"%2\"; it takes one of: %3").arg(column, value, choices);
+    return Csv::tr("the %1 column holds \"%2\"; it takes one of: %3").arg(column, value, choices);
 }
 
 // Whole-MHz band limit as the messages show it.
@@ -214,7 +60,10 @@ private:
             return QString();
         return trim ? r.fields.at(c).trimmed() : r.fields.at(c);
     }
-    bool Has(const char *column) const { return cols.contains(QString::fromLatin1(column).toLower()); }
+    bool Has(const char *column) const
+    {
+        return cols.contains(QString::fromLatin1(column).toLower());
+    }
 
     int Number(const Csv_Record &r, int index, Row_Check &chk);
     bool Frequency(const QString &column, const QString &text, long long &steps, Row_Check &chk);
@@ -230,9 +79,9 @@ private:
     Csv_Options opt;
     Csv_Format format = Csv_Format::Ours;
     QHash<QString, int> cols;
-    int shift = 0;                     // added to each Location (1 when they start at 0)
-    QList<double> watts;               // the file's distinct power values in watts, ascending
-    QHash<int, int> seen;              // channel number -> line that took it
+    int shift = 0;   // added to each Location (1 when they start at 0)
+    QList<double> watts;   // the file's distinct power values in watts, ascending
+    QHash<int, int> seen;   // channel number -> line that took it
 };
 
 bool Reader::Header(const QStringList &fields, Csv_Import &out, const QString &name)
@@ -247,15 +96,16 @@ bool Reader::Header(const QStringList &fields, Csv_Import &out, const QString &n
         // Our own columns are all written by the program; one missing means the file was cut.
         for (const char *c : Ours_Columns)
             if (!Has(c)) {
-                out.error = Tr("The file %1 lacks the column %2.").arg(name, QLatin1String(c));
+                out.error = Csv::tr("The file %1 lacks the column %2.").arg(name, QLatin1String(c));
                 return false;
             }
     } else if (Has("Location") && Has("Frequency")) {
         format = Csv_Format::Interchange;
     } else {
-        out.error = Tr("The file %1 is not a channel list: its first line names neither the columns "
-                       "Channel and RX MHz nor Location and Frequency.")
-                        .arg(name);
+        out.error =
+            Csv::tr("The file %1 is not a channel list: its first line names neither the columns "
+                    "Channel and RX MHz nor Location and Frequency.")
+                .arg(name);
         return false;
     }
     out.format = format;
@@ -279,9 +129,10 @@ void Reader::Survey(const QList<Csv_Record> &records, Csv_Import &out)
         }
         if (lowest == 0) {
             shift = 1;
-            out.problems.append({at, Csv_Problem::Note,
-                                 Tr("the locations start at 0: each row goes to the channel one "
-                                    "above its Location")});
+            out.problems.append(
+                {at, Csv_Problem::Note,
+                 Csv::tr("the locations start at 0: each row goes to the channel one "
+                         "above its Location")});
         }
     }
     for (const Csv_Record &r : records) {
@@ -315,7 +166,8 @@ int Reader::Number(const Csv_Record &r, int index, Row_Check &chk)
     if (opt.first_channel > 0) {
         const int n = opt.first_channel + index;
         if (n > Chann_Count)
-            chk.Refuse(Tr("the row would go to channel %1, past 128, the radio's last channel").arg(n));
+            chk.Refuse(Csv::tr("the row would go to channel %1, past 128, the radio's last channel")
+                           .arg(n));
         return n;
     }
     const char *column = format == Csv_Format::Ours ? "Channel" : "Location";
@@ -323,18 +175,20 @@ int Reader::Number(const Csv_Record &r, int index, Row_Check &chk)
     bool ok = false;
     const long long v = text.toLongLong(&ok);
     if (!ok) {
-        chk.Refuse(text.isEmpty() ? Tr("the %1 column is empty").arg(QLatin1String(column))
-                                  : Tr("the %1 column holds \"%2\", which is not a channel number")
-                                        .arg(QLatin1String(column), text));
+        chk.Refuse(text.isEmpty()
+                       ? Csv::tr("the %1 column is empty").arg(QLatin1String(column))
+                       : Csv::tr("the %1 column holds \"%2\", which is not a channel number")
+                             .arg(QLatin1String(column), text));
         return 0;
     }
     const long long n = v + shift;
     if (n > Chann_Count) {
-        chk.Refuse(Tr("%1 %2 is past 128, the radio's last channel").arg(QLatin1String(column), text));
+        chk.Refuse(Csv::tr("%1 %2 is past 128, the radio's last channel")
+                       .arg(QLatin1String(column), text));
         return 0;
     }
     if (n < 1) {
-        chk.Refuse(Tr("%1 %2 is no channel: channels are numbered 1 to 128")
+        chk.Refuse(Csv::tr("%1 %2 is no channel: channels are numbered 1 to 128")
                        .arg(QLatin1String(column), text));
         return 0;
     }
@@ -345,16 +199,18 @@ bool Reader::Frequency(const QString &column, const QString &text, long long &st
 {
     bool cut = false;
     if (text.isEmpty()) {
-        chk.Refuse(Tr("the %1 column is empty").arg(column));
+        chk.Refuse(Csv::tr("the %1 column is empty").arg(column));
         return false;
     }
     if (!Parse_Mhz(text, steps, cut)) {
-        chk.Refuse(Tr("the %1 column holds \"%2\", which is not a frequency in MHz").arg(column, text));
+        chk.Refuse(Csv::tr("the %1 column holds \"%2\", which is not a frequency in MHz")
+                       .arg(column, text));
         return false;
     }
     if (cut)
-        chk.changes.append(Tr("the %1 column holds %2; the radio keeps 10 Hz steps, so %3 MHz is stored")
-                               .arg(column, text, Mhz_Text(steps)));
+        chk.changes.append(
+            Csv::tr("the %1 column holds %2; the radio keeps 10 Hz steps, so %3 MHz is stored")
+                .arg(column, text, Mhz_Text(steps)));
     return true;
 }
 
@@ -376,11 +232,13 @@ void Reader::Name(const QString &text, quint8 *name, Row_Check &chk)
         stored += Cov_Code2Char(code);
     }
     if (chars.size() > Name_Len)
-        chk.changes.append(Tr("the name \"%1\" is shortened to 5 characters: \"%2\"").arg(text, stored));
+        chk.changes.append(
+            Csv::tr("the name \"%1\" is shortened to 5 characters: \"%2\"").arg(text, stored));
     if (!unknown.isEmpty())
-        chk.changes.append(Tr("the name \"%1\" holds characters the radio cannot show (%2), stored as "
-                              "blanks: \"%3\"")
-                               .arg(text, unknown, stored));
+        chk.changes.append(
+            Csv::tr("the name \"%1\" holds characters the radio cannot show (%2), stored as "
+                    "blanks: \"%3\"")
+                .arg(text, unknown, stored));
 }
 
 bool Reader::Flag(const Csv_Record &r, const char *column, bool &value, Row_Check &chk)
@@ -414,11 +272,11 @@ int Reader::Ours_Tone(const Csv_Record &r, const char *column, Row_Check &chk)
         ok = Parse_Ctcss(t, entry);
     }
     if (!ok) {
-        chk.Refuse(Tr("the %1 column holds \"%2\", which is not a tone").arg(col, t));
+        chk.Refuse(Csv::tr("the %1 column holds \"%2\", which is not a tone").arg(col, t));
         return -1;
     }
     if (entry < 0)
-        chk.Refuse(Tr("the %1 column holds %2, a tone this radio lacks").arg(col, t));
+        chk.Refuse(Csv::tr("the %1 column holds %2, a tone this radio lacks").arg(col, t));
     return entry;
 }
 
@@ -489,13 +347,14 @@ int Reader::Inter_Ctcss(const Csv_Record &r, const char *column, Row_Check &chk)
     const QString t = F(r, column);
     int entry = -1;
     if (!Parse_Ctcss(t, entry)) {
-        chk.Refuse(t.isEmpty() ? Tr("the %1 column is empty").arg(QLatin1String(column))
-                               : Tr("the %1 column holds \"%2\", which is not a tone")
+        chk.Refuse(t.isEmpty() ? Csv::tr("the %1 column is empty").arg(QLatin1String(column))
+                               : Csv::tr("the %1 column holds \"%2\", which is not a tone")
                                      .arg(QLatin1String(column), t));
         return -1;
     }
     if (entry < 0)
-        chk.Refuse(Tr("the %1 column holds %2, a tone this radio lacks").arg(QLatin1String(column), t));
+        chk.Refuse(Csv::tr("the %1 column holds %2, a tone this radio lacks")
+                       .arg(QLatin1String(column), t));
     return entry;
 }
 
@@ -504,13 +363,14 @@ int Reader::Inter_Dcs(const Csv_Record &r, const char *column, QChar polarity, R
     const QString t = F(r, column);
     int entry = -1;
     if (!Parse_Dcs(t, polarity == QLatin1Char('R'), entry)) {
-        chk.Refuse(t.isEmpty() ? Tr("the %1 column is empty").arg(QLatin1String(column))
-                               : Tr("the %1 column holds \"%2\", which is not a tone")
+        chk.Refuse(t.isEmpty() ? Csv::tr("the %1 column is empty").arg(QLatin1String(column))
+                               : Csv::tr("the %1 column holds \"%2\", which is not a tone")
                                      .arg(QLatin1String(column), t));
         return -1;
     }
     if (entry < 0)
-        chk.Refuse(Tr("the %1 column holds %2, a tone this radio lacks").arg(QLatin1String(column), t));
+        chk.Refuse(Csv::tr("the %1 column holds %2, a tone this radio lacks")
+                       .arg(QLatin1String(column), t));
     return entry;
 }
 
@@ -523,8 +383,9 @@ void Reader::Inter_Row(const Csv_Record &r, Csv_Channel &ch, Row_Check &chk)
     if (mode.compare(QLatin1String("NFM"), Qt::CaseInsensitive) == 0)
         wide = 0;
     else if (!mode.isEmpty() && mode.compare(QLatin1String("FM"), Qt::CaseInsensitive) != 0)
-        chk.Refuse(Tr("the mode %1 is not supported: this radio has FM (wide) and NFM (narrow) only")
-                       .arg(mode));
+        chk.Refuse(
+            Csv::tr("the mode %1 is not supported: this radio has FM (wide) and NFM (narrow) only")
+                .arg(mode));
 
     long long rx = 0, tx = 0;
     const bool rx_ok = Frequency(QStringLiteral("Frequency"), F(r, "Frequency"), rx, chk);
@@ -555,7 +416,8 @@ void Reader::Inter_Row(const Csv_Record &r, Csv_Channel &ch, Row_Check &chk)
         stop = true;
     } else {
         tx_ok = false;
-        chk.Refuse(Takes(QStringLiteral("Duplex"), duplex, QStringLiteral("(empty), +, -, split, off")));
+        chk.Refuse(
+            Takes(QStringLiteral("Duplex"), duplex, QStringLiteral("(empty), +, -, split, off")));
     }
 
     // Polarity letters: transmit then receive, N normal, R inverted.
@@ -563,9 +425,10 @@ void Reader::Inter_Row(const Csv_Record &r, Csv_Channel &ch, Row_Check &chk)
     if (pol.isEmpty())
         pol = QStringLiteral("NN");
     const QString tone = F(r, "Tone");
-    const bool dcs_used = tone.compare(QLatin1String("DTCS"), Qt::CaseInsensitive) == 0
-                          || (tone.compare(QLatin1String("Cross"), Qt::CaseInsensitive) == 0
-                              && F(r, "CrossMode").contains(QLatin1String("DTCS"), Qt::CaseInsensitive));
+    const bool dcs_used =
+        tone.compare(QLatin1String("DTCS"), Qt::CaseInsensitive) == 0
+        || (tone.compare(QLatin1String("Cross"), Qt::CaseInsensitive) == 0
+            && F(r, "CrossMode").contains(QLatin1String("DTCS"), Qt::CaseInsensitive));
     if (dcs_used
         && (pol.size() != 2 || !QStringLiteral("NR").contains(pol.at(0))
             || !QStringLiteral("NR").contains(pol.at(1)))) {
@@ -609,7 +472,8 @@ void Reader::Inter_Row(const Csv_Record &r, Csv_Channel &ch, Row_Check &chk)
                 dec = Inter_Dcs(r, "RxDtcsCode", pol.at(1), chk);
         }
     } else {
-        chk.Refuse(Takes(QStringLiteral("Tone"), tone, QStringLiteral("(empty), Tone, TSQL, DTCS, Cross")));
+        chk.Refuse(Takes(QStringLiteral("Tone"), tone,
+                         QStringLiteral("(empty), Tone, TSQL, DTCS, Cross")));
         enc = dec = -1;
     }
 
@@ -694,16 +558,20 @@ void Reader::Row(const Csv_Record &r, int index, Csv_Import &out)
         const QString band_low = Limit_Text(opt.band_low);
         const QString band_high = Limit_Text(opt.band_high);
         if (rx < low || rx >= high)
-            chk.Refuse(Tr("the receive frequency %1 MHz is out of band for the chosen model (%2 to %3 MHz)")
+            chk.Refuse(Csv::tr("the receive frequency %1 MHz is out of band for the chosen model "
+                               "(%2 to %3 MHz)")
                            .arg(Mhz_Text(rx), band_low, band_high));
-        if (tx < low || tx >= high)
-            chk.Refuse(Tr("the transmit frequency %1 MHz is out of band for the chosen model (%2 to %3 MHz)")
+        // a simplex channel out of band is one problem, not two
+        if ((tx < low || tx >= high) && !(tx == rx && (rx < low || rx >= high)))
+            chk.Refuse(Csv::tr("the transmit frequency %1 MHz is out of band for the chosen model "
+                               "(%2 to %3 MHz)")
                            .arg(Mhz_Text(tx), band_low, band_high));
     }
     if (chk.refusals.isEmpty() && ch.number > 0) {
         const auto earlier = seen.constFind(ch.number);
         if (earlier != seen.constEnd())
-            chk.Refuse(Tr("channel %1 already came on line %2").arg(ch.number).arg(earlier.value()));
+            chk.Refuse(
+                Csv::tr("channel %1 already came on line %2").arg(ch.number).arg(earlier.value()));
     }
 
     if (!chk.refusals.isEmpty()) {
@@ -717,7 +585,7 @@ void Reader::Row(const Csv_Record &r, int index, Csv_Import &out)
     out.channels.append(ch);
 }
 
-} // namespace
+}   // namespace
 
 int Csv_Import::Refused_Count() const
 {
@@ -731,15 +599,19 @@ int Csv_Import::Refused_Count() const
 Csv_Import Parse_Csv(const QByteArray &bytes, const Csv_Options &options, const QString &name_in)
 {
     Csv_Import out;
-    const QString name = name_in.isEmpty() ? Tr("(text)") : name_in;
+    const QString name = name_in.isEmpty() ? Csv::tr("(text)") : name_in;
     if (bytes.size() > Max_File_Bytes) {
-        out.error = Tr("The file %1 is too large for a channel list (%2 bytes).").arg(name).arg(bytes.size());
+        out.error = Csv::tr("The file %1 is too large for a channel list (%2 bytes).")
+                        .arg(name)
+                        .arg(bytes.size());
         return out;
     }
     QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decode(bytes);
     if (decode.hasError()) {
-        out.error = Tr("The file %1 is not UTF-8 text; save it from the spreadsheet as CSV UTF-8.").arg(name);
+        out.error =
+            Csv::tr("The file %1 is not UTF-8 text; save it from the spreadsheet as CSV UTF-8.")
+                .arg(name);
         return out;
     }
     if (text.startsWith(QChar(0xFEFF)))
@@ -753,7 +625,9 @@ Csv_Import Parse_Csv(const QByteArray &bytes, const Csv_Options &options, const 
     int open_quote = 0;
     QList<Csv_Record> records = Split_Csv(text, sep, &open_quote);
     if (open_quote > 0) {
-        out.error = Tr("In the file %1 the quote opened on line %2 is never closed.").arg(name).arg(open_quote);
+        out.error = Csv::tr("In the file %1 the quote opened on line %2 is never closed.")
+                        .arg(name)
+                        .arg(open_quote);
         return out;
     }
     // Rows of nothing but separators and blanks are what spreadsheets leave below the data.
@@ -766,7 +640,7 @@ Csv_Import Parse_Csv(const QByteArray &bytes, const Csv_Options &options, const 
                                  }),
                   records.end());
     if (records.isEmpty()) {
-        out.error = Tr("The file %1 is empty: it holds no header line.").arg(name);
+        out.error = Csv::tr("The file %1 is empty: it holds no header line.").arg(name);
         return out;
     }
 
@@ -778,7 +652,9 @@ Csv_Import Parse_Csv(const QByteArray &bytes, const Csv_Options &options, const 
     for (int i = 0; i < records.size(); ++i)
         reader.Row(records.at(i), i, out);
     std::stable_sort(out.problems.begin(), out.problems.end(),
-                     [](const Csv_Problem &a, const Csv_Problem &b) { return a.line < b.line; });
+                     [](const Csv_Problem &a, const Csv_Problem &b) {
+                         return a.line < b.line;
+                     });
     return out;
 }
 
@@ -788,265 +664,15 @@ Csv_Import Read_Csv_File(const QString &path, const Csv_Options &options)
     QFile file(path);
     Csv_Import out;
     if (!file.open(QIODevice::ReadOnly)) {
-        out.error = Tr("The file %1 cannot be opened: %2").arg(name, file.errorString());
+        out.error = Csv::tr("The file %1 cannot be opened: %2").arg(name, file.errorString());
         return out;
     }
     // One byte more than the limit is enough to know the file is too large; a device that never
     // ends is not read on for ever.
     const QByteArray bytes = file.read(Max_File_Bytes + 1);
     if (file.error() != QFileDevice::NoError) {
-        out.error = Tr("The file %1 cannot be read: %2").arg(name, file.errorString());
+        out.error = Csv::tr("The file %1 cannot be read: %2").arg(name, file.errorString());
         return out;
     }
     return Parse_Csv(bytes, options, name);
-}
-
-Csv_Channel Csv_Channel_At(int n)
-{
-    Csv_Channel ch;
-    ch.number = n;
-    if (n < 1 || n > Chann_Count)
-        return ch;
-    for (int i = 0; i < 16; ++i) {
-        ch.record[i] = quint8(Radio_Data[n][i]);
-        ch.carried[i] = 0xFF;
-    }
-    for (int k = 0; k < Name_Len; ++k)
-        ch.name[k] = quint8(Name_Byte((n - 1) * Name_Len + k));
-    return ch;
-}
-
-QList<Csv_Channel> Csv_Used_Channels()
-{
-    QList<Csv_Channel> out;
-    for (int n = 1; n <= Chann_Count; ++n)
-        if ((Radio_Data[n][Ch_Rx] & 0xFF) != 0xFF)   // the channel table's test of an empty channel
-            out.append(Csv_Channel_At(n));
-    return out;
-}
-
-QStringList Csv_Header(Csv_Format format)
-{
-    QStringList h;
-    if (format == Csv_Format::Ours)
-        for (const char *c : Ours_Columns)
-            h.append(QLatin1String(c));
-    else
-        for (const char *c : Inter_Columns)
-            h.append(QLatin1String(c));
-    return h;
-}
-
-QStringList Csv_Ours_Fields(const Csv_Channel &ch)
-{
-    const quint8 *rec = ch.record;
-    static const char *const levels[4] = {"Low", "Mid", "High", "High"};
-    const auto yes = [](bool b) { return b ? QStringLiteral("Yes") : QStringLiteral("No"); };
-    return {QString::number(ch.number),
-            Mhz_Text(Steps_Of(rec)),
-            Mhz_Text(Tx_Steps_Of(rec)),
-            Tone_Text(Entry_At(rec, 8)),
-            Tone_Text(Entry_At(rec, 10)),
-            QLatin1String(levels[rec[12] & 3]),
-            (rec[13] & 0x20) ? QStringLiteral("Wide") : QStringLiteral("Narrow"),
-            yes(!(rec[12] & 0x04)),
-            yes(rec[13] & 0x40),
-            yes(rec[13] & 0x80),
-            yes(rec[13] & 0x10),
-            Name_Text(ch.name)};
-}
-
-namespace {
-
-// The interchange columns of a channel, in the order of Inter_Columns.
-QStringList Inter_Fields(const Csv_Channel &ch, QStringList *notes)
-{
-    const quint8 *rec = ch.record;
-    const long long rx = Steps_Of(rec);
-    const long long tx = Tx_Steps_Of(rec);
-    const int dir = (rec[12] & 0xC0) / 64;
-    const bool stop = rec[13] & 0x10;
-
-    QString duplex, offset = Mhz_Text(0, true);
-    if (stop) {
-        duplex = QStringLiteral("off");
-        if (tx != rx && notes)
-            notes->append(Tr("Channel %1: transmit is inhibited, and the interchange columns keep no "
-                             "transmit frequency for such a channel (%2 MHz).")
-                              .arg(ch.number)
-                              .arg(Mhz_Text(tx)));
-    } else if (dir == 1 && tx != rx) {
-        duplex = QStringLiteral("+");
-        offset = Mhz_Text(tx - rx, true);
-    } else if (dir == 2 && tx != rx) {
-        duplex = QStringLiteral("-");
-        offset = Mhz_Text(rx - tx, true);
-    }
-
-    const int enc = qMax(0, Entry_At(rec, 10));
-    const int dec = qMax(0, Entry_At(rec, 8));
-    QString tone, cross = QStringLiteral("Tone->Tone");
-    QString r_tone = QStringLiteral("88.5"), c_tone = QStringLiteral("88.5");
-    QString code = QStringLiteral("023"), rx_code = QStringLiteral("023");
-    QChar pol_tx = QLatin1Char('N'), pol_rx = QLatin1Char('N');
-    if (Is_Ctcss(enc))
-        r_tone = Tone_Text(enc);
-    if (Is_Ctcss(dec))
-        c_tone = Tone_Text(dec);
-    if (Is_Dcs(enc)) {
-        code = Dcs_Digits(enc);
-        pol_tx = Inverted(enc) ? QLatin1Char('R') : QLatin1Char('N');
-    }
-    if (Is_Dcs(dec)) {
-        rx_code = Dcs_Digits(dec);
-        pol_rx = Inverted(dec) ? QLatin1Char('R') : QLatin1Char('N');
-    }
-    if (enc == 0 && dec == 0) {
-        // no tone
-    } else if (Is_Ctcss(enc) && dec == 0) {
-        tone = QStringLiteral("Tone");
-    } else if (Is_Ctcss(enc) && enc == dec) {
-        tone = QStringLiteral("TSQL");
-        r_tone = c_tone;
-    } else if (Is_Dcs(enc) && Is_Dcs(dec) && code == rx_code) {
-        tone = QStringLiteral("DTCS");
-    } else {
-        tone = QStringLiteral("Cross");
-        const auto side = [](int e) {
-            return e == 0 ? QString() : Is_Ctcss(e) ? QStringLiteral("Tone") : QStringLiteral("DTCS");
-        };
-        cross = side(enc) + QStringLiteral("->") + side(dec);
-    }
-
-    if (notes) {
-        if (Entry_At(rec, 8) < 0)
-            notes->append(Tr("Channel %1: the stored decode tone is none of the tone table; written as OFF.")
-                              .arg(ch.number));
-        if (Entry_At(rec, 10) < 0)
-            notes->append(Tr("Channel %1: the stored encode tone is none of the tone table; written as OFF.")
-                              .arg(ch.number));
-        if (rec[13] & 0x40)
-            notes->append(Tr("Channel %1: VOX is on, and the interchange columns have no place for it.")
-                              .arg(ch.number));
-        if (rec[13] & 0x80)
-            notes->append(Tr("Channel %1: BCL is on, and the interchange columns have no place for it.")
-                              .arg(ch.number));
-    }
-
-    // The largest common channel step of both frequencies, for programs that check it.
-    QString step = QStringLiteral("5.00");
-    const long long a = rx < 0 ? -rx : rx;
-    const long long b = tx < 0 ? -tx : tx;
-    static const struct { long long steps; const char *text; } steps[] = {
-        {2500, "25.00"}, {1250, "12.50"}, {1000, "10.00"}, {625, "6.25"}, {500, "5.00"}, {250, "2.50"}};
-    for (const auto &s : steps)
-        if (a % s.steps == 0 && b % s.steps == 0) {
-            step = QLatin1String(s.text);
-            break;
-        }
-
-    static const char *const levels[4] = {"Low", "Mid", "High", "High"};
-    return {QString::number(ch.number),
-            Name_Text(ch.name),
-            Mhz_Text(rx, true),
-            duplex,
-            offset,
-            tone,
-            r_tone,
-            c_tone,
-            code,
-            QString(pol_tx) + pol_rx,
-            rx_code,
-            cross,
-            (rec[13] & 0x20) ? QStringLiteral("FM") : QStringLiteral("NFM"),
-            step,
-            (rec[12] & 0x04) ? QStringLiteral("S") : QString(),
-            QLatin1String(levels[rec[12] & 3]),
-            QString()};
-}
-
-} // namespace
-
-QString Format_Csv(const QList<Csv_Channel> &channels, Csv_Format format, QChar separator,
-                   QStringList *notes)
-{
-    QString text = Csv_Join(Csv_Header(format), separator);
-    for (const Csv_Channel &ch : channels) {
-        if (format == Csv_Format::Ours) {
-            if (notes) {
-                if (Entry_At(ch.record, 8) < 0)
-                    notes->append(Tr("Channel %1: the stored decode tone is none of the tone table; "
-                                     "written as OFF.").arg(ch.number));
-                if (Entry_At(ch.record, 10) < 0)
-                    notes->append(Tr("Channel %1: the stored encode tone is none of the tone table; "
-                                     "written as OFF.").arg(ch.number));
-            }
-            text += Csv_Join(Csv_Ours_Fields(ch), separator);
-        } else {
-            text += Csv_Join(Inter_Fields(ch, notes), separator);
-        }
-        if (notes && (ch.record[12] & 3) == 3)
-            notes->append(Tr("Channel %1: the stored power level 3 is none of Low, Mid and High; "
-                             "written as High.").arg(ch.number));
-    }
-    return text;
-}
-
-QString Write_Csv_File(const QString &path, Csv_Format format, QStringList *notes, int *count)
-{
-    const QList<Csv_Channel> channels = Csv_Used_Channels();
-    const QByteArray bytes = Format_Csv(channels, format, QLatin1Char(','), notes).toUtf8();
-    if (count)
-        *count = int(channels.size());
-    QSaveFile file(path);
-    // Unbuffered and flushed before the commit, so a write error cannot hide inside commit() and
-    // leave a cut-off list in place of the old file.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return file.errorString();
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
-        if (n <= 0) {
-            const QString why = file.errorString();
-            file.cancelWriting();
-            return why;
-        }
-        done += n;
-    }
-    if (!file.flush()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return why;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return QString();
-}
-
-void Apply_Csv_Channels(const QList<Csv_Channel> &channels, bool replace_all)
-{
-    if (replace_all) {
-        for (int n = 1; n <= Chann_Count; ++n)
-            for (int i = 0; i < Block_Bytes; ++i)
-                Radio_Data[n][i] = 0xFF;
-        for (int k = 0; k < Chann_Count * Name_Len; ++k)
-            Set_Name_Byte(k, 0xFF);
-    }
-    for (const Csv_Channel &ch : channels) {
-        const int n = ch.number;
-        if (n < 1 || n > Chann_Count)
-            continue;
-        // What the row does not set stays as the channel already there has it.
-        const bool exists = (Radio_Data[n][Ch_Rx] & 0xFF) != 0xFF;
-        for (int i = 0; i < Block_Bytes; ++i) {
-            const quint8 old = quint8(Radio_Data[n][i]);
-            const quint8 v = exists ? quint8((old & ~ch.carried[i]) | (ch.record[i] & ch.carried[i]))
-                                    : ch.record[i];
-            Radio_Data[n][i] = v;
-        }
-        for (int k = 0; k < Name_Len; ++k)
-            Set_Name_Byte((n - 1) * Name_Len + k, ch.name[k]);
-    }
-    Set_First_Chann();
-    Build_Chann_Map();
 }

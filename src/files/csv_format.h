@@ -21,8 +21,8 @@ enum class Csv_Format { Ours, Interchange };
 // One channel: its 16-byte record and its 5 name bytes as they go into (or came from) the image.
 struct Csv_Channel
 {
-    int number = 0;           // 1..128
-    int line = 0;             // line of the file it came from (0 when it came from the image)
+    int number = 0;   // 1..128
+    int line = 0;   // line of the file it came from (0 when it came from the image)
     quint8 record[16] = {};
     // Bits of record[] the row sets. The others (bits the program never edits, and settings the
     // interchange columns have no place for, such as VOX) are kept from the channel already at that
@@ -41,7 +41,7 @@ struct Csv_Problem
 
 struct Csv_Import
 {
-    QString error;            // the file as a whole cannot be taken; nothing else is filled then
+    QString error;   // the file as a whole cannot be taken; nothing else is filled then
     Csv_Format format = Csv_Format::Ours;
     QList<Csv_Channel> channels;   // the rows that will be written, in file order
     QList<Csv_Problem> problems;   // refused and changed rows, in line order

@@ -1,6 +1,6 @@
 #include "csv_text.h"
 
-#include <QCoreApplication>
+#include "csv_fields.h"
 
 QList<Csv_Record> Split_Csv(const QString &text, QChar separator, int *open_quote_line)
 {
@@ -19,7 +19,7 @@ QList<Csv_Record> Split_Csv(const QString &text, QChar separator, int *open_quot
     rec.line = 1;
     QString field;
     bool in_quotes = false;
-    bool was_quoted = false;    // the current field began with a quote
+    bool was_quoted = false;   // the current field began with a quote
     bool after_close = false;   // the current field's closing quote has been seen
     int quote_line = 0;
 
@@ -31,8 +31,8 @@ QList<Csv_Record> Split_Csv(const QString &text, QChar separator, int *open_quot
     };
     const auto end_record = [&]() {
         end_field();
-        const bool blank = rec.fields.size() == 1 && rec.fields.first().isEmpty()
-                           && rec.error.isEmpty();
+        const bool blank =
+            rec.fields.size() == 1 && rec.fields.first().isEmpty() && rec.error.isEmpty();
         if (!blank)
             out.append(rec);
         rec = Csv_Record();
@@ -81,8 +81,9 @@ QList<Csv_Record> Split_Csv(const QString &text, QChar separator, int *open_quot
             continue;
         }
         if (after_close && rec.error.isEmpty())
-            rec.error = QCoreApplication::translate(
-                "Csv", "text follows the closing quote of field %1").arg(rec.fields.size() + 1);
+            rec.error =
+                QCoreApplication::translate("Csv", "text follows the closing quote of field %1")
+                    .arg(rec.fields.size() + 1);
         field += c;
         ++i;
     }
