@@ -100,14 +100,7 @@ void Form_Import_Csv::Form_Load()
     Label_Channels->setText(tr("Channels to be written: %1").arg(Import.channels.size()));
     Label_Problems->setText(tr("Rows refused or changed: %1 refused, %2 changed")
                                 .arg(Import.Refused_Count())
-                                .arg([this] {
-                                    QList<int> lines;
-                                    for (const Csv_Problem &p : Import.problems)
-                                        if (p.kind == Csv_Problem::Changed
-                                            && !lines.contains(p.line))
-                                            lines.append(p.line);
-                                    return lines.size();
-                                }()));
+                                .arg(Import.Changed_Count()));
     Command_Replace->setText(tr("replace all channels"));
     Command_Only->setText(tr("only the channels in the file"));
     Command_Cancel->setText(tr("Cancel"));

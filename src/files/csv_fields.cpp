@@ -149,4 +149,4 @@ QString Name_Text(const quint8 *name)
     return s;
 }
 
-}   // namespace Csv_Fields
+} // namespace Csv_Fields

@@ -59,4 +59,4 @@ bool Parse_Dcs(const QString &text, bool inverted, int &entry);
 // The name as the channel table shows it from its five codes.
 QString Name_Text(const quint8 *name);
 
-}   // namespace Csv_Fields
+} // namespace Csv_Fields

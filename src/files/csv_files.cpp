@@ -29,7 +29,7 @@ QFileDialog *Make_Dialog(QWidget *parent, const char *name, const QString &title
 // At most this many notes in the message; the count of the rest follows.
 constexpr int Notes_Shown = 12;
 
-}   // namespace
+} // namespace
 
 QFileDialog *Export_Csv(QWidget *parent)
 {
@@ -102,4 +102,4 @@ QFileDialog *Import_Csv(QWidget *parent)
     return d;
 }
 
-}   // namespace Csv_Files
+} // namespace Csv_Files

@@ -585,15 +585,25 @@ void Reader::Row(const Csv_Record &r, int index, Csv_Import &out)
     out.channels.append(ch);
 }
 
-}   // namespace
+} // namespace
 
-int Csv_Import::Refused_Count() const
+static int Lines_Of(const QList<Csv_Problem> &problems, Csv_Problem::Kind kind)
 {
     QList<int> lines;
     for (const Csv_Problem &p : problems)
-        if (p.kind == Csv_Problem::Refused && !lines.contains(p.line))
+        if (p.kind == kind && !lines.contains(p.line))
             lines.append(p.line);
     return int(lines.size());
+}
+
+int Csv_Import::Refused_Count() const
+{
+    return Lines_Of(problems, Csv_Problem::Refused);
+}
+
+int Csv_Import::Changed_Count() const
+{
+    return Lines_Of(problems, Csv_Problem::Changed);
 }
 
 Csv_Import Parse_Csv(const QByteArray &bytes, const Csv_Options &options, const QString &name_in)

@@ -46,7 +46,9 @@ struct Csv_Import
     QList<Csv_Channel> channels;   // the rows that will be written, in file order
     QList<Csv_Problem> problems;   // refused and changed rows, in line order
 
+    // Rows refused, and rows taken with a change (each row counted once).
     int Refused_Count() const;
+    int Changed_Count() const;
 };
 
 struct Csv_Options

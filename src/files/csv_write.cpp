@@ -189,7 +189,7 @@ QStringList Inter_Fields(const Csv_Channel &ch, QStringList *notes)
             QString()};
 }
 
-}   // namespace
+} // namespace
 
 QString Format_Csv(const QList<Csv_Channel> &channels, Csv_Format format, QChar separator,
                    QStringList *notes)

@@ -315,6 +315,11 @@ void Test_Import_Csv::import_replace_all()
     QCOMPARE(Name_At(9), QString("NINE"));
     QCOMPARE(Radio_Data[Option_Block][12], Integer(9));
     QCOMPARE(rec->texts().size(), 1);
+    // The channel table comes back to the front and shows the new channels.
+    auto *grid = w->Client()->findChild<QTableWidget *>("MSF_chann");
+    QVERIFY(grid);
+    QTRY_COMPARE(grid->item(9, 7)->text(), QString("NINE"));
+    QCOMPARE(grid->item(1, 1)->text(), QString());
 }
 
 void Test_Import_Csv::cancel_and_escape_change_nothing_data()
