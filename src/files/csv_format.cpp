@@ -45,7 +45,7 @@ QString Limit_Text(double v)
 class Reader
 {
 public:
-    Reader(const Csv_Options &o) : opt(o) {}
+    explicit Reader(const Csv_Options &o) : opt(o) {}
 
     bool Header(const QStringList &fields, Csv_Import &out, const QString &name);
     void Row(const Csv_Record &r, int index, Csv_Import &out);
