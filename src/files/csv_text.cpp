@@ -73,7 +73,14 @@ QList<Csv_Record> Split_Csv(const QString &text, QChar separator, int *open_quot
             rec.line = line;
             continue;
         }
-        if (c == quote && field.isEmpty() && !was_quoted) {
+        // Blanks around a quoted field are spacing that hand-edited files carry, not content.
+        const bool blank = c == QLatin1Char(' ') || (c == QLatin1Char('\t') && separator != c);
+        if (after_close && blank) {
+            ++i;
+            continue;
+        }
+        if (c == quote && !was_quoted && field.trimmed().isEmpty()) {
+            field.clear();
             in_quotes = true;
             was_quoted = true;
             quote_line = line;

@@ -453,6 +453,8 @@ void Test_Csv_Format::text_forms_data()
     QTest::newRow("lone CR") << QByteArray(Ours_Head).replace("\r\n", "\r") + "1," + row + "A\r2," + row + "B\r" << "A|B" << 0;
     QTest::newRow("quotes, comma in name") << Ours_Head + "\"1\"," + row + "\"A,B\"\r\n2," + row + "\"\"\"Q\"\"\"\r\n"
                                            << "A B| Q " << 0;
+    QTest::newRow("blanks around quotes") << Ours_Head + "1, \"446.00000\" ," + QByteArray(row).mid(10) + "  \"A\"\r\n"
+                                          << "A" << 0;
     QTest::newRow("blanks kept in quotes") << Ours_Head + "1," + row + "\" A \"\r\n" << " A " << 0;
     QTest::newRow("tabs") << QByteArray(Ours_Head).replace(',', '\t') + "1\t" + QByteArray(row).replace(',', '\t') + "A\r\n"
                           << "A" << 0;
