@@ -233,6 +233,17 @@ void Test_Channel_Plan::chinese_plan()
     QVERIFY(Row_Of(text, 2).contains(QStringLiteral("窄带")));
     // Text extraction may give 页 as its look-alike radical: the font draws both with one glyph.
     QVERIFY(text.contains(QRegularExpression(QStringLiteral("第 1 \\S，共 \\d+ \\S"))));
+
+    MDImain w;
+    w.MDIForm_Load();
+    w.Language_chn_Click();
+    QCOMPARE(w.Menu_Item(QStringLiteral("File_print"))->text(), QStringLiteral("打印..."));
+    QCOMPARE(w.Menu_Item(QStringLiteral("File_pdf"))->text(), QStringLiteral("导出 PDF..."));
+    w.Menu_Item(QStringLiteral("File_pdf"))->trigger();
+    auto *dialog = w.findChild<QFileDialog *>(QStringLiteral("Pdf_Dialog"));
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("导出 PDF"));
+    dialog->reject();
 }
 
 void Test_Channel_Plan::export_through_the_menu()
@@ -309,7 +320,8 @@ void Test_Channel_Plan::print_preview()
     MDImain w;
     w.MDIForm_Load();
     Fill_All_Channels();
-    w.Menu_Item(QStringLiteral("File_print"))->trigger();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, Qt::Key_P, Qt::ControlModifier);
     auto *dialog = w.findChild<QPrintPreviewDialog *>(QStringLiteral("Print_Preview"));
     QVERIFY(dialog);
     QVERIFY(dialog->isVisible());
