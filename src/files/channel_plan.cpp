@@ -165,8 +165,9 @@ QString Channel_Plan::Channels_Html() const
                                   .arg(QLatin1String(Stripe_Bg))
                             : QStringLiteral("<tr>");
         for (int c = 0; c < cells.size(); ++c) {
-            // Frequencies line up on the right, names on the left, everything else is centred.
-            const char *align = (c == 1 || c == 2) ? "right" : c == 7 ? "left" : "center";
+            // Names read from the left; everything else is centred under its header (the digits of
+            // the frequencies are of one width, so they line up all the same).
+            const char *align = c == 7 ? "left" : "center";
             rows += QStringLiteral("<td align=\"%1\">%2</td>").arg(QLatin1String(align), Esc(cells[c]));
         }
         rows += QStringLiteral("</tr>");
@@ -352,6 +353,9 @@ bool Channel_Plan::Paint(QPagedPaintDevice *device) const
         painter.save();
         const QRectF body(0, page * body_height, width, body_height);
         painter.translate(0, -body.top());
+        // A block that starts just above the page's top (a heading pushed to a new page) would also
+        // show at the foot of the page before.
+        painter.setClipRect(body);
         QAbstractTextDocumentLayout::PaintContext context;
         context.clip = body;
         context.palette.setColor(QPalette::Text, Qt::black);
