@@ -17,6 +17,9 @@
 #include <QSaveFile>
 #include <QTextDocument>
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 // The plan shows each value with the words of the window that edits it, so a customer finds the same
@@ -45,11 +48,9 @@ QString Tone_Word(int type, int index)
     return entry == 0 ? Word("frm_chann", "OFF") : Tone_List[entry].trimmed();
 }
 
-QString Heading(const QString &text, bool new_page = false)
+QString Heading(const QString &text)
 {
     // The rich-text layout drops a heading's top margin after a table; an empty line keeps sections apart.
-    if (new_page)
-        return QStringLiteral("<h2 style=\"page-break-before: always;\">%1</h2>").arg(Esc(text));
     return QStringLiteral("<p style=\"margin-top: 0; margin-bottom: 0; font-size: 10pt;\">&nbsp;</p><h2>%1</h2>").arg(Esc(text));
 }
 
@@ -64,6 +65,19 @@ QString Plan_Font_Family()
     return Lang_Flag != 0 ? QStringLiteral("Noto Sans CJK SC") : QStringLiteral("DejaVu Sans");
 }
 
+QFont Plan_Font(double points)
+{
+    QFont font(Plan_Font_Family());
+    font.setFamilies({Plan_Font_Family(), QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans"),
+                      QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    // Without shaping, Latin text keeps one glyph per letter: "Off" stays three letters that a PDF
+    // reader's search and copy find, instead of an "ff" ligature.
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
 } // namespace
 
 Channel_Plan::Channel_Plan(const QDate &date)
@@ -71,30 +85,30 @@ Channel_Plan::Channel_Plan(const QDate &date)
 {
 }
 
-QString Channel_Plan::Html() const
+QStringList Channel_Plan::Parts() const
 {
-    return QStringLiteral("<html><body>") + Head_Html() + Channels_Html() + Options_Html()
-           + Presets_Html() + QStringLiteral("</body></html>");
+    // After a channel table the settings begin on a page of their own. Each part is its own
+    // document: a page break inside one document leaves the moved heading's text on the page before
+    // as well, hidden by the clip but still found by a PDF reader's search.
+    bool channels = false;
+    for (int n = 1; n <= Chann_Count && !channels; ++n)
+        channels = Chann_Used(n);
+    const QString settings = Options_Html() + Presets_Html();
+    if (channels)
+        return {Head_Html() + Channels_Html(), settings};
+    return {Head_Html() + Channels_Html() + settings};
 }
 
-void Channel_Plan::Fill(QTextDocument &doc) const
+void Channel_Plan::Fill(QTextDocument &doc, const QString &html)
 {
-    QFont font(Plan_Font_Family());
-    font.setFamilies({Plan_Font_Family(), QStringLiteral("Noto Sans CJK SC"),
-                      QStringLiteral("Noto Sans"), QStringLiteral("DejaVu Sans")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(9);
-    // Without shaping, Latin text keeps one glyph per letter: "Off" stays three letters that a PDF
-    // reader's search and copy find, instead of an "ff" ligature.
-    font.setStyleStrategy(QFont::PreferNoShaping);
-    doc.setDefaultFont(font);
+    doc.setDefaultFont(Plan_Font(9));
     doc.setDocumentMargin(0);
     doc.setDefaultStyleSheet(QStringLiteral(
         "h1 { font-size: 17pt; font-weight: bold; color: #1f2d3a; margin-bottom: 2pt; }"
         "h2 { font-size: 12pt; font-weight: bold; color: #1f2d3a; margin-top: 0; margin-bottom: 5pt; }"
         "th { font-weight: bold; white-space: nowrap; }"
         "p.none { color: #5a6774; }"));
-    doc.setHtml(Html());
+    doc.setHtml(QStringLiteral("<html><body>") + html + QStringLiteral("</body></html>"));
 }
 
 QString Channel_Plan::Head_Html() const
@@ -254,11 +268,7 @@ QString Channel_Plan::Options_Html() const
           {opt("Radio Password"), on_off(Switch_On(Switch::Pon_PWD))}}},
     };
 
-    // After a channel table the settings begin on a page of their own.
-    bool channels = false;
-    for (int n = 1; n <= Chann_Count && !channels; ++n)
-        channels = Chann_Used(n);
-    QString h = Heading(opt("Optional Features"), channels);
+    QString h = Heading(opt("Optional Features"));
     constexpr int Per_Row = 3;
     h += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\" border=\"0.5\" "
                         "style=\"border-collapse: collapse; border-color: %1;\">")
@@ -333,49 +343,60 @@ bool Channel_Plan::Paint(QPagedPaintDevice *device) const
     if (!device || !painter.begin(device))
         return false;
 
-    QTextDocument doc;
-    Fill(doc);
-    // Lay out in the device's own units so points are points on paper whatever its resolution.
-    doc.documentLayout()->setPaintDevice(device);
-    QFont foot_font = doc.defaultFont();
-    foot_font.setPointSizeF(7);
-    const QFontMetricsF foot(foot_font, device);
+    const QFontMetricsF foot(Plan_Font(7), device);
     const double width = device->width();
     const double foot_height = foot.height() * 2.5;
     const double body_height = device->height() - foot_height;
-    doc.setPageSize(QSizeF(width, body_height));
-    const int pages = doc.pageCount();
+
+    // Lay out in the device's own units so points are points on paper whatever its resolution.
+    std::vector<std::unique_ptr<QTextDocument>> docs;
+    int pages = 0;
+    for (const QString &part : Parts()) {
+        docs.push_back(std::make_unique<QTextDocument>());
+        QTextDocument &doc = *docs.back();
+        Fill(doc, part);
+        doc.documentLayout()->setPaintDevice(device);
+        doc.setPageSize(QSizeF(width, body_height));
+        pages += doc.pageCount();
+    }
 
     const QString model = Model_List[(Model_Index >= 0 && Model_Index <= 6) ? Model_Index : 0];
-    for (int page = 0; page < pages; ++page) {
-        if (page > 0)
-            device->newPage();
-        painter.save();
-        const QRectF body(0, page * body_height, width, body_height);
-        painter.translate(0, -body.top());
-        // A block that starts just above the page's top (a heading pushed to a new page) would also
-        // show at the foot of the page before.
-        painter.setClipRect(body);
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = body;
-        context.palette.setColor(QPalette::Text, Qt::black);
-        doc.documentLayout()->draw(&painter, context);
-        painter.restore();
-
-        // Foot of the page: a thin rule, what the plan is for on the left, the page on the right.
-        const double rule_y = body_height + foot.height() * 0.8;
-        painter.setPen(QPen(QColor(QLatin1String(Rule)), 0));
-        painter.drawLine(QPointF(0, rule_y), QPointF(width, rule_y));
-        painter.setFont(foot_font);
-        painter.setPen(QColor(0x5a, 0x67, 0x74));
-        const QRectF line(0, rule_y + foot.height() * 0.3, width, foot.height() * 1.2);
-        painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
-                         tr("Channel Plan") + QStringLiteral("  \u00b7  ") + model
-                             + QStringLiteral("  \u00b7  ") + Date.toString(Qt::ISODate));
-        painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter,
-                         tr("Page %1 of %2").arg(page + 1).arg(pages));
+    int page = 0;
+    for (const auto &doc : docs) {
+        for (int in_doc = 0; in_doc < doc->pageCount(); ++in_doc, ++page) {
+            if (page > 0)
+                device->newPage();
+            painter.save();
+            const QRectF body(0, in_doc * body_height, width, body_height);
+            painter.translate(0, -body.top());
+            painter.setClipRect(body);   // nothing of the next page at the foot of this one
+            QAbstractTextDocumentLayout::PaintContext context;
+            context.clip = body;
+            context.palette.setColor(QPalette::Text, Qt::black);
+            doc->documentLayout()->draw(&painter, context);
+            painter.restore();
+            Paint_Foot(painter, width, body_height, page + 1, pages);
+        }
     }
     return painter.end();
+}
+
+void Channel_Plan::Paint_Foot(QPainter &painter, double width, double top, int page, int pages) const
+{
+    // A thin rule, what the plan is for on the left, the page on the right.
+    const QFont font = Plan_Font(7);
+    const QFontMetricsF fm(font, painter.device());
+    const double rule_y = top + fm.height() * 0.8;
+    painter.setPen(QPen(QColor(QLatin1String(Rule)), 0));
+    painter.drawLine(QPointF(0, rule_y), QPointF(width, rule_y));
+    painter.setFont(font);
+    painter.setPen(QColor(0x5a, 0x67, 0x74));
+    const QRectF line(0, rule_y + fm.height() * 0.3, width, fm.height() * 1.2);
+    const QString model = Model_List[(Model_Index >= 0 && Model_Index <= 6) ? Model_Index : 0];
+    painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
+                     tr("Channel Plan") + QStringLiteral("  \u00b7  ") + model + QStringLiteral("  \u00b7  ")
+                         + Date.toString(Qt::ISODate));
+    painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter, tr("Page %1 of %2").arg(page).arg(pages));
 }
 
 QString Channel_Plan::Write_Pdf(const QString &path) const

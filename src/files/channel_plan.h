@@ -5,8 +5,10 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 class QPageLayout;
+class QPainter;
 class QPagedPaintDevice;
 class QTextDocument;
 
@@ -16,11 +18,6 @@ class Channel_Plan
 
 public:
     explicit Channel_Plan(const QDate &date = QDate::currentDate());
-
-    // The plan's content in the current language, as rich text.
-    QString Html() const;
-    // A document holding the plan, with the fonts it is printed in.
-    void Fill(QTextDocument &doc) const;
 
     // Lays the plan out on the device's pages (its page size and margins) with the page number and
     // date at the foot of each page. False when the device cannot be painted on.
@@ -34,6 +31,12 @@ public:
     QString Write_Pdf(const QString &path) const;
 
 private:
+    // The plan's parts in the current language, as rich text; each begins on a new page.
+    QStringList Parts() const;
+    // Puts a part into a document with the fonts and styles it is printed in.
+    static void Fill(QTextDocument &doc, const QString &html);
+    void Paint_Foot(QPainter &painter, double width, double top, int page, int pages) const;
+
     QString Head_Html() const;
     QString Channels_Html() const;
     QString Options_Html() const;

@@ -180,8 +180,8 @@ void Test_Channel_Plan::every_channel_of_a_full_image()
     QVERIFY(text.count(QStringLiteral("RX Frequency")) >= 2);
     QVERIFY(text.contains(QStringLiteral("Page 2 of")));
     // A section that begins on a new page shows there only, not also at the foot of the page before.
-    QCOMPARE(text.count(QStringLiteral("Optional Features")), 1);
-    QCOMPARE(text.count(QStringLiteral("Broadcast Radio Presets")), 1);
+    QCOMPARE(text.count(QStringLiteral("Optional")), 1);
+    QCOMPARE(text.count(QStringLiteral("Broadcast")), 1);
 }
 
 void Test_Channel_Plan::features_and_presets_in_words()
