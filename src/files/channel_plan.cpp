@@ -34,7 +34,7 @@ QString Esc(const QString &s)
     return s.toHtmlEscaped();
 }
 
-// Colours of the plan: a dark header band, light stripes, thin grey rules.
+// Colours of the plan: a dark header band, light stripes and group rows, a grey rule at the foot.
 const char Head_Bg[] = "#2f4256";
 const char Stripe_Bg[] = "#eef2f6";
 const char Group_Bg[] = "#dfe6ee";
@@ -50,8 +50,17 @@ QString Tone_Word(int type, int index)
 
 QString Heading(const QString &text)
 {
-    // The rich-text layout drops a heading's top margin after a table; an empty line keeps sections apart.
-    return QStringLiteral("<p style=\"margin-top: 0; margin-bottom: 0; font-size: 10pt;\">&nbsp;</p><h2>%1</h2>").arg(Esc(text));
+    // The rich-text layout drops a heading's top margin after a table; an empty line keeps the
+    // sections apart.
+    return QStringLiteral("<p style=\"margin-top: 0; margin-bottom: 0; font-size: 10pt;\">&nbsp;</p>"
+                          "<h2>%1</h2>")
+        .arg(Esc(text));
+}
+
+// A table across the page, no rules between its cells: the stripes and group rows guide the eye.
+QString Table_Start(int padding)
+{
+    return QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"%1\">").arg(padding);
 }
 
 QString Pick(int index, const QStringList &items)
@@ -61,8 +70,14 @@ QString Pick(int index, const QStringList &items)
 
 QString Plan_Font_Family()
 {
-    // Chinese texts need a CJK face; Latin texts look best in the desktop's own sans serif.
+    // Chinese texts need a CJK face; English ones a plain sans serif, the CJK face standing in for
+    // any character it lacks.
     return Lang_Flag != 0 ? QStringLiteral("Noto Sans CJK SC") : QStringLiteral("DejaVu Sans");
+}
+
+int Model_Row()
+{
+    return (Model_Index >= 0 && Model_Index <= 6) ? Model_Index : 0;
 }
 
 QFont Plan_Font(double points)
@@ -115,7 +130,7 @@ QString Channel_Plan::Head_Html() const
 {
     int low = 0, high = 0;
     Get_Range(low, high);
-    const int row = (Model_Index >= 0 && Model_Index <= 6) ? Model_Index : 0;
+    const int row = Model_Row();
     const QString band = Band_Name(row) + QStringLiteral(" %1 -- %2 MHZ").arg(low).arg(high);
     int used = 0;
     for (int n = 1; n <= Chann_Count; ++n)
@@ -128,10 +143,7 @@ QString Channel_Plan::Head_Html() const
         {tr("Channels in use"), QStringLiteral("%1 / %2").arg(used).arg(Chann_Count)},
     };
     QString h = QStringLiteral("<h1>%1</h1>").arg(Esc(tr("Channel Plan")));
-    h += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"4\" "
-                        "style=\"border-collapse: collapse; border-top: 1.5px solid %1;"
-                        " border-bottom: 1.5px solid %1;\"><tr>")
-             .arg(QLatin1String(Head_Bg));
+    h += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"4\"><tr>");
     for (const auto &f : facts)
         h += QStringLiteral("<td><span style=\"color: #5a6774;\">%1</span><br/><b>%2</b></td>")
                  .arg(Esc(f.first), Esc(f.second));
@@ -190,9 +202,7 @@ QString Channel_Plan::Channels_Html() const
     if (shown == 0)
         return h + QStringLiteral("<p class=\"none\">%1</p>").arg(Esc(tr("No channel is in use.")));
 
-    h += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" border=\"0.5\" "
-                        "style=\"border-collapse: collapse; border-color: %1;\">")
-             .arg(QLatin1String(Rule));
+    h += Table_Start(3);
     h += QStringLiteral("<thead><tr style=\"background-color: %1; color: #ffffff;\">")
              .arg(QLatin1String(Head_Bg));
     for (const QString &s : std::as_const(heads))
@@ -270,9 +280,7 @@ QString Channel_Plan::Options_Html() const
 
     QString h = Heading(opt("Optional Features"));
     constexpr int Per_Row = 3;
-    h += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\" border=\"0.5\" "
-                        "style=\"border-collapse: collapse; border-color: %1;\">")
-             .arg(QLatin1String(Rule));
+    h += Table_Start(2);
     for (const auto &g : groups) {
         h += QStringLiteral("<tr style=\"background-color: %1;\"><td colspan=\"%2\"><b>%3</b></td></tr>")
                  .arg(QLatin1String(Group_Bg)).arg(2 * Per_Row).arg(Esc(g.first));
@@ -303,9 +311,7 @@ QString Channel_Plan::Presets_Html() const
 
     // Five presets a row, each as its number and its frequency, numbered from 0 as the radio does.
     constexpr int Per_Row = 5;
-    h += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" border=\"0.5\" "
-                        "style=\"border-collapse: collapse; border-color: %1;\">")
-             .arg(QLatin1String(Rule));
+    h += Table_Start(3);
     h += QStringLiteral("<thead><tr style=\"background-color: %1; color: #ffffff;\">")
              .arg(QLatin1String(Head_Bg));
     for (int k = 0; k < Per_Row; ++k)
@@ -360,7 +366,6 @@ bool Channel_Plan::Paint(QPagedPaintDevice *device) const
         pages += doc.pageCount();
     }
 
-    const QString model = Model_List[(Model_Index >= 0 && Model_Index <= 6) ? Model_Index : 0];
     int page = 0;
     for (const auto &doc : docs) {
         for (int in_doc = 0; in_doc < doc->pageCount(); ++in_doc, ++page) {
@@ -392,11 +397,11 @@ void Channel_Plan::Paint_Foot(QPainter &painter, double width, double top, int p
     painter.setFont(font);
     painter.setPen(QColor(0x5a, 0x67, 0x74));
     const QRectF line(0, rule_y + fm.height() * 0.3, width, fm.height() * 1.2);
-    const QString model = Model_List[(Model_Index >= 0 && Model_Index <= 6) ? Model_Index : 0];
+    const QString dot = QStringLiteral("  \u00b7  ");
     painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
-                     tr("Channel Plan") + QStringLiteral("  \u00b7  ") + model + QStringLiteral("  \u00b7  ")
-                         + Date.toString(Qt::ISODate));
-    painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter, tr("Page %1 of %2").arg(page).arg(pages));
+                     tr("Channel Plan") + dot + Model_List[Model_Row()] + dot + Date.toString(Qt::ISODate));
+    painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter,
+                     tr("Page %1 of %2").arg(page).arg(pages));
 }
 
 QString Channel_Plan::Write_Pdf(const QString &path) const
