@@ -25,7 +25,7 @@ QPrintPreviewDialog *Plan_Print::Preview(QWidget *parent)
     dialog->setObjectName(QStringLiteral("Print_Preview"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowTitle(Channel_Plan::tr("Print Channel Plan"));
-    // The printer outlives nothing but the dialog that uses it.
+    // The printer lives exactly as long as the dialog that prints on it.
     QObject::connect(dialog, &QObject::destroyed, dialog, [printer] { delete printer; });
     QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog, [](QPrinter *p) {
         // The image cannot change while the preview is open: it is modal to the main window.
