@@ -76,6 +76,93 @@ Copyright (C) Veltrona Communication Co., Ltd. All rights reserved.</source>
     </message>
 </context>
 <context>
+    <name>Channel_Plan</name>
+    <message>
+        <source>Model</source>
+        <translation>机型</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>频段</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Channels in use</source>
+        <translation>已用信道</translation>
+    </message>
+    <message>
+        <source>Channel Plan</source>
+        <translation>信道规划表</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>信道列表</translation>
+    </message>
+    <message>
+        <source>No channel is in use.</source>
+        <translation>没有已使用的信道。</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>常规设置</translation>
+    </message>
+    <message>
+        <source>Broadcast Radio Presets</source>
+        <translation>收音机预置频率</translation>
+    </message>
+    <message>
+        <source>No broadcast preset is stored.</source>
+        <translation>没有存储收音机预置频率。</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>预置</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>第 %1 页，共 %2 页</translation>
+    </message>
+    <message>
+        <source>the document could not be drawn</source>
+        <translation>无法绘制文档</translation>
+    </message>
+    <message>
+        <source>Print Channel Plan</source>
+        <translation>打印信道规划表</translation>
+    </message>
+    <message>
+        <source>The channel plan could not be printed.</source>
+        <translation>无法打印信道规划表。</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>导出 PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF 文件 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The channel plan could not be saved as %1: %2</source>
+        <translation>无法将信道规划表保存为 %1：%2</translation>
+    </message>
+    <message>
+        <source>The channel plan was saved as %1.</source>
+        <translation>信道规划表已保存为 %1。</translation>
+    </message>
+</context>
+<context>
     <name>Cli</name>
     <message>
         <source>Commands:
@@ -1218,6 +1305,14 @@ before writing; 6 verify found differences; 130 interrupted.</source>
     <message>
         <source>Import CSV...</source>
         <translation>导入 CSV...</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>打印...</translation>
+    </message>
+    <message>
+        <source>Export PDF...</source>
+        <translation>导出 PDF...</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "key_ascii.h"
 
 #include "core/codecs.h"
+#include "core/decode.h"
 #include "core/globals.h"
 #include "core/help.h"
 #include "core/image.h"
@@ -263,16 +264,12 @@ void Form_Chann_Edit::Show_Fields(int n)
     // Power code 3 is no entry of the list: it shows no selection and stays as stored.
     Combo_TXP->setCurrentIndex((b[Ch_Power] & 3) == 3 ? -1 : b[Ch_Power] & 3);
     Combo_WN->setCurrentIndex((b[Ch_Flags] & 0x20) / 0x20);
-    Check_VOX->setChecked(b[Ch_Flags] & 0x40);
-    Check_Bcl->setChecked(b[Ch_Flags] & 0x80);
-    Check_Scan->setChecked(!(b[Ch_Power] & 0x04));
-    Check_TxStop->setChecked(b[Ch_Flags] & 0x10);
+    Check_VOX->setChecked(Chann_Switch_On(n, Chann_Switch::VOX));
+    Check_Bcl->setChecked(Chann_Switch_On(n, Chann_Switch::Bcl));
+    Check_Scan->setChecked(Chann_Switch_On(n, Chann_Switch::Scan));
+    Check_TxStop->setChecked(Chann_Switch_On(n, Chann_Switch::TxStop));
 
-    QString name;
-    const int base = (n - 1) * Name_Len;
-    for (int k = 0; k < Name_Len; ++k)
-        name += Cov_Code2Char(Name_Byte(base + k));
-    Text_Name->setText(name);
+    Text_Name->setText(Chann_Name(n));
 }
 
 void Form_Chann_Edit::Clear_Chann(int n, bool erase_name)

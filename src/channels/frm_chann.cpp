@@ -8,6 +8,7 @@
 #include "files/Form_save_chann.h"
 
 #include "core/codecs.h"
+#include "core/decode.h"
 #include "core/globals.h"
 #include "core/help.h"
 #include "core/image.h"
@@ -347,11 +348,7 @@ void frm_chann::Fill_Chann_Row(int n)
 
     for (int i = 0; i < 640; ++i)
         Name_Buf[i] = Integer(Name_Byte(i));
-    QString name;
-    const int base = (n - 1) * Name_Len;
-    for (int k = 0; k < Name_Len; ++k)
-        name += Cov_Code2Char(Name_Buf[base + k]);
-    Set_Cell(n, 7, name);
+    Set_Cell(n, 7, Chann_Name(n));
 }
 
 void frm_chann::Clear_Chann(int n)

@@ -1,6 +1,7 @@
 #include "Form_Edit_Test.h"
 
 #include "core/codecs.h"
+#include "core/decode.h"
 #include "core/globals.h"
 #include "core/help.h"
 #include "core/image.h"
@@ -23,7 +24,7 @@
 namespace {
 
 constexpr int Empty_Preset = 0xFF;
-constexpr int Last_Step = 210;   // 108.0 MHz
+constexpr int Last_Step = Fm_Last_Step;
 
 // Whole 0.1 MHz steps from 87.0 MHz; the small addition makes 88.1 (held as 88.09999...) step 11.
 int Steps(double mhz)
@@ -135,12 +136,8 @@ int Form_Edit_Test::Preset_Cell(int preset, int *block)
 
 void Form_Edit_Test::Fill_Grid()
 {
-    for (int preset = 0; preset < Fm_Count; ++preset) {
-        int block;
-        const int byte = Preset_Cell(preset, &block);
-        const int value = Radio_Data[block][byte] & 0xFF;
-        MSF_chann->item(preset, 1)->setText(value > Last_Step ? QString() : Cov_Fm2Str(value));
-    }
+    for (int preset = 0; preset < Fm_Count; ++preset)
+        MSF_chann->item(preset, 1)->setText(Fm_Preset_Text(preset));
 }
 
 void Form_Edit_Test::MSF_chann_Click(int row, int column)

@@ -2,6 +2,7 @@
 
 #include "core/checks.h"
 #include "core/codecs.h"
+#include "core/decode.h"
 #include "core/globals.h"
 #include "core/help.h"
 #include "core/image.h"
@@ -567,48 +568,41 @@ void frm_option::Load_Options()
     Text_pvfo_d1->setText(QString::number(int(Band_High)));
 
     // 2. squelch
-    Put_List(Combo_Sql, Cell(Option_Block, 0));
+    Put_List(Combo_Sql, Setting_Field(Setting::Sql));
 
     // 3. the VOX inhibit is never left on
     opt[1] &= Integer(~0x10 & 0xFF);
 
     // 4. byte 1
-    Put_List(Combo_Scan, Cell(Option_Block, 1) & 0x03);
-    Check_Menu->setChecked((Cell(Option_Block, 1) & 0x04) == 0);
-    Check_ROGER->setChecked(Cell(Option_Block, 1) & 0x08);
+    Put_List(Combo_Scan, Setting_Field(Setting::Scan));
+    Check_Menu->setChecked(Switch_On(Switch::Menu));
+    Check_ROGER->setChecked(Switch_On(Switch::Roger));
     Check_VOX_ReceStop->setChecked(Cell(Option_Block, 1) & 0x10);
-    Check_FM_STRX->setChecked(Cell(Option_Block, 1) & 0x20);
-    Check_Save->setChecked(Cell(Option_Block, 1) & 0x40);
-    Put_List(Combo_Mdf, (Cell(Option_Block, 1) & 0x80) ? 1 : 0);
+    Check_FM_STRX->setChecked(Switch_On(Switch::FM_STRX));
+    Check_Save->setChecked(Switch_On(Switch::Save));
+    Put_List(Combo_Mdf, Setting_Field(Setting::Mdf));
 
     // 5. byte 2
-    Put_List(Combo_Lamp, Cell(Option_Block, 2) & 0x03);
-    Check_Pon_PWD->setChecked(Cell(Option_Block, 2) & 0x08);
-    Put_List(Combo_Pon_Mode, (Cell(Option_Block, 2) >> 4) & 0x03);
+    Put_List(Combo_Lamp, Setting_Field(Setting::Lamp));
+    Check_Pon_PWD->setChecked(Switch_On(Switch::Pon_PWD));
+    Put_List(Combo_Pon_Mode, Setting_Field(Setting::Pon_Mode));
     if (Cell(Option_Block, 2) & 0x40)
         Option_chann->setChecked(true);
     else
         Option_freq->setChecked(true);
-    Check_Beep->setChecked(Cell(Option_Block, 2) & 0x80);
+    Check_Beep->setChecked(Switch_On(Switch::Beep));
 
     // 6. whole-byte lists; the key-lock mode shares its byte with "Receive Enabled" in bit 7
-    Put_List(Combo_TOT, Cell(Option_Block, 3));
-    Put_List(Combo_APO, Cell(Option_Block, 4));
-    Put_List(Combo_VOX_lever, Cell(Option_Block, 5));
-    Put_List(Combo_VOX_Delay_Time, Cell(Option_Block, 6));
-    Put_List(Combo_KL_Mode, Cell(Option_Block, 7) & 0x7F);
+    Put_List(Combo_TOT, Setting_Field(Setting::TOT));
+    Put_List(Combo_APO, Setting_Field(Setting::APO));
+    Put_List(Combo_VOX_lever, Setting_Field(Setting::VOX_Level));
+    Put_List(Combo_VOX_Delay_Time, Setting_Field(Setting::VOX_Delay));
+    Put_List(Combo_KL_Mode, Setting_Field(Setting::KL_Mode));
 
     // 7. password and power-on message
-    QString pwd;
-    for (int i = 0; i < 4; ++i)
-        if (Cell(PowerOn_Block, i) < 10)
-            pwd += QChar(QLatin1Char('0' + Cell(PowerOn_Block, i)));
-    Text_Pon_PWD->setText(pwd);
+    Text_Pon_PWD->setText(Pon_Password());
     Text_Pon_PWD->setEnabled(Check_Pon_PWD->isChecked());
-    QString msg;
-    for (int i = 4; i <= 8; ++i)
-        msg += Cov_Code2Char(Cell(PowerOn_Block, i));
-    Text_Pon_Msg->setText(msg);
+    Text_Pon_Msg->setText(Pon_Message());
     Text_Pon_Msg->setEnabled(Combo_Pon_Mode->currentIndex() == 2);
 
     // 8. frequency-mode record
@@ -618,18 +612,18 @@ void frm_option::Load_Options()
     for (int i = 4; i <= 7; ++i)
         no_offset = no_offset && Cell(Vfo_Block, i) == 0xFF;
     Text_Offset_Freq->setText(no_offset ? QString() : Freq_At(Vfo_Block, 4));
-    Put_List(Combo_Sft_d, (Cell(Vfo_Block, 12) >> 6) & 0x03);
-    Put_List(Combo_TXP, Cell(Vfo_Block, 12) & 0x03);
-    Put_List(Combo_Step, Cell(Vfo_Block, 13) & 0x07);
-    Check_TxStop->setChecked(Cell(Vfo_Block, 13) & 0x10);
-    Put_List(Combo_WN, (Cell(Vfo_Block, 13) >> 5) & 0x01);
-    Check_VOX_SW->setChecked(Cell(Vfo_Block, 13) & 0x40);
-    Check_Bcl->setChecked(Cell(Vfo_Block, 13) & 0x80);
+    Put_List(Combo_Sft_d, Setting_Field(Setting::Vfo_Shift));
+    Put_List(Combo_TXP, Setting_Field(Setting::Vfo_Power));
+    Put_List(Combo_Step, Setting_Field(Setting::Vfo_Step));
+    Check_TxStop->setChecked(Switch_On(Switch::Vfo_TxStop));
+    Put_List(Combo_WN, Setting_Field(Setting::Vfo_Wide));
+    Check_VOX_SW->setChecked(Switch_On(Switch::Vfo_VOX));
+    Check_Bcl->setChecked(Switch_On(Switch::Vfo_Bcl));
     Put_Tone(Combo_Decode, Check_DNI, Cell(Vfo_Block, 8), Cell(Vfo_Block, 9));
     Put_Tone(Combo_Encode, Check_ENI, Cell(Vfo_Block, 10), Cell(Vfo_Block, 11));
 
     // 9. only channel mode
-    const bool only = Cell(Option_Block, 10) & 0x08;
+    const bool only = Switch_On(Switch::Only_Chann);
     Check_Only_Chann->setChecked(only);
     if (only)
         Option_chann->setChecked(true);

@@ -7,6 +7,7 @@
 #include "files/Form_open_chann.h"
 #include "files/Form_save_chann.h"
 #include "files/csv_files.h"
+#include "files/plan_print.h"
 #include "frmAbout.h"
 #include "frmHelp.h"
 #include "link/Form_Adjust_Txp.h"
@@ -55,6 +56,8 @@ const Menu_Def Menu_Table[] = {
     {"File_saveas", "File", QT_TRANSLATE_NOOP("MDImain", "Save As"), 0, true, true, false},
     {"File_ExportCsv", "File", QT_TRANSLATE_NOOP("MDImain", "Export CSV..."), 0, true, true, false},
     {"File_ImportCsv", "File", QT_TRANSLATE_NOOP("MDImain", "Import CSV..."), 0, true, true, false},
+    {"File_print", "File", QT_TRANSLATE_NOOP("MDImain", "Print..."), 'P', true, true, false},
+    {"File_pdf", "File", QT_TRANSLATE_NOOP("MDImain", "Export PDF..."), 0, true, true, false},
     {"File_exit", "File", QT_TRANSLATE_NOOP("MDImain", "Exit"), 0, true, true, false},
     {"proc_type", nullptr, QT_TRANSLATE_NOOP("MDImain", "Model"), 0, true, true, false},
     {"Edit", nullptr, QT_TRANSLATE_NOOP("MDImain", "Edit"), 0, true, true, true},
@@ -207,6 +210,8 @@ void MDImain::Build_Menus()
     on("File_saveas", &MDImain::File_saveas_Click);
     on("File_ExportCsv", &MDImain::File_ExportCsv_Click);
     on("File_ImportCsv", &MDImain::File_ImportCsv_Click);
+    on("File_print", &MDImain::File_print_Click);
+    on("File_pdf", &MDImain::File_pdf_Click);
     on("File_exit", &MDImain::File_exit_Click);
     on("proc_type", &MDImain::proc_type_Click);
     on("Channel_edit", &MDImain::Channel_edit_Click);
@@ -362,6 +367,16 @@ void MDImain::File_ExportCsv_Click()
 void MDImain::File_ImportCsv_Click()
 {
     Csv_Files::Import_Csv(this);
+}
+
+void MDImain::File_print_Click()
+{
+    Plan_Print::Preview(this);
+}
+
+void MDImain::File_pdf_Click()
+{
+    Plan_Print::Export_Pdf(this);
 }
 
 void MDImain::File_exit_Click()
