@@ -284,6 +284,188 @@ before writing; 6 verify found differences; 130 interrupted.</source>
     </message>
 </context>
 <context>
+    <name>Csv</name>
+    <message>
+        <source>the %1 column holds &quot;%2&quot;; it takes one of: %3</source>
+        <translation>%1 列为“%2”；可取值：%3</translation>
+    </message>
+    <message>
+        <source>The file %1 lacks the column %2.</source>
+        <translation>文件 %1 缺少列 %2。</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a channel list: its first line names neither the columns Channel and RX MHz nor Location and Frequency.</source>
+        <translation>文件 %1 不是信道列表：其第一行既没有 Channel 和 RX MHz 列，也没有 Location 和 Frequency 列。</translation>
+    </message>
+    <message>
+        <source>the locations start at 0: each row goes to the channel one above its Location</source>
+        <translation>位置从 0 开始：每一行写入比其 Location 大 1 的信道</translation>
+    </message>
+    <message>
+        <source>the row would go to channel %1, past 128, the radio&apos;s last channel</source>
+        <translation>该行将写入信道 %1，超出对讲机的最后一个信道 128</translation>
+    </message>
+    <message>
+        <source>the %1 column is empty</source>
+        <translation>%1 列为空</translation>
+    </message>
+    <message>
+        <source>the %1 column holds &quot;%2&quot;, which is not a channel number</source>
+        <translation>%1 列为“%2”，不是信道号</translation>
+    </message>
+    <message>
+        <source>%1 %2 is past 128, the radio&apos;s last channel</source>
+        <translation>%1 %2 超出对讲机的最后一个信道 128</translation>
+    </message>
+    <message>
+        <source>%1 %2 is no channel: channels are numbered 1 to 128</source>
+        <translation>%1 %2 不是信道：信道号为 1 到 128</translation>
+    </message>
+    <message>
+        <source>the %1 column holds &quot;%2&quot;, which is not a frequency in MHz</source>
+        <translation>%1 列为“%2”，不是以 MHz 为单位的频率</translation>
+    </message>
+    <message>
+        <source>the %1 column holds %2; the radio keeps 10 Hz steps, so %3 MHz is stored</source>
+        <translation>%1 列为 %2；对讲机以 10 Hz 为步进，因此存入 %3 MHz</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; is shortened to 5 characters: &quot;%2&quot;</source>
+        <translation>名称“%1”缩短为 5 个字符：“%2”</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; holds characters the radio cannot show (%2), stored as blanks: &quot;%3&quot;</source>
+        <translation>名称“%1”含有对讲机无法显示的字符（%2），以空格存入：“%3”</translation>
+    </message>
+    <message>
+        <source>the %1 column holds &quot;%2&quot;, which is not a tone</source>
+        <translation>%1 列为“%2”，不是亚音</translation>
+    </message>
+    <message>
+        <source>the %1 column holds %2, a tone this radio lacks</source>
+        <translation>%1 列为 %2，本机没有该亚音</translation>
+    </message>
+    <message>
+        <source>the mode %1 is not supported: this radio has FM (wide) and NFM (narrow) only</source>
+        <translation>不支持模式 %1：本机只有 FM（宽带）和 NFM（窄带）</translation>
+    </message>
+    <message>
+        <source>the receive frequency %1 MHz is out of band for the chosen model (%2 to %3 MHz)</source>
+        <translation>接收频率 %1 MHz 超出所选机型的频段（%2 到 %3 MHz）</translation>
+    </message>
+    <message>
+        <source>the transmit frequency %1 MHz is out of band for the chosen model (%2 to %3 MHz)</source>
+        <translation>发射频率 %1 MHz 超出所选机型的频段（%2 到 %3 MHz）</translation>
+    </message>
+    <message>
+        <source>channel %1 already came on line %2</source>
+        <translation>信道 %1 已在第 %2 行出现</translation>
+    </message>
+    <message>
+        <source>(text)</source>
+        <translation>（文本）</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large for a channel list (%2 bytes).</source>
+        <translation>文件 %1 太大，不是信道列表（%2 字节）。</translation>
+    </message>
+    <message>
+        <source>The file %1 is not UTF-8 text; save it from the spreadsheet as CSV UTF-8.</source>
+        <translation>文件 %1 不是 UTF-8 文本；请在电子表格中另存为 CSV UTF-8。</translation>
+    </message>
+    <message>
+        <source>In the file %1 the quote opened on line %2 is never closed.</source>
+        <translation>文件 %1 第 %2 行开始的引号没有结束。</translation>
+    </message>
+    <message>
+        <source>The file %1 is empty: it holds no header line.</source>
+        <translation>文件 %1 为空：没有标题行。</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be opened: %2</source>
+        <translation>无法打开文件 %1：%2</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: %2</source>
+        <translation>无法读取文件 %1：%2</translation>
+    </message>
+    <message>
+        <source>text follows the closing quote of field %1</source>
+        <translation>第 %1 个字段的结束引号后还有文字</translation>
+    </message>
+    <message>
+        <source>Channel %1: transmit is inhibited, and the interchange columns keep no transmit frequency for such a channel (%2 MHz).</source>
+        <translation>信道 %1：禁止发射，通用列格式不保存这种信道的发射频率（%2 MHz）。</translation>
+    </message>
+    <message>
+        <source>Channel %1: the stored decode tone is none of the tone table; written as OFF.</source>
+        <translation>信道 %1：存储的解码亚音不在亚音表中；写为 OFF。</translation>
+    </message>
+    <message>
+        <source>Channel %1: the stored encode tone is none of the tone table; written as OFF.</source>
+        <translation>信道 %1：存储的编码亚音不在亚音表中；写为 OFF。</translation>
+    </message>
+    <message>
+        <source>Channel %1: VOX is on, and the interchange columns have no place for it.</source>
+        <translation>信道 %1：已开启声控发射，通用列格式没有对应的列。</translation>
+    </message>
+    <message>
+        <source>Channel %1: BCL is on, and the interchange columns have no place for it.</source>
+        <translation>信道 %1：已开启繁忙锁定，通用列格式没有对应的列。</translation>
+    </message>
+    <message>
+        <source>Channel %1: the stored power level 3 is none of Low, Mid and High; written as High.</source>
+        <translation>信道 %1：存储的功率等级 3 不是低、中、高之一；写为 High。</translation>
+    </message>
+</context>
+<context>
+    <name>Csv_Files</name>
+    <message>
+        <source>Export CSV</source>
+        <translation>导出 CSV</translation>
+    </message>
+    <message>
+        <source>CSV, this program&apos;s columns (*.csv)</source>
+        <translation>CSV，本程序的列 (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV, interchange columns (*.csv)</source>
+        <translation>CSV，通用列 (*.csv)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be saved: %2</source>
+        <translation>文件 %1 保存失败：%2</translation>
+    </message>
+    <message>
+        <source>Nothing was written: a file of that name is as it was.</source>
+        <translation>未写入任何数据，同名的原有文件保持原样。</translation>
+    </message>
+    <message>
+        <source>Channels written to %1: %2.</source>
+        <translation>写入 %1 的信道数：%2。</translation>
+    </message>
+    <message>
+        <source>Not in the file:</source>
+        <translation>未写入文件的设置：</translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>……另有 %1 条。</translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>导入 CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV 文件 (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>所有文件 (*)</translation>
+    </message>
+</context>
+<context>
     <name>Form_Adjust_Txp</name>
     <message>
         <source>Power Adjust</source>
@@ -516,6 +698,129 @@ before writing; 6 verify found differences; 130 interrupted.</source>
     <message>
         <source>Over the range of FM frequency .</source>
         <translation>收音机频率超出范围 ！</translation>
+    </message>
+</context>
+<context>
+    <name>Form_Import_Csv</name>
+    <message>
+        <source>Nothing was imported: the channel data are as they were.</source>
+        <translation>没有导入任何内容：信道数据保持原样。</translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>导入 CSV</translation>
+    </message>
+    <message>
+        <source>this program&apos;s columns</source>
+        <translation>本程序的列</translation>
+    </message>
+    <message>
+        <source>interchange columns</source>
+        <translation>通用列</translation>
+    </message>
+    <message>
+        <source>File: %1 (%2)</source>
+        <translation>文件：%1（%2）</translation>
+    </message>
+    <message>
+        <source>Channels to be written: %1</source>
+        <translation>将写入的信道：%1</translation>
+    </message>
+    <message>
+        <source>Rows refused or changed: %1 refused, %2 changed</source>
+        <translation>被拒绝或修改的行：拒绝 %1 行，修改 %2 行</translation>
+    </message>
+    <message>
+        <source>replace all channels</source>
+        <translation>替换全部信道</translation>
+    </message>
+    <message>
+        <source>only the channels in the file</source>
+        <translation>只写入文件中的信道</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>信道</translation>
+    </message>
+    <message>
+        <source>RX MHz</source>
+        <translation>接收 MHz</translation>
+    </message>
+    <message>
+        <source>TX MHz</source>
+        <translation>发射 MHz</translation>
+    </message>
+    <message>
+        <source>Decode</source>
+        <translation>解码</translation>
+    </message>
+    <message>
+        <source>Encode</source>
+        <translation>编码</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>功率</translation>
+    </message>
+    <message>
+        <source>Bandwidth</source>
+        <translation>带宽</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>扫描</translation>
+    </message>
+    <message>
+        <source>VOX</source>
+        <translation>声控</translation>
+    </message>
+    <message>
+        <source>BCL</source>
+        <translation>繁忙锁定</translation>
+    </message>
+    <message>
+        <source>TX Stop</source>
+        <translation>禁止发射</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>原因</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>已拒绝</translation>
+    </message>
+    <message>
+        <source>changed</source>
+        <translation>已修改</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>All channels were replaced by the %1 channels of the file %2.</source>
+        <translation>全部信道已替换为文件 %2 中的 %1 个信道。</translation>
+    </message>
+    <message>
+        <source>The %1 channels of the file %2 were written; the other channels are as they were.</source>
+        <translation>文件 %2 中的 %1 个信道已写入；其他信道保持原样。</translation>
     </message>
 </context>
 <context>
@@ -893,6 +1198,14 @@ before writing; 6 verify found differences; 130 interrupted.</source>
     <message>
         <source>Veltrona ZR271 series program software </source>
         <translation>Veltrona  ZR271 系列对讲机编程软件 </translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>导出 CSV...</translation>
+    </message>
+    <message>
+        <source>Import CSV...</source>
+        <translation>导入 CSV...</translation>
     </message>
 </context>
 <context>

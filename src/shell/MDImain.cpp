@@ -6,6 +6,7 @@
 #include "features/frm_option.h"
 #include "files/Form_open_chann.h"
 #include "files/Form_save_chann.h"
+#include "files/csv_files.h"
 #include "frmAbout.h"
 #include "link/Form_Adjust_Txp.h"
 #include "link/Form_Comm_Read.h"
@@ -49,6 +50,8 @@ const Menu_Def Menu_Table[] = {
     {"File_Open", "File", QT_TRANSLATE_NOOP("MDImain", "Open"), 'O', true, true, false},
     {"File_save", "File", QT_TRANSLATE_NOOP("MDImain", "Save"), 'S', true, true, false},
     {"File_saveas", "File", QT_TRANSLATE_NOOP("MDImain", "Save As"), 0, true, true, false},
+    {"File_ExportCsv", "File", QT_TRANSLATE_NOOP("MDImain", "Export CSV..."), 0, true, true, false},
+    {"File_ImportCsv", "File", QT_TRANSLATE_NOOP("MDImain", "Import CSV..."), 0, true, true, false},
     {"File_exit", "File", QT_TRANSLATE_NOOP("MDImain", "Exit"), 0, true, true, false},
     {"proc_type", nullptr, QT_TRANSLATE_NOOP("MDImain", "Model"), 0, true, true, false},
     {"Edit", nullptr, QT_TRANSLATE_NOOP("MDImain", "Edit"), 0, true, true, true},
@@ -185,6 +188,8 @@ void MDImain::Build_Menus()
     on("File_Open", &MDImain::File_Open_Click);
     on("File_save", &MDImain::File_save_Click);
     on("File_saveas", &MDImain::File_saveas_Click);
+    on("File_ExportCsv", &MDImain::File_ExportCsv_Click);
+    on("File_ImportCsv", &MDImain::File_ImportCsv_Click);
     on("File_exit", &MDImain::File_exit_Click);
     on("proc_type", &MDImain::proc_type_Click);
     on("Channel_edit", &MDImain::Channel_edit_Click);
@@ -330,6 +335,16 @@ void MDImain::File_save_Click()
 void MDImain::File_saveas_Click()
 {
     File_save_Click();
+}
+
+void MDImain::File_ExportCsv_Click()
+{
+    Csv_Files::Export_Csv(this);
+}
+
+void MDImain::File_ImportCsv_Click()
+{
+    Csv_Files::Import_Csv(this);
 }
 
 void MDImain::File_exit_Click()

@@ -36,6 +36,8 @@ private slots:
     void File_Open_Click();
     void File_save_Click();
     void File_saveas_Click();
+    void File_ExportCsv_Click();
+    void File_ImportCsv_Click();
     void File_exit_Click();
     void proc_type_Click();
     void Channel_edit_Click();

@@ -83,6 +83,8 @@ void Test_MainWindow::menu_items_data()
     row("File_Open", "File", "Open", "Ctrl+O", true, true);
     row("File_save", "File", "Save", "Ctrl+S", true, true);
     row("File_saveas", "File", "Save As", "", true, true);
+    row("File_ExportCsv", "File", "Export CSV...", "", true, true);
+    row("File_ImportCsv", "File", "Import CSV...", "", true, true);
     row("File_exit", "File", "Exit", "", true, true);
     row("proc_type", "", "Model", "", true, true);
     row("Edit", "", "Edit", "", true, true);

@@ -1,0 +1,204 @@
+#include "Form_Import_Csv.h"
+
+#include "core/globals.h"
+#include "core/prompt.h"
+#include "ui/host.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+Form_Import_Csv *Form_Import_Csv::Open(const QString &path)
+{
+    Csv_Options options;
+    options.band_low = Band_Low;
+    options.band_high = Band_High;
+    const Csv_Import import = Read_Csv_File(path, options);
+    if (!import.error.isEmpty()) {
+        Prompt(import.error + QLatin1Char('\n')
+               + tr("Nothing was imported: the channel data are as they were."));
+        return nullptr;
+    }
+    Host::Close_Open<Form_Import_Csv>();
+    auto *w = new Form_Import_Csv(path, import);
+    w->Form_Load();
+    return w;
+}
+
+Form_Import_Csv::Form_Import_Csv(const QString &path, const Csv_Import &import, QWidget *parent)
+    : QWidget(parent), Path(path), Import(import)
+{
+    setObjectName(QStringLiteral("Form_Import_Csv"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    const auto make_label = [this](const char *name) {
+        auto *l = new QLabel(this);
+        l->setObjectName(QLatin1String(name));
+        l->setTextFormat(Qt::PlainText);
+        l->setWordWrap(true);
+        return l;
+    };
+    Label_File = make_label("Label_File");
+    Label_Channels = make_label("Label_Channels");
+    Label_Problems = make_label("Label_Problems");
+
+    const auto make_grid = [this](const char *name) {
+        auto *g = new QTableWidget(this);
+        g->setObjectName(QLatin1String(name));
+        g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        g->setSelectionBehavior(QAbstractItemView::SelectRows);
+        g->verticalHeader()->hide();
+        g->setWordWrap(false);
+        return g;
+    };
+    Grid_Channels = make_grid("Grid_Channels");
+    Grid_Problems = make_grid("Grid_Problems");
+    Label_Channels->setBuddy(Grid_Channels);
+    Label_Problems->setBuddy(Grid_Problems);
+
+    const auto make_button = [this](const char *name) {
+        auto *b = new QPushButton(this);
+        b->setObjectName(QLatin1String(name));
+        return b;
+    };
+    Command_Replace = make_button("Command_Replace");
+    Command_Only = make_button("Command_Only");
+    Command_Cancel = make_button("Command_Cancel");
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Command_Replace);
+    buttons->addWidget(Command_Only);
+    buttons->addWidget(Command_Cancel);
+
+    auto *outer = new QVBoxLayout(this);
+    outer->addWidget(Label_File);
+    outer->addWidget(Label_Channels);
+    outer->addWidget(Grid_Channels, 3);
+    outer->addWidget(Label_Problems);
+    outer->addWidget(Grid_Problems, 2);
+    outer->addLayout(buttons);
+
+    connect(Command_Replace, &QPushButton::clicked, this, &Form_Import_Csv::Command_Replace_Click);
+    connect(Command_Only, &QPushButton::clicked, this, &Form_Import_Csv::Command_Only_Click);
+    connect(Command_Cancel, &QPushButton::clicked, this, &Form_Import_Csv::Command_Cancel_Click);
+}
+
+void Form_Import_Csv::Form_Load()
+{
+    setWindowTitle(tr("Import CSV"));
+    const QString columns = Import.format == Csv_Format::Ours ? tr("this program's columns")
+                                                              : tr("interchange columns");
+    Label_File->setText(tr("File: %1 (%2)").arg(QDir::toNativeSeparators(Path), columns));
+    Label_Channels->setText(tr("Channels to be written: %1").arg(Import.channels.size()));
+    Label_Problems->setText(tr("Rows refused or changed: %1 refused, %2 changed")
+                                .arg(Import.Refused_Count())
+                                .arg(Import.Changed_Count()));
+    Command_Replace->setText(tr("replace all channels"));
+    Command_Only->setText(tr("only the channels in the file"));
+    Command_Cancel->setText(tr("Cancel"));
+    // Replacing all channels with none would only erase them: with nothing to write, only Cancel.
+    Command_Replace->setEnabled(!Import.channels.isEmpty());
+    Command_Only->setEnabled(!Import.channels.isEmpty());
+    Command_Cancel->setDefault(true);
+
+    Fill_Channels();
+    Fill_Problems();
+
+    const QSize main = Host::Main_Size();
+    const QSize inner = Host::Inner_Size();
+    const int w = qMin(inner.width(), int(main.width() / 1.2));
+    const int h = qMin(inner.height(), int(main.height() / 1.3));
+    Host::Show_Child(this, QRect((inner.width() - w) / 2, 0, w, h));
+    Command_Cancel->setFocus();
+}
+
+void Form_Import_Csv::Fill_Channels()
+{
+    const QStringList head{tr("Line"),   tr("Channel"), tr("RX MHz"),    tr("TX MHz"), tr("Decode"),
+                           tr("Encode"), tr("Power"),   tr("Bandwidth"), tr("Scan"),   tr("VOX"),
+                           tr("BCL"),    tr("TX Stop"), tr("Name")};
+    Grid_Channels->setColumnCount(int(head.size()));
+    Grid_Channels->setHorizontalHeaderLabels(head);
+    Grid_Channels->setRowCount(int(Import.channels.size()));
+    for (int r = 0; r < Import.channels.size(); ++r) {
+        const Csv_Channel &ch = Import.channels.at(r);
+        const QStringList fields = QStringList{QString::number(ch.line)} + Csv_Ours_Fields(ch);
+        for (int c = 0; c < fields.size(); ++c)
+            Grid_Channels->setItem(r, c, new QTableWidgetItem(fields.at(c)));
+    }
+    Grid_Channels->resizeColumnsToContents();
+}
+
+void Form_Import_Csv::Fill_Problems()
+{
+    Grid_Problems->setColumnCount(3);
+    Grid_Problems->setHorizontalHeaderLabels({tr("Line"), tr("Result"), tr("Reason")});
+    Grid_Problems->horizontalHeader()->setStretchLastSection(true);
+    Grid_Problems->setRowCount(int(Import.problems.size()));
+    for (int r = 0; r < Import.problems.size(); ++r) {
+        const Csv_Problem &p = Import.problems.at(r);
+        const QString result = p.kind == Csv_Problem::Refused   ? tr("refused")
+                               : p.kind == Csv_Problem::Changed ? tr("changed")
+                                                                : tr("note");
+        Grid_Problems->setItem(r, 0, new QTableWidgetItem(QString::number(p.line)));
+        Grid_Problems->setItem(r, 1, new QTableWidgetItem(result));
+        auto *reason = new QTableWidgetItem(p.text);
+        reason->setToolTip(p.text);
+        Grid_Problems->setItem(r, 2, reason);
+    }
+    Grid_Problems->resizeColumnToContents(0);
+    Grid_Problems->resizeColumnToContents(1);
+}
+
+void Form_Import_Csv::Write_Channels(bool replace_all)
+{
+    Apply_Csv_Channels(Import.channels, replace_all);
+}
+
+void Form_Import_Csv::Command_Replace_Click()
+{
+    Write_Channels(true);
+    Prompt(tr("All channels were replaced by the %1 channels of the file %2.")
+               .arg(Import.channels.size())
+               .arg(QFileInfo(Path).fileName()));
+    Close_Window();
+}
+
+void Form_Import_Csv::Command_Only_Click()
+{
+    Write_Channels(false);
+    Prompt(tr("The %1 channels of the file %2 were written; the other channels are as they were.")
+               .arg(Import.channels.size())
+               .arg(QFileInfo(Path).fileName()));
+    Close_Window();
+}
+
+void Form_Import_Csv::Command_Cancel_Click()
+{
+    Close_Window();
+}
+
+void Form_Import_Csv::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        Command_Cancel_Click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Form_Import_Csv::Close_Window()
+{
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        frame->close();
+    else
+        close();
+}

@@ -1,0 +1,50 @@
+#pragma once
+// Import preview: shows what a CSV channel list would write (every channel it brings and every row
+// that cannot be taken as it stands, with its line and the reason) and lets the user choose how to
+// write it, or cancel. Nothing in the image changes before that choice.
+#include "csv_format.h"
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+class Form_Import_Csv : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Reads and checks the file, then closes an open preview and shows a fresh one. A file that
+    // cannot be taken at all is reported and opens no window (the result is then nullptr).
+    static Form_Import_Csv *Open(const QString &path);
+
+private slots:
+    void Command_Replace_Click();
+    void Command_Only_Click();
+    void Command_Cancel_Click();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    Form_Import_Csv(const QString &path, const Csv_Import &import, QWidget *parent = nullptr);
+    void Form_Load();
+    void Fill_Channels();
+    void Fill_Problems();
+    // The one place the checked channels go into the image.
+    void Write_Channels(bool replace_all);
+    void Close_Window();
+
+    QLabel *Label_File = nullptr;
+    QLabel *Label_Channels = nullptr;
+    QTableWidget *Grid_Channels = nullptr;
+    QLabel *Label_Problems = nullptr;
+    QTableWidget *Grid_Problems = nullptr;
+    QPushButton *Command_Replace = nullptr;
+    QPushButton *Command_Only = nullptr;
+    QPushButton *Command_Cancel = nullptr;
+
+    QString Path;
+    Csv_Import Import;
+};

@@ -1,0 +1,152 @@
+#include "csv_fields.h"
+
+#include "core/codecs.h"
+#include "core/globals.h"
+#include "core/image.h"
+
+#include <cmath>
+
+namespace Csv_Fields {
+
+const char *const Ours_Columns[12] = {"Channel",   "RX MHz", "TX MHz", "Decode", "Encode",  "Power",
+                                      "Bandwidth", "Scan",   "VOX",    "BCL",    "TX Stop", "Name"};
+const char *const Inter_Columns[17] = {
+    "Location",  "Name",      "Frequency", "Duplex",       "Offset",     "Tone",
+    "rToneFreq", "cToneFreq", "DtcsCode",  "DtcsPolarity", "RxDtcsCode", "CrossMode",
+    "Mode",      "TStep",     "Skip",      "Power",        "Comment"};
+
+// ---- frequencies, as whole 10 Hz steps ----
+
+long long Steps_Of(const quint8 *b)
+{
+    long long n = 0;
+    for (int i = 3; i >= 0; --i) {
+        n = n * 10 + b[i] / 16;
+        n = n * 10 + b[i] % 16;
+    }
+    return n;
+}
+
+void Put_Steps(quint8 *b, long long steps)
+{
+    steps = qBound(0LL, steps, 99999999LL);
+    for (int i = 0; i < 4; ++i) {
+        const int low = int(steps % 10);
+        steps /= 10;
+        const int high = int(steps % 10);
+        steps /= 10;
+        b[i] = quint8(high * 16 + low);
+    }
+}
+
+long long Tx_Steps_Of(const quint8 *rec)
+{
+    const long long rx = Steps_Of(rec);
+    const long long off = Steps_Of(rec + 4);
+    const int d = (rec[12] & 0xC0) / 64;
+    return d == 1 ? rx + off : d == 2 ? rx - off : rx;
+}
+
+// 446.00625, or with six decimals 446.006250 as the interchange files write them.
+QString Mhz_Text(long long steps, bool six)
+{
+    const long long a = steps < 0 ? -steps : steps;
+    QString s = (steps < 0 ? QStringLiteral("-") : QString()) + QString::number(a / 100000)
+                + QLatin1Char('.') + QStringLiteral("%1").arg(a % 100000, 5, 10, QLatin1Char('0'));
+    if (six)
+        s += QLatin1Char('0');
+    return s;
+}
+
+// A frequency in MHz: digits, an optional point and decimals; nothing else. Digits below 10 Hz
+// are dropped (cut tells whether any of them was not 0).
+bool Parse_Mhz(const QString &text, long long &steps, bool &cut)
+{
+    const QString s = text.trimmed();
+    const int dot = s.indexOf(QLatin1Char('.'));
+    const QString whole = dot < 0 ? s : s.left(dot);
+    const QString frac = dot < 0 ? QString() : s.mid(dot + 1);
+    if (whole.isEmpty() && frac.isEmpty())
+        return false;
+    if (whole.size() > 4)
+        return false;
+    for (const QChar c : whole + frac)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    steps = whole.toLongLong() * 100000;
+    cut = false;
+    for (int i = 0; i < frac.size(); ++i) {
+        const int d = frac.at(i).digitValue();
+        if (i < 5) {
+            long long scale = 1;
+            for (int k = i; k < 4; ++k)
+                scale *= 10;
+            steps += d * scale;
+        } else if (d != 0) {
+            cut = true;
+        }
+    }
+    return true;
+}
+
+// ---- tones ----
+
+QString Tone_Text(int entry)
+{
+    return entry <= 0 || entry > 264 ? QStringLiteral("OFF") : Tone_List[entry].trimmed();
+}
+
+int Entry_At(const quint8 *rec, int byte)
+{
+    return Cov_Code2Tone(rec[byte], rec[byte + 1]);
+}
+
+// The three octal digits of a DCS entry ("023").
+QString Dcs_Digits(int e)
+{
+    return Tone_List[e].trimmed().mid(1, 3);
+}
+
+// Entry of a CTCSS tone in Hz; false when the text is no number, entry -1 when the radio lacks it.
+bool Parse_Ctcss(const QString &text, int &entry)
+{
+    const QString s = text.trimmed();
+    bool ok = false;
+    const double hz = s.toDouble(&ok);
+    if (!ok || !std::isfinite(hz) || s.contains(QLatin1Char('e'), Qt::CaseInsensitive))
+        return false;
+    entry = -1;
+    for (int e = 1; e <= 50; ++e)
+        if (std::llround(Val(Tone_List[e]) * 10) == std::llround(hz * 10)
+            && std::fabs(hz * 10 - std::llround(hz * 10)) < 1e-6)
+            entry = e;
+    return true;
+}
+
+// Entry of a DCS code given by its octal digits; false when the text is no code, -1 when lacking.
+bool Parse_Dcs(const QString &text, bool inverted, int &entry)
+{
+    const QString s = text.trimmed();
+    if (s.isEmpty() || s.size() > 3)
+        return false;
+    for (const QChar c : s)
+        if (c < QLatin1Char('0') || c > QLatin1Char('7'))
+            return false;
+    entry = -1;
+    for (int e = 51; e <= 157; ++e)
+        if (Dcs_Digits(e).toInt() == s.toInt())
+            entry = inverted ? e + 107 : e;
+    return true;
+}
+
+// ---- names ----
+
+QString Name_Text(const quint8 *name)
+{
+    QString s;
+    for (int k = 0; k < Name_Len; ++k)
+        s += Cov_Code2Char(name[k]);
+    return s;
+}
+
+} // namespace Csv_Fields

@@ -1,0 +1,62 @@
+#pragma once
+// What reading and writing the CSV channel lists share: column names, frequencies as whole 10 Hz
+// steps, tone texts and names. Only the CSV code uses this.
+#include <QCoreApplication>
+#include <QString>
+
+// Translation context of every CSV message.
+class Csv
+{
+    Q_DECLARE_TR_FUNCTIONS(Csv)
+};
+
+namespace Csv_Fields {
+
+extern const char *const Ours_Columns[12];
+extern const char *const Inter_Columns[17];
+
+// Bits of a record a row sets: everything but bits 3..5 of byte 12, bits 0..3 of byte 13 and the
+// unused bytes 14 and 15, which no editor of the program touches either.
+constexpr quint8 Carried_Power = 0xC7;
+constexpr quint8 Carried_Flags_Ours = 0xF0;
+constexpr quint8 Carried_Flags_Inter = 0x30;   // transmit inhibit and bandwidth; no VOX, no BCL
+
+// Four frequency bytes (least significant first) as a count of 10 Hz steps, and back (clamped to
+// eight digits, every nibble a decimal digit).
+long long Steps_Of(const quint8 *b);
+void Put_Steps(quint8 *b, long long steps);
+// Transmit frequency of a record: receive plus or minus the offset as bits 6..7 of byte 12 say.
+long long Tx_Steps_Of(const quint8 *rec);
+// 446.00625, or with six decimals 446.006250 as the interchange files write them.
+QString Mhz_Text(long long steps, bool six = false);
+// A frequency in MHz: digits, an optional point and decimals; nothing else. Digits below 10 Hz
+// are dropped (cut tells whether any of them was not 0).
+bool Parse_Mhz(const QString &text, long long &steps, bool &cut);
+
+// Tone list entry of the record's tone pair at byte (8 decode, 10 encode), -1 for no entry.
+int Entry_At(const quint8 *rec, int byte);
+// "OFF", "100.0", "D023N", "D023I": the tone as the lists show it.
+QString Tone_Text(int entry);
+inline bool Is_Ctcss(int e)
+{
+    return e >= 1 && e <= 50;
+}
+inline bool Is_Dcs(int e)
+{
+    return e >= 51 && e <= 264;
+}
+inline bool Inverted(int e)
+{
+    return e >= 158;
+}
+// The three octal digits of a DCS entry ("023").
+QString Dcs_Digits(int e);
+// Entry of a CTCSS tone in Hz; false when the text is no number, entry -1 when the radio lacks it.
+bool Parse_Ctcss(const QString &text, int &entry);
+// Entry of a DCS code given by its octal digits; false when the text is no code, -1 when lacking.
+bool Parse_Dcs(const QString &text, bool inverted, int &entry);
+
+// The name as the channel table shows it from its five codes.
+QString Name_Text(const quint8 *name);
+
+} // namespace Csv_Fields

@@ -1,0 +1,688 @@
+#include "csv_format.h"
+
+#include "core/codecs.h"
+#include "core/globals.h"
+#include "core/image.h"
+#include "csv_fields.h"
+#include "csv_text.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <algorithm>
+#include <cmath>
+
+using namespace Csv_Fields;
+
+namespace {
+
+constexpr qint64 Max_File_Bytes = 8 * 1024 * 1024;   // far above any list of 128 channels
+
+// ---- reading ----
+
+struct Row_Check
+{
+    int line = 0;
+    QStringList refusals;
+    QStringList changes;
+
+    void Refuse(const QString &why) { refusals.append(why); }
+};
+
+QString Takes(const QString &column, const QString &value, const QString &choices)
+{
+    return Csv::tr("the %1 column holds \"%2\"; it takes one of: %3").arg(column, value, choices);
+}
+
+// Whole-MHz band limit as the messages show it.
+QString Limit_Text(double v)
+{
+    return Num_Trim(v);
+}
+
+class Reader
+{
+public:
+    explicit Reader(const Csv_Options &o) : opt(o) {}
+
+    bool Header(const QStringList &fields, Csv_Import &out, const QString &name);
+    void Row(const Csv_Record &r, int index, Csv_Import &out);
+    // What needs the whole file: the power values in watts, and whether locations start at 0.
+    void Survey(const QList<Csv_Record> &records, Csv_Import &out);
+
+private:
+    QString F(const Csv_Record &r, const char *column, bool trim = true) const
+    {
+        const int c = cols.value(QString::fromLatin1(column).toLower(), -1);
+        if (c < 0 || c >= r.fields.size())
+            return QString();
+        return trim ? r.fields.at(c).trimmed() : r.fields.at(c);
+    }
+    bool Has(const char *column) const
+    {
+        return cols.contains(QString::fromLatin1(column).toLower());
+    }
+
+    int Number(const Csv_Record &r, int index, Row_Check &chk);
+    bool Frequency(const QString &column, const QString &text, long long &steps, Row_Check &chk);
+    void Name(const QString &text, quint8 *name, Row_Check &chk);
+    bool Flag(const Csv_Record &r, const char *column, bool &value, Row_Check &chk);
+    int Ours_Tone(const Csv_Record &r, const char *column, Row_Check &chk);
+    void Ours_Row(const Csv_Record &r, Csv_Channel &ch, Row_Check &chk);
+    void Inter_Row(const Csv_Record &r, Csv_Channel &ch, Row_Check &chk);
+    int Inter_Ctcss(const Csv_Record &r, const char *column, Row_Check &chk);
+    int Inter_Dcs(const Csv_Record &r, const char *column, QChar polarity, Row_Check &chk);
+    int Watts_Level(double w) const;
+
+    Csv_Options opt;
+    Csv_Format format = Csv_Format::Ours;
+    QHash<QString, int> cols;
+    int shift = 0;   // added to each Location (1 when they start at 0)
+    QList<double> watts;   // the file's distinct power values in watts, ascending
+    QHash<int, int> seen;   // channel number -> line that took it
+};
+
+bool Reader::Header(const QStringList &fields, Csv_Import &out, const QString &name)
+{
+    for (int i = 0; i < fields.size(); ++i) {
+        const QString key = fields.at(i).trimmed().toLower();
+        if (!key.isEmpty() && !cols.contains(key))
+            cols.insert(key, i);
+    }
+    if (Has("Channel") && Has("RX MHz")) {
+        format = Csv_Format::Ours;
+        // Our own columns are all written by the program; one missing means the file was cut.
+        for (const char *c : Ours_Columns)
+            if (!Has(c)) {
+                out.error = Csv::tr("The file %1 lacks the column %2.").arg(name, QLatin1String(c));
+                return false;
+            }
+    } else if (Has("Location") && Has("Frequency")) {
+        format = Csv_Format::Interchange;
+    } else {
+        out.error =
+            Csv::tr("The file %1 is not a channel list: its first line names neither the columns "
+                    "Channel and RX MHz nor Location and Frequency.")
+                .arg(name);
+        return false;
+    }
+    out.format = format;
+    return true;
+}
+
+void Reader::Survey(const QList<Csv_Record> &records, Csv_Import &out)
+{
+    if (format != Csv_Format::Interchange)
+        return;
+    if (opt.first_channel <= 0 && !records.isEmpty()) {
+        long long lowest = 1;
+        int at = 0;
+        for (const Csv_Record &r : records) {
+            bool ok = false;
+            const long long v = F(r, "Location").toLongLong(&ok);
+            if (ok && v < lowest) {
+                lowest = v;
+                at = r.line;
+            }
+        }
+        if (lowest == 0) {
+            shift = 1;
+            out.problems.append(
+                {at, Csv_Problem::Note,
+                 Csv::tr("the locations start at 0: each row goes to the channel one "
+                         "above its Location")});
+        }
+    }
+    for (const Csv_Record &r : records) {
+        QString p = F(r, "Power");
+        if (p.endsWith(QLatin1Char('W'), Qt::CaseInsensitive))
+            p.chop(1);
+        bool ok = false;
+        const double w = p.trimmed().toDouble(&ok);
+        if (!ok || !std::isfinite(w) || w < 0)
+            continue;
+        bool known = false;
+        for (double x : watts)
+            known = known || std::fabs(x - w) < 1e-9;
+        if (!known)
+            watts.append(w);
+    }
+    std::sort(watts.begin(), watts.end());
+}
+
+int Reader::Watts_Level(double w) const
+{
+    if (watts.isEmpty() || std::fabs(w - watts.last()) < 1e-9)
+        return 2;
+    if (std::fabs(w - watts.first()) < 1e-9)
+        return 0;
+    return 1;
+}
+
+int Reader::Number(const Csv_Record &r, int index, Row_Check &chk)
+{
+    if (opt.first_channel > 0) {
+        const int n = opt.first_channel + index;
+        if (n > Chann_Count)
+            chk.Refuse(Csv::tr("the row would go to channel %1, past 128, the radio's last channel")
+                           .arg(n));
+        return n;
+    }
+    const char *column = format == Csv_Format::Ours ? "Channel" : "Location";
+    const QString text = F(r, column);
+    bool ok = false;
+    const long long v = text.toLongLong(&ok);
+    if (!ok) {
+        chk.Refuse(text.isEmpty()
+                       ? Csv::tr("the %1 column is empty").arg(QLatin1String(column))
+                       : Csv::tr("the %1 column holds \"%2\", which is not a channel number")
+                             .arg(QLatin1String(column), text));
+        return 0;
+    }
+    const long long n = v + shift;
+    if (n > Chann_Count) {
+        chk.Refuse(Csv::tr("%1 %2 is past 128, the radio's last channel")
+                       .arg(QLatin1String(column), text));
+        return 0;
+    }
+    if (n < 1) {
+        chk.Refuse(Csv::tr("%1 %2 is no channel: channels are numbered 1 to 128")
+                       .arg(QLatin1String(column), text));
+        return 0;
+    }
+    return int(n);
+}
+
+bool Reader::Frequency(const QString &column, const QString &text, long long &steps, Row_Check &chk)
+{
+    bool cut = false;
+    if (text.isEmpty()) {
+        chk.Refuse(Csv::tr("the %1 column is empty").arg(column));
+        return false;
+    }
+    if (!Parse_Mhz(text, steps, cut)) {
+        chk.Refuse(Csv::tr("the %1 column holds \"%2\", which is not a frequency in MHz")
+                       .arg(column, text));
+        return false;
+    }
+    if (cut)
+        chk.changes.append(
+            Csv::tr("the %1 column holds %2; the radio keeps 10 Hz steps, so %3 MHz is stored")
+                .arg(column, text, Mhz_Text(steps)));
+    return true;
+}
+
+void Reader::Name(const QString &text, quint8 *name, Row_Check &chk)
+{
+    const QList<uint> chars = text.toUcs4();
+    QString stored;
+    QString unknown;
+    for (int k = 0; k < Name_Len; ++k) {
+        name[k] = 0xFF;
+        if (k >= chars.size())
+            continue;
+        const QString ch = QString::fromUcs4(reinterpret_cast<const char32_t *>(&chars.at(k)), 1);
+        const int code = Cov_Char2Code(ch);
+        // Either case of a letter is the letter; anything else outside the set shows as a blank.
+        if (code == 11 && ch != QLatin1String(" ") && !unknown.contains(ch))
+            unknown += ch;
+        name[k] = quint8(code);
+        stored += Cov_Code2Char(code);
+    }
+    if (chars.size() > Name_Len)
+        chk.changes.append(
+            Csv::tr("the name \"%1\" is shortened to 5 characters: \"%2\"").arg(text, stored));
+    if (!unknown.isEmpty())
+        chk.changes.append(
+            Csv::tr("the name \"%1\" holds characters the radio cannot show (%2), stored as "
+                    "blanks: \"%3\"")
+                .arg(text, unknown, stored));
+}
+
+bool Reader::Flag(const Csv_Record &r, const char *column, bool &value, Row_Check &chk)
+{
+    const QString t = F(r, column);
+    if (t.compare(QLatin1String("Yes"), Qt::CaseInsensitive) == 0) {
+        value = true;
+        return true;
+    }
+    if (t.compare(QLatin1String("No"), Qt::CaseInsensitive) == 0) {
+        value = false;
+        return true;
+    }
+    chk.Refuse(Takes(QLatin1String(column), t, QStringLiteral("Yes, No")));
+    return false;
+}
+
+int Reader::Ours_Tone(const Csv_Record &r, const char *column, Row_Check &chk)
+{
+    const QString t = F(r, column);
+    const QString col = QLatin1String(column);
+    if (t.isEmpty() || t.compare(QLatin1String("OFF"), Qt::CaseInsensitive) == 0)
+        return 0;
+    int entry = -1;
+    bool ok = false;
+    if (t.startsWith(QLatin1Char('D'), Qt::CaseInsensitive) && t.size() >= 3) {
+        const QChar pol = t.at(t.size() - 1).toUpper();
+        if (pol == QLatin1Char('N') || pol == QLatin1Char('I'))
+            ok = Parse_Dcs(t.mid(1, t.size() - 2), pol == QLatin1Char('I'), entry);
+    } else {
+        ok = Parse_Ctcss(t, entry);
+    }
+    if (!ok) {
+        chk.Refuse(Csv::tr("the %1 column holds \"%2\", which is not a tone").arg(col, t));
+        return -1;
+    }
+    if (entry < 0)
+        chk.Refuse(Csv::tr("the %1 column holds %2, a tone this radio lacks").arg(col, t));
+    return entry;
+}
+
+void Reader::Ours_Row(const Csv_Record &r, Csv_Channel &ch, Row_Check &chk)
+{
+    quint8 *rec = ch.record;
+    long long rx = 0, tx = 0;
+    const bool rx_ok = Frequency(QStringLiteral("RX MHz"), F(r, "RX MHz"), rx, chk);
+    bool tx_ok = true;
+    const QString tx_text = F(r, "TX MHz");
+    if (tx_text.isEmpty())
+        tx = rx;   // no transmit frequency: transmit on the receive frequency
+    else
+        tx_ok = Frequency(QStringLiteral("TX MHz"), tx_text, tx, chk);
+
+    const int dec = Ours_Tone(r, "Decode", chk);
+    const int enc = Ours_Tone(r, "Encode", chk);
+
+    int power = -1;
+    const QString p = F(r, "Power");
+    static const char *const levels[3] = {"Low", "Mid", "High"};
+    for (int i = 0; i < 3; ++i)
+        if (p.compare(QLatin1String(levels[i]), Qt::CaseInsensitive) == 0)
+            power = i;
+    if (power < 0)
+        chk.Refuse(Takes(QStringLiteral("Power"), p, QStringLiteral("High, Mid, Low")));
+
+    int wide = -1;
+    const QString bw = F(r, "Bandwidth");
+    if (bw.compare(QLatin1String("Wide"), Qt::CaseInsensitive) == 0)
+        wide = 1;
+    else if (bw.compare(QLatin1String("Narrow"), Qt::CaseInsensitive) == 0)
+        wide = 0;
+    else
+        chk.Refuse(Takes(QStringLiteral("Bandwidth"), bw, QStringLiteral("Wide, Narrow")));
+
+    bool scan = true, vox = false, bcl = false, stop = false;
+    Flag(r, "Scan", scan, chk);
+    Flag(r, "VOX", vox, chk);
+    Flag(r, "BCL", bcl, chk);
+    Flag(r, "TX Stop", stop, chk);
+
+    if (!rx_ok || !tx_ok || dec < 0 || enc < 0 || power < 0 || wide < 0)
+        return;
+    Put_Steps(rec, rx);
+    int type, index;
+    Cov_Tone2Code(dec, type, index);
+    rec[8] = quint8(type);
+    rec[9] = quint8(index);
+    Cov_Tone2Code(enc, type, index);
+    rec[10] = quint8(type);
+    rec[11] = quint8(index);
+    rec[12] = quint8(power | (scan ? 0 : 0x04));
+    rec[13] = quint8((stop ? 0x10 : 0) | (wide ? 0x20 : 0) | (vox ? 0x40 : 0) | (bcl ? 0x80 : 0));
+    // the shift is the distance to the transmit frequency, as the channel table stores it
+    if (tx > rx) {
+        rec[12] |= 0x40;
+        Put_Steps(rec + 4, tx - rx);
+    } else if (tx < rx) {
+        rec[12] |= 0x80;
+        Put_Steps(rec + 4, rx - tx);
+    }
+    ch.carried[13] = Carried_Flags_Ours;
+}
+
+int Reader::Inter_Ctcss(const Csv_Record &r, const char *column, Row_Check &chk)
+{
+    const QString t = F(r, column);
+    int entry = -1;
+    if (!Parse_Ctcss(t, entry)) {
+        chk.Refuse(t.isEmpty() ? Csv::tr("the %1 column is empty").arg(QLatin1String(column))
+                               : Csv::tr("the %1 column holds \"%2\", which is not a tone")
+                                     .arg(QLatin1String(column), t));
+        return -1;
+    }
+    if (entry < 0)
+        chk.Refuse(Csv::tr("the %1 column holds %2, a tone this radio lacks")
+                       .arg(QLatin1String(column), t));
+    return entry;
+}
+
+int Reader::Inter_Dcs(const Csv_Record &r, const char *column, QChar polarity, Row_Check &chk)
+{
+    const QString t = F(r, column);
+    int entry = -1;
+    if (!Parse_Dcs(t, polarity == QLatin1Char('R'), entry)) {
+        chk.Refuse(t.isEmpty() ? Csv::tr("the %1 column is empty").arg(QLatin1String(column))
+                               : Csv::tr("the %1 column holds \"%2\", which is not a tone")
+                                     .arg(QLatin1String(column), t));
+        return -1;
+    }
+    if (entry < 0)
+        chk.Refuse(Csv::tr("the %1 column holds %2, a tone this radio lacks")
+                       .arg(QLatin1String(column), t));
+    return entry;
+}
+
+void Reader::Inter_Row(const Csv_Record &r, Csv_Channel &ch, Row_Check &chk)
+{
+    quint8 *rec = ch.record;
+
+    int wide = 1;
+    const QString mode = F(r, "Mode");
+    if (mode.compare(QLatin1String("NFM"), Qt::CaseInsensitive) == 0)
+        wide = 0;
+    else if (!mode.isEmpty() && mode.compare(QLatin1String("FM"), Qt::CaseInsensitive) != 0)
+        chk.Refuse(
+            Csv::tr("the mode %1 is not supported: this radio has FM (wide) and NFM (narrow) only")
+                .arg(mode));
+
+    long long rx = 0, tx = 0;
+    const bool rx_ok = Frequency(QStringLiteral("Frequency"), F(r, "Frequency"), rx, chk);
+    bool tx_ok = rx_ok;
+    bool stop = false;
+    const QString duplex = F(r, "Duplex");
+    const QString offset_text = F(r, "Offset");
+    const auto offset = [&](long long &steps) {
+        if (offset_text.isEmpty()) {
+            steps = 0;
+            return true;
+        }
+        return Frequency(QStringLiteral("Offset"), offset_text, steps, chk);
+    };
+    long long off = 0;
+    if (duplex.isEmpty()) {
+        tx = rx;
+    } else if (duplex == QLatin1String("+")) {
+        tx_ok = offset(off) && rx_ok;
+        tx = rx + off;
+    } else if (duplex == QLatin1String("-")) {
+        tx_ok = offset(off) && rx_ok;
+        tx = rx - off;
+    } else if (duplex.compare(QLatin1String("split"), Qt::CaseInsensitive) == 0) {
+        tx_ok = Frequency(QStringLiteral("Offset"), offset_text, tx, chk) && rx_ok;
+    } else if (duplex.compare(QLatin1String("off"), Qt::CaseInsensitive) == 0) {
+        tx = rx;
+        stop = true;
+    } else {
+        tx_ok = false;
+        chk.Refuse(
+            Takes(QStringLiteral("Duplex"), duplex, QStringLiteral("(empty), +, -, split, off")));
+    }
+
+    // Polarity letters: transmit then receive, N normal, R inverted.
+    QString pol = F(r, "DtcsPolarity").toUpper();
+    if (pol.isEmpty())
+        pol = QStringLiteral("NN");
+    const QString tone = F(r, "Tone");
+    const bool dcs_used =
+        tone.compare(QLatin1String("DTCS"), Qt::CaseInsensitive) == 0
+        || (tone.compare(QLatin1String("Cross"), Qt::CaseInsensitive) == 0
+            && F(r, "CrossMode").contains(QLatin1String("DTCS"), Qt::CaseInsensitive));
+    if (dcs_used
+        && (pol.size() != 2 || !QStringLiteral("NR").contains(pol.at(0))
+            || !QStringLiteral("NR").contains(pol.at(1)))) {
+        chk.Refuse(Takes(QStringLiteral("DtcsPolarity"), F(r, "DtcsPolarity"),
+                         QStringLiteral("NN, NR, RN, RR")));
+        pol = QStringLiteral("NN");
+    }
+
+    int enc = 0, dec = 0;
+    if (tone.isEmpty()) {
+    } else if (tone.compare(QLatin1String("Tone"), Qt::CaseInsensitive) == 0) {
+        enc = Inter_Ctcss(r, "rToneFreq", chk);
+    } else if (tone.compare(QLatin1String("TSQL"), Qt::CaseInsensitive) == 0) {
+        enc = dec = Inter_Ctcss(r, "cToneFreq", chk);
+    } else if (tone.compare(QLatin1String("DTCS"), Qt::CaseInsensitive) == 0) {
+        enc = Inter_Dcs(r, "DtcsCode", pol.at(0), chk);
+        dec = enc < 0 ? -1 : Inter_Dcs(r, "DtcsCode", pol.at(1), chk);
+    } else if (tone.compare(QLatin1String("Cross"), Qt::CaseInsensitive) == 0) {
+        const QString cross = F(r, "CrossMode");
+        const int arrow = cross.indexOf(QLatin1String("->"));
+        const QString tx_kind = arrow < 0 ? QString() : cross.left(arrow).trimmed();
+        const QString rx_kind = arrow < 0 ? QString() : cross.mid(arrow + 2).trimmed();
+        const auto kind_ok = [](const QString &k) {
+            return k.isEmpty() || k.compare(QLatin1String("Tone"), Qt::CaseInsensitive) == 0
+                   || k.compare(QLatin1String("DTCS"), Qt::CaseInsensitive) == 0;
+        };
+        if (arrow < 0 || !kind_ok(tx_kind) || !kind_ok(rx_kind)
+            || (tx_kind.isEmpty() && rx_kind.isEmpty())) {
+            chk.Refuse(Takes(QStringLiteral("CrossMode"), cross,
+                             QStringLiteral("Tone->Tone, Tone->DTCS, DTCS->Tone, ->Tone, ->DTCS, "
+                                            "DTCS->, DTCS->DTCS")));
+            enc = dec = -1;
+        } else {
+            if (tx_kind.compare(QLatin1String("Tone"), Qt::CaseInsensitive) == 0)
+                enc = Inter_Ctcss(r, "rToneFreq", chk);
+            else if (!tx_kind.isEmpty())
+                enc = Inter_Dcs(r, "DtcsCode", pol.at(0), chk);
+            if (rx_kind.compare(QLatin1String("Tone"), Qt::CaseInsensitive) == 0)
+                dec = Inter_Ctcss(r, "cToneFreq", chk);
+            else if (!rx_kind.isEmpty())
+                dec = Inter_Dcs(r, "RxDtcsCode", pol.at(1), chk);
+        }
+    } else {
+        chk.Refuse(Takes(QStringLiteral("Tone"), tone,
+                         QStringLiteral("(empty), Tone, TSQL, DTCS, Cross")));
+        enc = dec = -1;
+    }
+
+    bool scan = true;
+    const QString skip = F(r, "Skip");
+    if (skip.compare(QLatin1String("S"), Qt::CaseInsensitive) == 0)
+        scan = false;
+    else if (!skip.isEmpty() && skip.compare(QLatin1String("P"), Qt::CaseInsensitive) != 0)
+        chk.Refuse(Takes(QStringLiteral("Skip"), skip, QStringLiteral("(empty), S, P")));
+
+    int power = 2;
+    const QString p = F(r, "Power");
+    if (!p.isEmpty()) {
+        power = -1;
+        static const char *const levels[3] = {"Low", "Mid", "High"};
+        for (int i = 0; i < 3; ++i)
+            if (p.compare(QLatin1String(levels[i]), Qt::CaseInsensitive) == 0)
+                power = i;
+        if (power < 0) {
+            QString w = p;
+            if (w.endsWith(QLatin1Char('W'), Qt::CaseInsensitive))
+                w.chop(1);
+            bool ok = false;
+            const double watts_value = w.trimmed().toDouble(&ok);
+            if (ok && std::isfinite(watts_value) && watts_value >= 0)
+                power = Watts_Level(watts_value);
+            else
+                chk.Refuse(Takes(QStringLiteral("Power"), p,
+                                 QStringLiteral("High, Mid, Low, a power in watts such as 5.0W")));
+        }
+    }
+
+    if (!rx_ok || !tx_ok || enc < 0 || dec < 0 || power < 0 || !chk.refusals.isEmpty())
+        return;
+    Put_Steps(rec, rx);
+    int type, index;
+    Cov_Tone2Code(dec, type, index);
+    rec[8] = quint8(type);
+    rec[9] = quint8(index);
+    Cov_Tone2Code(enc, type, index);
+    rec[10] = quint8(type);
+    rec[11] = quint8(index);
+    rec[12] = quint8(power | (scan ? 0 : 0x04));
+    rec[13] = quint8((stop ? 0x10 : 0) | (wide ? 0x20 : 0));
+    if (tx > rx) {
+        rec[12] |= 0x40;
+        Put_Steps(rec + 4, tx - rx);
+    } else if (tx < rx) {
+        rec[12] |= 0x80;
+        Put_Steps(rec + 4, rx - tx);
+    }
+    ch.carried[13] = Carried_Flags_Inter;
+}
+
+void Reader::Row(const Csv_Record &r, int index, Csv_Import &out)
+{
+    Row_Check chk;
+    chk.line = r.line;
+    Csv_Channel ch;
+    ch.line = r.line;
+    for (int i = 0; i < 16; ++i) {
+        ch.record[i] = i >= 14 ? 0xFF : 0x00;
+        ch.carried[i] = i >= 14 ? 0x00 : 0xFF;
+    }
+    ch.carried[12] = Carried_Power;
+
+    if (!r.error.isEmpty())
+        chk.Refuse(r.error);
+    ch.number = Number(r, index, chk);
+    if (format == Csv_Format::Ours)
+        Ours_Row(r, ch, chk);
+    else
+        Inter_Row(r, ch, chk);
+    Name(F(r, "Name", false), ch.name, chk);
+
+    // The band is checked on what would be stored, once the frequencies have been read.
+    if (chk.refusals.isEmpty()) {
+        const long long low = std::llround(opt.band_low * 100000);
+        const long long high = std::llround(opt.band_high * 100000);
+        const long long rx = Steps_Of(ch.record);
+        const long long tx = Tx_Steps_Of(ch.record);
+        const QString band_low = Limit_Text(opt.band_low);
+        const QString band_high = Limit_Text(opt.band_high);
+        if (rx < low || rx >= high)
+            chk.Refuse(Csv::tr("the receive frequency %1 MHz is out of band for the chosen model "
+                               "(%2 to %3 MHz)")
+                           .arg(Mhz_Text(rx), band_low, band_high));
+        // a simplex channel out of band is one problem, not two
+        if ((tx < low || tx >= high) && !(tx == rx && (rx < low || rx >= high)))
+            chk.Refuse(Csv::tr("the transmit frequency %1 MHz is out of band for the chosen model "
+                               "(%2 to %3 MHz)")
+                           .arg(Mhz_Text(tx), band_low, band_high));
+    }
+    if (chk.refusals.isEmpty() && ch.number > 0) {
+        const auto earlier = seen.constFind(ch.number);
+        if (earlier != seen.constEnd())
+            chk.Refuse(
+                Csv::tr("channel %1 already came on line %2").arg(ch.number).arg(earlier.value()));
+    }
+
+    if (!chk.refusals.isEmpty()) {
+        for (const QString &why : std::as_const(chk.refusals))
+            out.problems.append({r.line, Csv_Problem::Refused, why});
+        return;
+    }
+    for (const QString &what : std::as_const(chk.changes))
+        out.problems.append({r.line, Csv_Problem::Changed, what});
+    seen.insert(ch.number, r.line);
+    out.channels.append(ch);
+}
+
+} // namespace
+
+static int Lines_Of(const QList<Csv_Problem> &problems, Csv_Problem::Kind kind)
+{
+    QList<int> lines;
+    for (const Csv_Problem &p : problems)
+        if (p.kind == kind && !lines.contains(p.line))
+            lines.append(p.line);
+    return int(lines.size());
+}
+
+int Csv_Import::Refused_Count() const
+{
+    return Lines_Of(problems, Csv_Problem::Refused);
+}
+
+int Csv_Import::Changed_Count() const
+{
+    return Lines_Of(problems, Csv_Problem::Changed);
+}
+
+Csv_Import Parse_Csv(const QByteArray &bytes, const Csv_Options &options, const QString &name_in)
+{
+    Csv_Import out;
+    const QString name = name_in.isEmpty() ? Csv::tr("(text)") : name_in;
+    if (bytes.size() > Max_File_Bytes) {
+        out.error = Csv::tr("The file %1 is too large for a channel list (%2 bytes).")
+                        .arg(name)
+                        .arg(bytes.size());
+        return out;
+    }
+    QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decode(bytes);
+    if (decode.hasError()) {
+        out.error =
+            Csv::tr("The file %1 is not UTF-8 text; save it from the spreadsheet as CSV UTF-8.")
+                .arg(name);
+        return out;
+    }
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+
+    // The header line decides the separator: a spreadsheet's clipboard separates by tabs.
+    const int first_end = text.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
+    const QString first = first_end < 0 ? text : text.left(first_end);
+    const QChar sep = first.contains(QLatin1Char('\t')) ? QLatin1Char('\t') : QLatin1Char(',');
+
+    int open_quote = 0;
+    QList<Csv_Record> records = Split_Csv(text, sep, &open_quote);
+    if (open_quote > 0) {
+        out.error = Csv::tr("In the file %1 the quote opened on line %2 is never closed.")
+                        .arg(name)
+                        .arg(open_quote);
+        return out;
+    }
+    // Rows of nothing but separators and blanks are what spreadsheets leave below the data.
+    records.erase(std::remove_if(records.begin(), records.end(),
+                                 [](const Csv_Record &r) {
+                                     for (const QString &f : r.fields)
+                                         if (!f.trimmed().isEmpty())
+                                             return false;
+                                     return r.error.isEmpty();
+                                 }),
+                  records.end());
+    if (records.isEmpty()) {
+        out.error = Csv::tr("The file %1 is empty: it holds no header line.").arg(name);
+        return out;
+    }
+
+    Reader reader(options);
+    if (!reader.Header(records.first().fields, out, name))
+        return out;
+    records.removeFirst();
+    reader.Survey(records, out);
+    for (int i = 0; i < records.size(); ++i)
+        reader.Row(records.at(i), i, out);
+    std::stable_sort(out.problems.begin(), out.problems.end(),
+                     [](const Csv_Problem &a, const Csv_Problem &b) {
+                         return a.line < b.line;
+                     });
+    return out;
+}
+
+Csv_Import Read_Csv_File(const QString &path, const Csv_Options &options)
+{
+    const QString name = QDir::toNativeSeparators(path);
+    QFile file(path);
+    Csv_Import out;
+    if (!file.open(QIODevice::ReadOnly)) {
+        out.error = Csv::tr("The file %1 cannot be opened: %2").arg(name, file.errorString());
+        return out;
+    }
+    // One byte more than the limit is enough to know the file is too large; a device that never
+    // ends is not read on for ever.
+    const QByteArray bytes = file.read(Max_File_Bytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        out.error = Csv::tr("The file %1 cannot be read: %2").arg(name, file.errorString());
+        return out;
+    }
+    return Parse_Csv(bytes, options, name);
+}

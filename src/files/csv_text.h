@@ -1,0 +1,25 @@
+#pragma once
+// Comma-separated text as spreadsheets write it: fields separated by one character (comma, or tab
+// for what a spreadsheet puts on the clipboard), a field in double quotes may hold the separator,
+// line ends and doubled quotes; lines end in CR LF, LF or a lone CR.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+struct Csv_Record
+{
+    int line = 0;         // line of the text on which the record starts, from 1
+    QStringList fields;
+    QString error;        // what is wrong with the record's quoting, or empty
+};
+
+// Splits text into records. A record whose only field is empty (a blank line) is left out. When a
+// quote opened on some line is never closed, open_quote_line is that line and the records up to it
+// are returned; otherwise it is 0.
+QList<Csv_Record> Split_Csv(const QString &text, QChar separator, int *open_quote_line);
+
+// The field as it goes into a line: in quotes, inner quotes doubled, when it holds the separator, a
+// quote, a line end, or blanks at either end that a reader might otherwise drop.
+QString Csv_Quote(const QString &field, QChar separator);
+// A whole line, CR LF included.
+QString Csv_Join(const QStringList &fields, QChar separator);

@@ -1,0 +1,283 @@
+#include "csv_format.h"
+
+#include "core/checks.h"
+#include "core/globals.h"
+#include "core/image.h"
+#include "csv_fields.h"
+#include "csv_text.h"
+
+#include <QSaveFile>
+
+using namespace Csv_Fields;
+
+Csv_Channel Csv_Channel_At(int n)
+{
+    Csv_Channel ch;
+    ch.number = n;
+    if (n < 1 || n > Chann_Count)
+        return ch;
+    for (int i = 0; i < 16; ++i) {
+        ch.record[i] = quint8(Radio_Data[n][i]);
+        ch.carried[i] = 0xFF;
+    }
+    for (int k = 0; k < Name_Len; ++k)
+        ch.name[k] = quint8(Name_Byte((n - 1) * Name_Len + k));
+    return ch;
+}
+
+QList<Csv_Channel> Csv_Used_Channels()
+{
+    QList<Csv_Channel> out;
+    for (int n = 1; n <= Chann_Count; ++n)
+        if ((Radio_Data[n][Ch_Rx] & 0xFF) != 0xFF)   // the channel table's test of an empty channel
+            out.append(Csv_Channel_At(n));
+    return out;
+}
+
+QStringList Csv_Header(Csv_Format format)
+{
+    QStringList h;
+    if (format == Csv_Format::Ours)
+        for (const char *c : Ours_Columns)
+            h.append(QLatin1String(c));
+    else
+        for (const char *c : Inter_Columns)
+            h.append(QLatin1String(c));
+    return h;
+}
+
+QStringList Csv_Ours_Fields(const Csv_Channel &ch)
+{
+    const quint8 *rec = ch.record;
+    static const char *const levels[4] = {"Low", "Mid", "High", "High"};
+    const auto yes = [](bool b) {
+        return b ? QStringLiteral("Yes") : QStringLiteral("No");
+    };
+    return {QString::number(ch.number),
+            Mhz_Text(Steps_Of(rec)),
+            Mhz_Text(Tx_Steps_Of(rec)),
+            Tone_Text(Entry_At(rec, 8)),
+            Tone_Text(Entry_At(rec, 10)),
+            QLatin1String(levels[rec[12] & 3]),
+            (rec[13] & 0x20) ? QStringLiteral("Wide") : QStringLiteral("Narrow"),
+            yes(!(rec[12] & 0x04)),
+            yes(rec[13] & 0x40),
+            yes(rec[13] & 0x80),
+            yes(rec[13] & 0x10),
+            Name_Text(ch.name)};
+}
+
+namespace {
+
+// The interchange columns of a channel, in the order of Inter_Columns.
+QStringList Inter_Fields(const Csv_Channel &ch, QStringList *notes)
+{
+    const quint8 *rec = ch.record;
+    const long long rx = Steps_Of(rec);
+    const long long tx = Tx_Steps_Of(rec);
+    const int dir = (rec[12] & 0xC0) / 64;
+    const bool stop = rec[13] & 0x10;
+
+    QString duplex, offset = Mhz_Text(0, true);
+    if (stop) {
+        duplex = QStringLiteral("off");
+        if (tx != rx && notes)
+            notes->append(
+                Csv::tr("Channel %1: transmit is inhibited, and the interchange columns keep no "
+                        "transmit frequency for such a channel (%2 MHz).")
+                    .arg(ch.number)
+                    .arg(Mhz_Text(tx)));
+    } else if (dir == 1 && tx != rx) {
+        duplex = QStringLiteral("+");
+        offset = Mhz_Text(tx - rx, true);
+    } else if (dir == 2 && tx != rx) {
+        duplex = QStringLiteral("-");
+        offset = Mhz_Text(rx - tx, true);
+    }
+
+    const int enc = qMax(0, Entry_At(rec, 10));
+    const int dec = qMax(0, Entry_At(rec, 8));
+    QString tone, cross = QStringLiteral("Tone->Tone");
+    QString r_tone = QStringLiteral("88.5"), c_tone = QStringLiteral("88.5");
+    QString code = QStringLiteral("023"), rx_code = QStringLiteral("023");
+    QChar pol_tx = QLatin1Char('N'), pol_rx = QLatin1Char('N');
+    if (Is_Ctcss(enc))
+        r_tone = Tone_Text(enc);
+    if (Is_Ctcss(dec))
+        c_tone = Tone_Text(dec);
+    if (Is_Dcs(enc)) {
+        code = Dcs_Digits(enc);
+        pol_tx = Inverted(enc) ? QLatin1Char('R') : QLatin1Char('N');
+    }
+    if (Is_Dcs(dec)) {
+        rx_code = Dcs_Digits(dec);
+        pol_rx = Inverted(dec) ? QLatin1Char('R') : QLatin1Char('N');
+    }
+    if (enc == 0 && dec == 0) {
+        // no tone
+    } else if (Is_Ctcss(enc) && dec == 0) {
+        tone = QStringLiteral("Tone");
+    } else if (Is_Ctcss(enc) && enc == dec) {
+        tone = QStringLiteral("TSQL");
+        r_tone = c_tone;
+    } else if (Is_Dcs(enc) && Is_Dcs(dec) && code == rx_code) {
+        tone = QStringLiteral("DTCS");
+    } else {
+        tone = QStringLiteral("Cross");
+        const auto side = [](int e) {
+            return e == 0        ? QString()
+                   : Is_Ctcss(e) ? QStringLiteral("Tone")
+                                 : QStringLiteral("DTCS");
+        };
+        cross = side(enc) + QStringLiteral("->") + side(dec);
+    }
+
+    if (notes) {
+        if (Entry_At(rec, 8) < 0)
+            notes->append(
+                Csv::tr(
+                    "Channel %1: the stored decode tone is none of the tone table; written as OFF.")
+                    .arg(ch.number));
+        if (Entry_At(rec, 10) < 0)
+            notes->append(
+                Csv::tr(
+                    "Channel %1: the stored encode tone is none of the tone table; written as OFF.")
+                    .arg(ch.number));
+        if (rec[13] & 0x40)
+            notes->append(
+                Csv::tr("Channel %1: VOX is on, and the interchange columns have no place for it.")
+                    .arg(ch.number));
+        if (rec[13] & 0x80)
+            notes->append(
+                Csv::tr("Channel %1: BCL is on, and the interchange columns have no place for it.")
+                    .arg(ch.number));
+    }
+
+    // The largest common channel step of both frequencies, for programs that check it.
+    QString step = QStringLiteral("5.00");
+    const long long a = rx < 0 ? -rx : rx;
+    const long long b = tx < 0 ? -tx : tx;
+    static const struct
+    {
+        long long steps;
+        const char *text;
+    } steps[] = {{2500, "25.00"}, {1250, "12.50"}, {1000, "10.00"},
+                 {625, "6.25"},   {500, "5.00"},   {250, "2.50"}};
+    for (const auto &s : steps)
+        if (a % s.steps == 0 && b % s.steps == 0) {
+            step = QLatin1String(s.text);
+            break;
+        }
+
+    static const char *const levels[4] = {"Low", "Mid", "High", "High"};
+    return {QString::number(ch.number),
+            Name_Text(ch.name),
+            Mhz_Text(rx, true),
+            duplex,
+            offset,
+            tone,
+            r_tone,
+            c_tone,
+            code,
+            QString(pol_tx) + pol_rx,
+            rx_code,
+            cross,
+            (rec[13] & 0x20) ? QStringLiteral("FM") : QStringLiteral("NFM"),
+            step,
+            (rec[12] & 0x04) ? QStringLiteral("S") : QString(),
+            QLatin1String(levels[rec[12] & 3]),
+            QString()};
+}
+
+} // namespace
+
+QString Format_Csv(const QList<Csv_Channel> &channels, Csv_Format format, QChar separator,
+                   QStringList *notes)
+{
+    QString text = Csv_Join(Csv_Header(format), separator);
+    for (const Csv_Channel &ch : channels) {
+        if (format == Csv_Format::Ours) {
+            if (notes) {
+                if (Entry_At(ch.record, 8) < 0)
+                    notes->append(
+                        Csv::tr("Channel %1: the stored decode tone is none of the tone table; "
+                                "written as OFF.")
+                            .arg(ch.number));
+                if (Entry_At(ch.record, 10) < 0)
+                    notes->append(
+                        Csv::tr("Channel %1: the stored encode tone is none of the tone table; "
+                                "written as OFF.")
+                            .arg(ch.number));
+            }
+            text += Csv_Join(Csv_Ours_Fields(ch), separator);
+        } else {
+            text += Csv_Join(Inter_Fields(ch, notes), separator);
+        }
+        if (notes && (ch.record[12] & 3) == 3)
+            notes->append(
+                Csv::tr("Channel %1: the stored power level 3 is none of Low, Mid and High; "
+                        "written as High.")
+                    .arg(ch.number));
+    }
+    return text;
+}
+
+QString Write_Csv_File(const QString &path, Csv_Format format, QStringList *notes, int *count)
+{
+    const QList<Csv_Channel> channels = Csv_Used_Channels();
+    const QByteArray bytes = Format_Csv(channels, format, QLatin1Char(','), notes).toUtf8();
+    if (count)
+        *count = int(channels.size());
+    QSaveFile file(path);
+    // Unbuffered and flushed before the commit, so a write error cannot hide inside commit() and
+    // leave a cut-off list in place of the old file.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return file.errorString();
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0) {
+            const QString why = file.errorString();
+            file.cancelWriting();
+            return why;
+        }
+        done += n;
+    }
+    if (!file.flush()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return why;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return QString();
+}
+
+void Apply_Csv_Channels(const QList<Csv_Channel> &channels, bool replace_all)
+{
+    if (replace_all) {
+        for (int n = 1; n <= Chann_Count; ++n)
+            for (int i = 0; i < Block_Bytes; ++i)
+                Radio_Data[n][i] = 0xFF;
+        for (int k = 0; k < Chann_Count * Name_Len; ++k)
+            Set_Name_Byte(k, 0xFF);
+    }
+    for (const Csv_Channel &ch : channels) {
+        const int n = ch.number;
+        if (n < 1 || n > Chann_Count)
+            continue;
+        // What the row does not set stays as the channel already there has it.
+        const bool exists = (Radio_Data[n][Ch_Rx] & 0xFF) != 0xFF;
+        for (int i = 0; i < Block_Bytes; ++i) {
+            const quint8 old = quint8(Radio_Data[n][i]);
+            const quint8 v = exists
+                                 ? quint8((old & ~ch.carried[i]) | (ch.record[i] & ch.carried[i]))
+                                 : ch.record[i];
+            Radio_Data[n][i] = v;
+        }
+        for (int k = 0; k < Name_Len; ++k)
+            Set_Name_Byte((n - 1) * Name_Len + k, ch.name[k]);
+    }
+    Set_First_Chann();
+    Build_Chann_Map();
+}

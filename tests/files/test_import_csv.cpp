@@ -1,0 +1,408 @@
+// The File menu's CSV commands, driven through the menu, the file dialog and the import preview.
+#include "core/codecs.h"
+#include "core/globals.h"
+#include "core/image.h"
+#include "core/language.h"
+#include "files/Form_Import_Csv.h"
+#include "files/csv_format.h"
+#include "prompt_recorder.h"
+#include "shell/MDImain.h"
+
+#include <QtTest>
+#include <QAction>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+namespace {
+
+const QByteArray Inter_Head = "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,"
+                              "DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment\r\n";
+
+QByteArray Image_Bytes()
+{
+    return QByteArray(reinterpret_cast<const char *>(Radio_Data), sizeof Radio_Data);
+}
+
+QString Record_Hex(int n)
+{
+    QStringList s;
+    for (int i = 0; i < Block_Bytes; ++i)
+        s << QStringLiteral("%1").arg(Radio_Data[n][i], 2, 16, QLatin1Char('0')).toUpper();
+    return s.join(' ');
+}
+
+QString Name_At(int n)
+{
+    QString s;
+    for (int k = 0; k < Name_Len; ++k)
+        s += Cov_Code2Char(Name_Byte((n - 1) * Name_Len + k));
+    return s;
+}
+
+void Write_All(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// A channel the way the table makes one: 446.00625 MHz, no tones, high, wide, named.
+void Make_Channel(int n, const char *name, int flags = 0x20)
+{
+    QString f = QStringLiteral("446.00625");
+    Put_Freq(f, n, 0);
+    for (int i = 4; i < 8; ++i)
+        Radio_Data[n][i] = 0;
+    const int rest[8] = {0xFF, 0xFF, 0xFF, 0xFF, 0x02, flags, 0xFF, 0xFF};
+    for (int i = 0; i < 8; ++i)
+        Radio_Data[n][8 + i] = Integer(rest[i]);
+    for (int k = 0; k < Name_Len; ++k)
+        Set_Name_Byte((n - 1) * Name_Len + k, k < int(strlen(name)) ? Cov_Char2Code(QString(name[k])) : 0xFF);
+}
+
+} // namespace
+
+class Test_Import_Csv : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void menu_texts_data();
+    void menu_texts();
+    void export_through_menu_data();
+    void export_through_menu();
+    void export_tells_what_is_not_in_the_file();
+    void export_fails_into_missing_folder();
+    void import_only_the_file_channels();
+    void import_replace_all();
+    void cancel_and_escape_change_nothing_data();
+    void cancel_and_escape_change_nothing();
+    void malformed_file_changes_nothing_data();
+    void malformed_file_changes_nothing();
+    void nothing_to_write();
+    void chinese_preview();
+
+private:
+    QFileDialog *Pick(const char *item, const char *dialog);
+    Form_Import_Csv *Import_File(const QString &path);
+    template<class T> T *C(QWidget *d, const char *name) { return d->findChild<T *>(name); }
+
+    MDImain *w = nullptr;
+    Prompt_Recorder *rec = nullptr;
+    QTemporaryDir *tmp = nullptr;
+};
+
+void Test_Import_Csv::init()
+{
+    rec = new Prompt_Recorder;
+    tmp = new QTemporaryDir;
+    QVERIFY(tmp->isValid());
+    w = new MDImain;
+    w->MDIForm_Load();
+}
+
+void Test_Import_Csv::cleanup()
+{
+    delete w;
+    w = nullptr;
+    delete tmp;
+    delete rec;
+    if (Lang_Flag != 0) {
+        Lang_Flag = 0;
+        Install_Language();
+    }
+}
+
+// Chooses the menu item and returns the file dialog it opened, which waits without blocking.
+QFileDialog *Test_Import_Csv::Pick(const char *item, const char *dialog)
+{
+    QAction *a = w->Menu_Item(item);
+    if (!a)
+        return nullptr;
+    a->trigger();
+    auto *d = w->findChild<QFileDialog *>(dialog);
+    if (d && !d->isVisible())
+        return nullptr;
+    return d;
+}
+
+Form_Import_Csv *Test_Import_Csv::Import_File(const QString &path)
+{
+    QFileDialog *d = Pick("File_ImportCsv", "Dialog_Import_Csv");
+    if (!d)
+        return nullptr;
+    d->selectFile(path);
+    static_cast<QDialog *>(d)->accept();   // as the dialog's own button does
+    Form_Import_Csv *f = nullptr;
+    for (int i = 0; i < 50 && !f; ++i) {
+        QCoreApplication::processEvents();
+        f = w->Client()->findChild<Form_Import_Csv *>("Form_Import_Csv");
+        if (!f && !rec->messages.isEmpty())
+            break;
+        if (!f)
+            QTest::qWait(10);
+    }
+    return f;
+}
+
+void Test_Import_Csv::menu_texts_data()
+{
+    QTest::addColumn<bool>("chinese");
+    QTest::addColumn<QString>("export_text");
+    QTest::addColumn<QString>("import_text");
+    QTest::newRow("English") << false << "Export CSV..." << "Import CSV...";
+    QTest::newRow("Chinese") << true << "导出 CSV..." << "导入 CSV...";
+}
+
+void Test_Import_Csv::menu_texts()
+{
+    QFETCH(bool, chinese);
+    QFETCH(QString, export_text);
+    QFETCH(QString, import_text);
+    if (chinese)
+        w->Language_chn_Click();
+    QCOMPARE(w->Menu_Item("File_ExportCsv")->text(), export_text);
+    QCOMPARE(w->Menu_Item("File_ImportCsv")->text(), import_text);
+    QStringList file;
+    for (QAction *a : w->findChild<QMenu *>("File")->actions())
+        file << a->objectName();
+    QVERIFY(file.indexOf("File_ExportCsv") > file.indexOf("File_saveas"));
+    QVERIFY(file.indexOf("File_ImportCsv") < file.indexOf("File_exit"));
+}
+
+void Test_Import_Csv::export_through_menu_data()
+{
+    QTest::addColumn<int>("filter");   // -1: leave the dialog's choice
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<QByteArray>("row");
+    QTest::newRow("ours by default") << -1
+        << QByteArray("Channel,RX MHz,TX MHz,Decode,Encode,Power,Bandwidth,Scan,VOX,BCL,TX Stop,Name\r\n")
+        << QByteArray("5,446.00625,446.00625,OFF,OFF,High,Wide,Yes,No,No,No,\"A,B\"\r\n");
+    QTest::newRow("interchange") << 1 << Inter_Head
+        << QByteArray("5,\"A,B\",446.006250,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,6.25,,High,\r\n");
+}
+
+// The channel table's name commit puts "A,B" in as A, blank, B: the comma is not in the set.
+void Test_Import_Csv::export_through_menu()
+{
+    QFETCH(int, filter);
+    QFETCH(QByteArray, head);
+    QFETCH(QByteArray, row);
+    Make_Channel(5, "A B");
+    QFileDialog *d = Pick("File_ExportCsv", "Dialog_Export_Csv");
+    QVERIFY(d);
+    QVERIFY(d->isModal() || d->windowModality() != Qt::NonModal);
+    QCOMPARE(d->nameFilters().size(), 2);
+    if (filter >= 0)
+        d->selectNameFilter(d->nameFilters().at(filter));
+    const QString path = tmp->filePath("list.csv");
+    d->selectFile(path);
+    static_cast<QDialog *>(d)->accept();   // as the dialog's own button does
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), head + QByteArray(row).replace("\"A,B\"", "A B"));
+    QCOMPARE(rec->texts(), QStringList{"Channels written to " + QDir::toNativeSeparators(path) + ": 1."});
+}
+
+void Test_Import_Csv::export_tells_what_is_not_in_the_file()
+{
+    Make_Channel(2, "V", 0x60);   // VOX on
+    QFileDialog *d = Pick("File_ExportCsv", "Dialog_Export_Csv");
+    QVERIFY(d);
+    d->selectNameFilter(d->nameFilters().at(1));
+    d->selectFile(tmp->filePath("inter.csv"));
+    static_cast<QDialog *>(d)->accept();   // as the dialog's own button does
+    QCOMPARE(rec->texts().size(), 1);
+    QVERIFY(rec->texts().at(0).contains(
+        "Not in the file:\nChannel 2: VOX is on, and the interchange columns have no place for it."));
+}
+
+void Test_Import_Csv::export_fails_into_missing_folder()
+{
+    Make_Channel(1, "X");
+    QFileDialog *d = Pick("File_ExportCsv", "Dialog_Export_Csv");
+    QVERIFY(d);
+    // The dialog itself would refuse a folder that does not exist; one that vanishes while it is
+    // open is what reaches the writer.
+    QDir(tmp->path()).mkdir("gone");
+    const QString path = tmp->filePath("gone/list.csv");
+    d->selectFile(path);
+    QDir(tmp->path()).rmdir("gone");
+    emit d->fileSelected(path);
+    QCOMPARE(rec->texts().size(), 1);
+    QVERIFY(rec->texts().at(0).startsWith("The file " + QDir::toNativeSeparators(path) + " could not be saved: "));
+    QVERIFY(!QFile::exists(path));
+}
+
+// An interchange list from elsewhere, with simplex, duplex, split, CTCSS, DCS and cross rows and one
+// row the radio cannot take, written over only the channels it names.
+void Test_Import_Csv::import_only_the_file_channels()
+{
+    Make_Channel(1, "KEEP");
+    Make_Channel(3, "OLD", 0x20 | 0x40);   // VOX: no interchange column, so it stays
+    const QString path = tmp->filePath("repeaters.csv");
+    Write_All(path, "\xEF\xBB\xBF" + Inter_Head
+                        + "3,Simplex,446.006250,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,NFM,6.25,,High,\r\n"
+                          "4,\"Rpt,1\",439.000000,-,5.000000,TSQL,88.5,100.0,023,NN,023,Tone->Tone,FM,12.50,S,Low,\r\n"
+                          "5,Split,440.000000,split,445.500000,DTCS,88.5,88.5,754,RN,023,Tone->Tone,FM,5.00,,Mid,\r\n"
+                          "6,Cross,441.000000,+,1.000000,Cross,67.0,88.5,023,NN,754,Tone->DTCS,FM,5.00,,High,\r\n"
+                          "7,AM,441.000000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,AM,5.00,,High,\r\n");
+    const QByteArray before = Image_Bytes();
+    const QString first = Record_Hex(1);
+    Form_Import_Csv *f = Import_File(path);
+    QVERIFY(f);
+    QCOMPARE(Image_Bytes(), before);   // nothing before the choice
+
+    auto *channels = C<QTableWidget>(f, "Grid_Channels");
+    QCOMPARE(channels->rowCount(), 4);
+    QCOMPARE(channels->item(1, 1)->text(), QString("4"));
+    QCOMPARE(channels->item(1, 3)->text(), QString("434.00000"));
+    QCOMPARE(channels->item(1, 12)->text(), QString("RPT 1"));
+    auto *problems = C<QTableWidget>(f, "Grid_Problems");
+    QCOMPARE(problems->rowCount(), 3);
+    QCOMPARE(problems->item(0, 0)->text(), QString("2"));
+    QCOMPARE(problems->item(0, 1)->text(), QString("changed"));
+    QCOMPARE(problems->item(0, 2)->text(), QString("the name \"Simplex\" is shortened to 5 characters: \"SIMPL\""));
+    QCOMPARE(problems->item(1, 0)->text(), QString("3"));
+    QCOMPARE(problems->item(1, 2)->text(),
+             QString("the name \"Rpt,1\" holds characters the radio cannot show (,), stored as blanks: \"RPT 1\""));
+    QCOMPARE(problems->item(2, 0)->text(), QString("6"));
+    QCOMPARE(problems->item(2, 1)->text(), QString("refused"));
+    QVERIFY(problems->item(2, 2)->text().startsWith("the mode AM is not supported"));
+    QCOMPARE(C<QLabel>(f, "Label_Problems")->text(), QString("Rows refused or changed: 1 refused, 2 changed"));
+    QVERIFY(C<QLabel>(f, "Label_File")->text().contains("interchange columns"));
+
+    QTest::mouseClick(C<QPushButton>(f, "Command_Only"), Qt::LeftButton);
+    QCOMPARE(Record_Hex(1), first);
+    QCOMPARE(Name_At(1), QString("KEEP"));
+    QCOMPARE(Record_Hex(3), QString("25 06 60 44 00 00 00 00 FF FF FF FF 02 40 FF FF"));
+    QCOMPARE(Name_At(3), QString("SIMPL"));
+    QCOMPARE(Record_Hex(4), QString("00 00 90 43 00 00 50 00 00 0C 00 0C 84 20 FF FF"));
+    QCOMPARE(Record_Hex(5), QString("00 00 00 44 00 00 55 00 01 6A 02 6A 41 20 FF FF"));
+    QCOMPARE(Record_Hex(6), QString("00 00 10 44 00 00 10 00 01 6A 00 00 42 20 FF FF"));
+    QCOMPARE(Radio_Data[7][0], Integer(0xFF));
+    QCOMPARE(Radio_Data[Option_Block][12], Integer(1));
+    QCOMPARE(Radio_Data[Map_Block][0], Integer(0xC2));
+    QCOMPARE(rec->texts().size(), 1);
+    QVERIFY(rec->texts().at(0).contains("repeaters.csv"));
+    QTRY_VERIFY(!w->Client()->findChild<Form_Import_Csv *>("Form_Import_Csv"));
+}
+
+void Test_Import_Csv::import_replace_all()
+{
+    Make_Channel(1, "GONE");
+    Make_Channel(9, "GONE");
+    const QString path = tmp->filePath("ours.csv");
+    Write_All(path, "Channel,RX MHz,TX MHz,Decode,Encode,Power,Bandwidth,Scan,VOX,BCL,TX Stop,Name\n"
+                    "9,440.00000,445.00000,D023I,67.0,Low,Narrow,No,Yes,Yes,Yes,nine\n");
+    Form_Import_Csv *f = Import_File(path);
+    QVERIFY(f);
+    QVERIFY(C<QLabel>(f, "Label_File")->text().contains("this program's columns"));
+    QCOMPARE(C<QTableWidget>(f, "Grid_Problems")->rowCount(), 0);
+    QTest::mouseClick(C<QPushButton>(f, "Command_Replace"), Qt::LeftButton);
+    QCOMPARE(Radio_Data[1][0], Integer(0xFF));
+    QCOMPARE(Name_At(1), QString());
+    QCOMPARE(Record_Hex(9), QString("00 00 00 44 00 00 50 00 02 01 00 00 44 D0 FF FF"));
+    QCOMPARE(Name_At(9), QString("NINE"));
+    QCOMPARE(Radio_Data[Option_Block][12], Integer(9));
+    QCOMPARE(rec->texts().size(), 1);
+    // The channel table comes back to the front and shows the new channels.
+    auto *grid = w->Client()->findChild<QTableWidget *>("MSF_chann");
+    QVERIFY(grid);
+    QTRY_COMPARE(grid->item(9, 7)->text(), QString("NINE"));
+    QCOMPARE(grid->item(1, 1)->text(), QString());
+}
+
+void Test_Import_Csv::cancel_and_escape_change_nothing_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Cancel") << false;
+    QTest::newRow("Escape") << true;
+}
+
+void Test_Import_Csv::cancel_and_escape_change_nothing()
+{
+    QFETCH(bool, escape);
+    Make_Channel(1, "KEEP");
+    const QString path = tmp->filePath("l.csv");
+    Write_All(path, Inter_Head + "1,NEW,440.000000\r\n");
+    const QByteArray before = Image_Bytes();
+    Form_Import_Csv *f = Import_File(path);
+    QVERIFY(f);
+    if (escape)
+        QTest::keyClick(C<QPushButton>(f, "Command_Cancel"), Qt::Key_Escape);
+    else
+        QTest::mouseClick(C<QPushButton>(f, "Command_Cancel"), Qt::LeftButton);
+    QTRY_VERIFY(!w->Client()->findChild<Form_Import_Csv *>("Form_Import_Csv"));
+    QCOMPARE(Image_Bytes(), before);
+    QVERIFY(rec->texts().isEmpty());
+}
+
+void Test_Import_Csv::malformed_file_changes_nothing_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("open quote") << Inter_Head + "1,\"NEW,440.000000\r\n" << "the quote opened on line 2 is never closed.";
+    QTest::newRow("not a list") << QByteArray(" 80  18  32 \r\n") << "is not a channel list";
+    QTest::newRow("not UTF-8") << Inter_Head + "1,\xE9,440.000000\r\n" << "is not UTF-8 text";
+}
+
+void Test_Import_Csv::malformed_file_changes_nothing()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, message);
+    Make_Channel(1, "KEEP");
+    const QString path = tmp->filePath("bad.csv");
+    Write_All(path, text);
+    const QByteArray before = Image_Bytes();
+    QVERIFY(!Import_File(path));
+    QCOMPARE(rec->texts().size(), 1);
+    QVERIFY2(rec->texts().at(0).contains(message), qPrintable(rec->texts().at(0)));
+    QVERIFY(rec->texts().at(0).endsWith("Nothing was imported: the channel data are as they were."));
+    QCOMPARE(Image_Bytes(), before);
+}
+
+void Test_Import_Csv::nothing_to_write()
+{
+    const QString path = tmp->filePath("none.csv");
+    Write_All(path, Inter_Head + "200,FAR,440.000000\r\n1,VHF,146.520000\r\n");
+    Form_Import_Csv *f = Import_File(path);
+    QVERIFY(f);
+    QCOMPARE(C<QTableWidget>(f, "Grid_Channels")->rowCount(), 0);
+    auto *problems = C<QTableWidget>(f, "Grid_Problems");
+    QCOMPARE(problems->rowCount(), 2);
+    QCOMPARE(problems->item(0, 2)->text(), QString("Location 200 is past 128, the radio's last channel"));
+    QCOMPARE(problems->item(1, 2)->text(),
+             QString("the receive frequency 146.52000 MHz is out of band for the chosen model (400 to 470 MHz)"));
+    QVERIFY(!C<QPushButton>(f, "Command_Replace")->isEnabled());
+    QVERIFY(!C<QPushButton>(f, "Command_Only")->isEnabled());
+    QVERIFY(C<QPushButton>(f, "Command_Cancel")->isEnabled());
+}
+
+void Test_Import_Csv::chinese_preview()
+{
+    w->Language_chn_Click();
+    const QString path = tmp->filePath("zh.csv");
+    Write_All(path, Inter_Head + "1,ABCDEFG,440.000000\r\n");
+    Form_Import_Csv *f = Import_File(path);
+    QVERIFY(f);
+    QCOMPARE(f->windowTitle(), QString("导入 CSV"));
+    QCOMPARE(C<QPushButton>(f, "Command_Replace")->text(), QString("替换全部信道"));
+    QCOMPARE(C<QPushButton>(f, "Command_Only")->text(), QString("只写入文件中的信道"));
+    QCOMPARE(C<QPushButton>(f, "Command_Cancel")->text(), QString("取消"));
+    QCOMPARE(C<QTableWidget>(f, "Grid_Problems")->item(0, 1)->text(), QString("已修改"));
+    QVERIFY(C<QTableWidget>(f, "Grid_Problems")->item(0, 2)->text().contains("ABCDEFG"));
+    QVERIFY(!C<QTableWidget>(f, "Grid_Problems")->item(0, 2)->text().startsWith("the name"));
+}
+
+QTEST_MAIN(Test_Import_Csv)
+#include "test_import_csv.moc"
