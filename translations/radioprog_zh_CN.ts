@@ -165,47 +165,12 @@ Copyright (C) Veltrona Communication Co., Ltd. All rights reserved.</source>
 <context>
     <name>Cli</name>
     <message>
-        <source>Commands:
-  ports                          list COM1..COM8 and the serial devices present
-  read -o FILE.chann             read the radio into a channel file
-  write FILE.chann [--verify] [--repeat] [--model uhf|vhf]
-                                 write a channel file into the radio
-  verify FILE.chann              compare the radio with a channel file
-  power [--low N] [--mid N] [--high N]
-                                 show or set the transmit power alignment
-
---port takes COM1..COM8 or a device path; read and write take it more than once
-to work on several radios at the same time.
-
-Exit codes: 0 done; 1 usage; 2 port cannot be opened; 3 radio does not answer or
-identifies wrongly; 4 transfer failed midway; 5 file unreadable or fails the checks
-before writing; 6 verify found differences; 130 interrupted.</source>
-        <translation>命令：
-  ports                          列出 COM1..COM8 及现有的串口设备
-  read -o FILE.chann             把对讲机读入信道文件
-  write FILE.chann [--verify] [--repeat] [--model uhf|vhf]
-                                 把信道文件写入对讲机
-  verify FILE.chann              比较对讲机与信道文件
-  power [--low N] [--mid N] [--high N]
-                                 显示或设置发射功率校准值
-
---port 取 COM1..COM8 或设备路径；read 和 write 可多次给出，
-同时对多台对讲机操作。
-
-退出码：0 完成；1 用法错误；2 端口无法打开；3 对讲机无应答或识别不符；
-4 传输中途失败；5 文件无法读取或未通过写入前检查；6 校验发现差异；130 被中断。</translation>
-    </message>
-    <message>
         <source>Reads, writes and verifies two-way radios over their programming cable.</source>
         <translation>通过写频线读取、写入和校验对讲机。</translation>
     </message>
     <message>
         <source>Serial port: COM1..COM8 or a device path (default COM1).</source>
         <translation>串口：COM1..COM8 或设备路径（默认 COM1）。</translation>
-    </message>
-    <message>
-        <source>File to write (read).</source>
-        <translation>要写入的文件（read）。</translation>
     </message>
     <message>
         <source>Refuse a file whose band is not this model&apos;s (write).</source>
@@ -240,24 +205,12 @@ before writing; 6 verify found differences; 130 interrupted.</source>
         <translation>不显示进度。</translation>
     </message>
     <message>
-        <source>ports, read, write, verify or power.</source>
-        <translation>ports、read、write、verify 或 power。</translation>
-    </message>
-    <message>
-        <source>The channel file (write, verify).</source>
-        <translation>信道文件（write、verify）。</translation>
-    </message>
-    <message>
         <source>--lang takes en or zh.</source>
         <translation>--lang 取 en 或 zh。</translation>
     </message>
     <message>
         <source>Try `radioprog-cli --help`.</source>
         <translation>请参阅 `radioprog-cli --help`。</translation>
-    </message>
-    <message>
-        <source>Say what to do: ports, read, write, verify or power.</source>
-        <translation>请给出要做的事：ports、read、write、verify 或 power。</translation>
     </message>
     <message>
         <source>Unknown command &quot;%1&quot;.</source>
@@ -368,6 +321,103 @@ before writing; 6 verify found differences; 130 interrupted.</source>
     <message>
         <source>%1: %2% (%3 of %4 blocks)</source>
         <translation>%1：%2%（%4 块中的 %3 块）</translation>
+    </message>
+    <message>
+        <source>Commands:
+  ports                          list COM1..COM8 and the serial devices present
+  read -o FILE.chann             read the radio into a channel file
+  write FILE.chann [--verify] [--repeat] [--model uhf|vhf]
+                                 write a channel file into the radio
+  verify FILE.chann              compare the radio with a channel file
+  power [--low N] [--mid N] [--high N]
+                                 show or set the transmit power alignment
+  export-csv FILE.chann -o FILE.csv [--format ours|interchange]
+                                 the channels of a channel file as a CSV list
+  import-csv FILE.csv -o FILE.chann [--base FILE.chann] [--skip-bad]
+                                 a CSV list into a channel file
+
+--port takes COM1..COM8 or a device path; read and write take it more than once
+to work on several radios at the same time.
+
+Exit codes: 0 done; 1 usage; 2 port cannot be opened; 3 radio does not answer or
+identifies wrongly; 4 transfer failed midway; 5 file unreadable or fails the checks
+before writing; 6 verify found differences; 130 interrupted.</source>
+        <translation>命令：
+  ports                          列出 COM1..COM8 及现有的串口设备
+  read -o FILE.chann             把对讲机读入信道文件
+  write FILE.chann [--verify] [--repeat] [--model uhf|vhf]
+                                 把信道文件写入对讲机
+  verify FILE.chann              比较对讲机与信道文件
+  power [--low N] [--mid N] [--high N]
+                                 显示或设置发射功率校准值
+  export-csv FILE.chann -o FILE.csv [--format ours|interchange]
+                                 把信道文件的信道导出为 CSV 列表
+  import-csv FILE.csv -o FILE.chann [--base FILE.chann] [--skip-bad]
+                                 把 CSV 列表导入信道文件
+
+--port 取 COM1..COM8 或设备路径；read 和 write 可多次给出，
+同时对多台对讲机操作。
+
+退出码：0 完成；1 用法错误；2 端口无法打开；3 对讲机无应答或识别不符；
+4 传输中途失败；5 文件无法读取或未通过写入前检查；6 校验发现差异；130 被中断。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channel(s) written to %1</source>
+        <translation>
+            <numerusform>已把 %n 个信道写入 %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 line %2: %3</source>
+        <translation>%1 第 %2 行：%3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) refused; nothing written (--skip-bad writes the others).</source>
+        <translation>
+            <numerusform>%n 行被拒绝；未写入任何内容（--skip-bad 会写入其余各行）。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n channel(s) written into %1</source>
+        <translation>
+            <numerusform>已把 %n 个信道写入 %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>File to write (read, export-csv, import-csv).</source>
+        <translation>要写入的文件（read、export-csv、import-csv）。</translation>
+    </message>
+    <message>
+        <source>Columns of the CSV list: ours (default) or interchange (export-csv).</source>
+        <translation>CSV 列表的列格式：ours（默认）或 interchange（export-csv）。</translation>
+    </message>
+    <message>
+        <source>Channel file the list is written into; only the listed channels change (import-csv; default the program&apos;s start-up image).</source>
+        <translation>列表写入的信道文件；只改动列表中的信道（import-csv；默认为程序启动时的数据）。</translation>
+    </message>
+    <message>
+        <source>Leave out refused rows instead of writing nothing (import-csv).</source>
+        <translation>跳过被拒绝的行，而不是什么都不写（import-csv）。</translation>
+    </message>
+    <message>
+        <source>ports, read, write, verify, power, export-csv or import-csv.</source>
+        <translation>ports、read、write、verify、power、export-csv 或 import-csv。</translation>
+    </message>
+    <message>
+        <source>The channel file (write, verify, export-csv) or CSV list (import-csv).</source>
+        <translation>信道文件（write、verify、export-csv）或 CSV 列表（import-csv）。</translation>
+    </message>
+    <message>
+        <source>Say what to do: ports, read, write, verify, power, export-csv or import-csv.</source>
+        <translation>请给出要做的事：ports、read、write、verify、power、export-csv 或 import-csv。</translation>
+    </message>
+    <message>
+        <source>%1 needs -o FILE.</source>
+        <translation>%1 需要 -o FILE。</translation>
+    </message>
+    <message>
+        <source>--format takes ours or interchange.</source>
+        <translation>--format 取 ours 或 interchange。</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include "core/models.h"
 #include "core/prompt.h"
 #include "files/chann_file.h"
+#include "files/csv_format.h"
 
 #include <QCommandLineParser>
 #include "cli_text.h"
@@ -30,8 +31,10 @@ void Err(const QString &line)
     std::fflush(stderr);
 }
 
-const QStringList Commands = {QStringLiteral("ports"), QStringLiteral("read"), QStringLiteral("write"),
-                              QStringLiteral("verify"), QStringLiteral("power")};
+const QStringList Commands = {QStringLiteral("ports"),      QStringLiteral("read"),
+                              QStringLiteral("write"),      QStringLiteral("verify"),
+                              QStringLiteral("power"),      QStringLiteral("export-csv"),
+                              QStringLiteral("import-csv")};
 
 QString Command_Help()
 {
@@ -43,6 +46,10 @@ QString Command_Help()
               "  verify FILE.chann              compare the radio with a channel file\n"
               "  power [--low N] [--mid N] [--high N]\n"
               "                                 show or set the transmit power alignment\n"
+              "  export-csv FILE.chann -o FILE.csv [--format ours|interchange]\n"
+              "                                 the channels of a channel file as a CSV list\n"
+              "  import-csv FILE.csv -o FILE.chann [--base FILE.chann] [--skip-bad]\n"
+              "                                 a CSV list into a channel file\n"
               "\n"
               "--port takes COM1..COM8 or a device path; read and write take it more than once\n"
               "to work on several radios at the same time.\n"
@@ -79,6 +86,61 @@ bool Load_File(const QString &path)
     return true;
 }
 
+// The used channels of a channel file as a CSV list.
+int Export_Csv(const QString &in, const QString &out, Csv_Format format)
+{
+    if (!Load_File(in))
+        return Exit_Bad_File;
+    QStringList notes;
+    int count = 0;
+    const QString why = Write_Csv_File(out, format, &notes, &count);
+    if (!why.isEmpty()) {
+        Err(Cli::tr("The file %1 cannot be written: %2").arg(QDir::toNativeSeparators(out), why));
+        return Exit_Bad_File;
+    }
+    // What the columns could not hold is said, so nothing is lost unnoticed.
+    for (const QString &n : std::as_const(notes))
+        Err(n);
+    std::fprintf(stdout, "%s\n",
+                 qPrintable(Cli::tr("%n channel(s) written to %1", nullptr, count)
+                                .arg(QDir::toNativeSeparators(out))));
+    return Exit_Done;
+}
+
+// A CSV list into a channel file: the base image with the listed channels written into it.
+int Import_Csv(const QString &in, const QString &out, const QString &base, bool skip_bad)
+{
+    if (!base.isEmpty() && !Load_File(base))
+        return Exit_Bad_File;
+    Csv_Options options;
+    // Frequencies are checked against the band of the image they go into.
+    options.band_low = Band_Low;
+    options.band_high = Band_High;
+    const Csv_Import list = Read_Csv_File(in, options);
+    if (!list.error.isEmpty()) {
+        Err(list.error);
+        return Exit_Bad_File;
+    }
+    for (const Csv_Problem &problem : list.problems)
+        Err(Cli::tr("%1 line %2: %3").arg(QDir::toNativeSeparators(in)).arg(problem.line).arg(problem.text));
+    if (list.Refused_Count() > 0 && !skip_bad) {
+        Err(Cli::tr("%n row(s) refused; nothing written (--skip-bad writes the others).", nullptr,
+                    list.Refused_Count()));
+        return Exit_Bad_File;
+    }
+    Apply_Csv_Channels(list.channels, false);
+    const QString why = Write_Chann_File(out, Image_Snapshot());
+    if (!why.isEmpty()) {
+        Err(Cli::tr("The file %1 cannot be written: %2").arg(QDir::toNativeSeparators(out), why));
+        return Exit_Bad_File;
+    }
+    std::fprintf(stdout, "%s\n",
+                 qPrintable(Cli::tr("%n channel(s) written into %1", nullptr, int(list.channels.size()))
+                                .arg(QDir::toNativeSeparators(out))));
+    // Rows left out still make the result a failure a script can see.
+    return list.Refused_Count() > 0 ? Exit_Bad_File : Exit_Done;
+}
+
 } // namespace
 
 int Cli_App::Run(const QStringList &arguments)
@@ -94,7 +156,17 @@ int Cli_App::Run(const QStringList &arguments)
                                   Cli::tr("Serial port: COM1..COM8 or a device path (default COM1)."),
                                   QStringLiteral("P"));
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    Cli::tr("File to write (read)."), QStringLiteral("FILE"));
+                                    Cli::tr("File to write (read, export-csv, import-csv)."),
+                                    QStringLiteral("FILE"));
+    const QCommandLineOption format(QStringLiteral("format"),
+                                    Cli::tr("Columns of the CSV list: ours (default) or interchange (export-csv)."),
+                                    QStringLiteral("ours|interchange"));
+    const QCommandLineOption base(QStringLiteral("base"),
+                                  Cli::tr("Channel file the list is written into; only the listed channels "
+                                          "change (import-csv; default the program's start-up image)."),
+                                  QStringLiteral("FILE"));
+    const QCommandLineOption skip_bad(QStringLiteral("skip-bad"),
+                                      Cli::tr("Leave out refused rows instead of writing nothing (import-csv)."));
     const QCommandLineOption model(QStringLiteral("model"),
                                    Cli::tr("Refuse a file whose band is not this model's (write)."),
                                    QStringLiteral("uhf|vhf"));
@@ -107,9 +179,11 @@ int Cli_App::Run(const QStringList &arguments)
     const QCommandLineOption lang(QStringLiteral("lang"), Cli::tr("Language of the messages: en or zh."),
                                   QStringLiteral("en|zh"));
     const QCommandLineOption quiet({QStringLiteral("q"), QStringLiteral("quiet")}, Cli::tr("No progress display."));
-    p.addOptions({port, output, model, verify, repeat, low, mid, high, lang, quiet});
-    p.addPositionalArgument(QStringLiteral("command"), Cli::tr("ports, read, write, verify or power."));
-    p.addPositionalArgument(QStringLiteral("file"), Cli::tr("The channel file (write, verify)."),
+    p.addOptions({port, output, model, verify, repeat, low, mid, high, format, base, skip_bad, lang, quiet});
+    p.addPositionalArgument(QStringLiteral("command"),
+                            Cli::tr("ports, read, write, verify, power, export-csv or import-csv."));
+    p.addPositionalArgument(QStringLiteral("file"),
+                            Cli::tr("The channel file (write, verify, export-csv) or CSV list (import-csv)."),
                             QStringLiteral("[FILE]"));
 
     const bool parsed = p.parse(arguments);
@@ -140,13 +214,16 @@ int Cli_App::Run(const QStringList &arguments)
         return int(Exit_Usage);
     };
     if (command.isEmpty())
-        return usage(Cli::tr("Say what to do: ports, read, write, verify or power."));
+        return usage(Cli::tr("Say what to do: ports, read, write, verify, power, export-csv or import-csv."));
     if (!Commands.contains(command))
         return usage(Cli::tr("Unknown command \"%1\".").arg(command));
 
     // Options that mean nothing to the command are refused rather than silently ignored.
     const QList<QPair<QCommandLineOption, QStringList>> belongs = {
-        {output, {QStringLiteral("read")}},
+        {output, {QStringLiteral("read"), QStringLiteral("export-csv"), QStringLiteral("import-csv")}},
+        {format, {QStringLiteral("export-csv")}},
+        {base, {QStringLiteral("import-csv")}},
+        {skip_bad, {QStringLiteral("import-csv")}},
         {model, {QStringLiteral("write")}},
         {verify, {QStringLiteral("write")}},
         {repeat, {QStringLiteral("write")}},
@@ -159,7 +236,8 @@ int Cli_App::Run(const QStringList &arguments)
         if (p.isSet(option) && !commands.contains(command))
             return usage(Cli::tr("--%1 does not apply to %2.").arg(option.names().constLast(), command));
 
-    const bool wants_file = command == QLatin1String("write") || command == QLatin1String("verify");
+    const bool wants_file = command == QLatin1String("write") || command == QLatin1String("verify")
+                            || command.endsWith(QLatin1String("-csv"));
     if (args.size() > (wants_file ? 2 : 1))
         return usage(Cli::tr("Too many arguments."));
     if (wants_file && args.size() < 2)
@@ -168,6 +246,18 @@ int Cli_App::Run(const QStringList &arguments)
     if (command == QLatin1String("ports")) {
         std::fprintf(stdout, "%s", qPrintable(Cli_Port_Listing()));
         return Exit_Done;
+    }
+    if (command.endsWith(QLatin1String("-csv"))) {
+        if (!p.isSet(output))
+            return usage(Cli::tr("%1 needs -o FILE.").arg(command));
+        if (command == QLatin1String("export-csv")) {
+            const QString f = p.value(format);
+            if (!f.isEmpty() && f != QLatin1String("ours") && f != QLatin1String("interchange"))
+                return usage(Cli::tr("--format takes ours or interchange."));
+            return Export_Csv(args.at(1), p.value(output),
+                              f == QLatin1String("interchange") ? Csv_Format::Interchange : Csv_Format::Ours);
+        }
+        return Import_Csv(args.at(1), p.value(output), p.value(base), p.isSet(skip_bad));
     }
 
     const QList<Cli_Port> ports = Cli_Ports(p.values(port));

@@ -66,6 +66,7 @@ private slots:
     void several_radios_at_once();
     void interrupted_read_leaves_no_file();
     void repeat_writes_one_radio_after_another();
+    void csv_in_and_out();
 
 private:
     Result Run(const QStringList &args, int timeout_ms = 60000);
@@ -337,6 +338,50 @@ void Test_Cli::repeat_writes_one_radio_after_another()
     out += p->readAllStandardOutput();
     QCOMPARE(p->exitCode(), 0);
     QVERIFY2(out.contains("COM1: 2 radio(s) written"), out.constData());
+}
+
+void Test_Cli::csv_in_and_out()
+{
+    QFile f(Path("radio.chann"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(File_Of(Programmed_Memory()));
+    f.close();
+
+    // Out in both column sets; back in on top of the same file gives the same file.
+    Result r = Run({"export-csv", Path("radio.chann"), "-o", Path("ours.csv")});
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.out, QStringLiteral("6 channel(s) written to %1\n").arg(Path("ours.csv")));
+    QFile ours(Path("ours.csv"));
+    QVERIFY(ours.open(QIODevice::ReadOnly));
+    QVERIFY(ours.readLine().startsWith("Channel,RX MHz,TX MHz,Decode,Encode,Power,Bandwidth,Scan,VOX,BCL,TX Stop,Name"));
+    r = Run({"export-csv", Path("radio.chann"), "-o", Path("ic.csv"), "--format", "interchange"});
+    QCOMPARE(r.code, 0);
+    r = Run({"import-csv", Path("ic.csv"), "-o", Path("back.chann"), "--base", Path("radio.chann")});
+    QCOMPARE(r.code, 0);
+    QByteArray a, b;
+    QCOMPARE(Load_Chann_File(Path("radio.chann"), a), QString());
+    QCOMPARE(Load_Chann_File(Path("back.chann"), b), QString());
+    // The channels and names come back byte for byte (the used-channel map is derived anew).
+    QCOMPARE(b.mid(16, 128 * 16), a.mid(16, 128 * 16));
+    QCOMPARE(b.mid(160 * 16, 640), a.mid(160 * 16, 640));
+
+    // A refused row: its line and reason, exit code 5, and no file unless --skip-bad.
+    QFile bad(Path("bad.csv"));
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write("Channel,RX MHz,TX MHz,Decode,Encode,Power,Bandwidth,Scan,VOX,BCL,TX Stop,Name\r\n"
+              "1,146.5,146.5,OFF,OFF,High,Wide,Yes,No,No,No,FAR\r\n"
+              "9,446.1,446.1,OFF,OFF,High,Wide,Yes,No,No,No,NEAR\r\n");
+    bad.close();
+    r = Run({"import-csv", Path("bad.csv"), "-o", Path("out.chann")});
+    QCOMPARE(r.code, 5);
+    QVERIFY2(r.err.contains(QStringLiteral("%1 line 2: ").arg(Path("bad.csv"))), qPrintable(r.err));
+    QVERIFY(!QFile::exists(Path("out.chann")));
+    r = Run({"import-csv", Path("bad.csv"), "-o", Path("out.chann"), "--skip-bad", "--base", Path("radio.chann")});
+    QCOMPARE(r.code, 5);
+    QCOMPARE(Load_Chann_File(Path("out.chann"), b), QString());
+    // Channel 9 came in; the base's channel 1 stayed as it was.
+    QCOMPARE(b.mid(16, 16), a.mid(16, 16));
+    QVERIFY(quint8(b.at(9 * 16)) != 0xFF);
 }
 
 QTEST_MAIN(Test_Cli)
