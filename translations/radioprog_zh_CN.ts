@@ -416,6 +416,13 @@ Copyright (C) Veltrona Communication Co., Ltd. All rights reserved.</source>
     </message>
 </context>
 <context>
+    <name>Image</name>
+    <message>
+        <source>No valid band in the loaded data: the band stays %1-%2 MHZ</source>
+        <translation>载入的数据中没有有效的频段：频段仍为 %1-%2 MHZ</translation>
+    </message>
+</context>
+<context>
     <name>Link_Engine</name>
     <message>
         <source>Read-write operating with transceiver .</source>

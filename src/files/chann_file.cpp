@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -167,8 +168,9 @@ QString Read_Chann_File(const QString &path)
     const QString bad = Parse_Chann_File(file, name, values);
     if (!bad.isEmpty())
         return bad;
-    for (int i = 0; i < Chann_File_Values; ++i)
-        Radio_Data[i / Block_Bytes][i % Block_Bytes] = values[i];
+    Image_Data image;
+    std::copy(std::begin(values), std::end(values), image.begin());
+    Replace_Image(image);
     return QString();
 }
 

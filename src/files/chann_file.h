@@ -17,8 +17,9 @@ QByteArray Chann_File_Text();
 // Anything after the 4096th number is not looked at.
 QString Parse_Chann_File(QIODevice &in, const QString &name, quint8 (&values)[Chann_File_Values]);
 
-// Reads the file at path and, only when all 4096 numbers are sound, replaces image blocks 0..255.
-// Returns an empty text on success, else what went wrong; the image is then exactly as it was.
+// Reads the file at path and, only when all 4096 numbers are sound, replaces image blocks 0..255
+// through Replace_Image (the band follows the file, open editors drop the old image). Returns an
+// empty text on success, else what went wrong; the image is then exactly as it was.
 QString Read_Chann_File(const QString &path);
 
 // Writes the image to path through a temporary file that replaces the old one only when complete, so

@@ -133,9 +133,12 @@ void Form_Comm_Read::Link_Next_Step()
     L->Stop_Timers();
     L->Busy = False_Flag;
     L->Close_Port();
+    // The read replaces blocks 0..253 whole; the blocks past the read keep what they held.
+    Image_Data image = Current_Image();
     for (int r = 1; r <= Read_Blocks; ++r)
         for (int j = 5; j <= 20; ++j)
-            Radio_Data[r - 1][j - 5] = Read_Buffer[r][j];
+            image[std::size_t((r - 1) * Block_Bytes + j - 5)] = quint8(Read_Buffer[r][j] & 0xFF);
+    Replace_Image(image);
     ProgressBar1->setVisible(true);
     ProgressBar1->setValue(100);
     Label_tr_count->setText(tr("Read Data in gear. "));
