@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_CHECK(put == Chann_Freq::Put_Form(text));
     if (Chann_Freq::Storable(text)) {
         quint8 in_band[4] = {Freq_Bcd[3], Freq_Bcd[2], Freq_Bcd[1], Freq_Bcd[0]};
-        FUZZ_CHECK(Chann_Freq::In_Band(Steps_Of(in_band) / 100000.0));
+        FUZZ_CHECK(In_Band_Steps(Steps_Of(in_band)));
     }
 
     // any four bytes, nibbles above 9 included, decode to their step count
@@ -82,7 +82,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         qint64 n = 0;
         std::memcpy(&n, data, sizeof n);
         n %= 1000000000000LL;   // up to ten million MHz: far beyond any sum of two frequencies
-        FUZZ_CHECK(Text_Steps(Chann_Freq::Steps_Text(n)) == n);
         FUZZ_CHECK(Text_Steps(Chann_Freq::Tx_Display_Text(n)) == n);
     }
     return 0;

@@ -1097,6 +1097,13 @@ before writing; 6 verify found differences; 130 interrupted.</source>
     </message>
 </context>
 <context>
+    <name>Image</name>
+    <message>
+        <source>No valid band in the loaded data: the band stays %1-%2 MHZ</source>
+        <translation>载入的数据中没有有效的频段：频段仍为 %1-%2 MHZ</translation>
+    </message>
+</context>
+<context>
     <name>Image_Compare</name>
     <message>
         <source>receive frequency</source>

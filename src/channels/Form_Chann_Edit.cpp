@@ -10,6 +10,7 @@
 #include "core/help.h"
 #include "core/image.h"
 #include "core/prompt.h"
+#include "ui/edit_guards.h"
 #include "ui/host.h"
 
 #include <QApplication>
@@ -57,6 +58,7 @@ Form_Chann_Edit::Form_Chann_Edit(QWidget *parent)
         c->setObjectName(QLatin1String(name));
         c->setMaxVisibleItems(20);
         c->installEventFilter(this);
+        Wheel_Needs_Click(c);   // the wheel scrolls the window until the list is clicked
         return c;
     };
     const auto check = [this](const char *name) {
@@ -76,6 +78,8 @@ Form_Chann_Edit::Form_Chann_Edit(QWidget *parent)
     Text_RX_Freq = box("Text_RX_Freq");
     Label_TX_freq = label("Label_TX_freq");
     Text_TX_Freq = box("Text_TX_Freq");
+    Decimal_Comma(Text_RX_Freq);
+    Decimal_Comma(Text_TX_Freq);
     Label_Decode = label("Label_Decode");
     Combo_Decode = list("Combo_Decode");
     Label_Encode = label("Label_Encode");
@@ -152,9 +156,15 @@ Form_Chann_Edit::Form_Chann_Edit(QWidget *parent)
     connect(Check_Bcl, &QCheckBox::toggled, this, &Form_Chann_Edit::Check_Bcl_Click);
     connect(Check_Scan, &QCheckBox::toggled, this, &Form_Chann_Edit::Check_Scan_Click);
     connect(Check_TxStop, &QCheckBox::toggled, this, &Form_Chann_Edit::Check_TxStop_Click);
-    connect(Text_Name, &QLineEdit::textChanged, this, &Form_Chann_Edit::Text_Name_Change);
+    // The name is stored as the user edits it; showing a channel writes nothing (a name with a
+    // leading blank, or a code without a character, stays as stored).
+    connect(Text_Name, &QLineEdit::textEdited, this, &Form_Chann_Edit::Text_Name_Change);
     connect(Command_Close, &QPushButton::clicked, this, &Form_Chann_Edit::Command_Close_Click);
     connect(Command_Help, &QPushButton::clicked, this, &Form_Chann_Edit::Command_Help_Click);
+
+    connect(Image_Notifier(), &Image_Signals::imageReplaced, this, &Form_Chann_Edit::Image_Replaced);
+    connect(Image_Notifier(), &Image_Signals::imageChanged, this, &Form_Chann_Edit::Image_Changed_Elsewhere);
+    connect(Image_Notifier(), &Image_Signals::commitRequested, this, &Form_Chann_Edit::Commit_Pending);
 }
 
 void Form_Chann_Edit::Form_Load()
@@ -254,7 +264,7 @@ void Form_Chann_Edit::Show_Fields(int n)
 
     // A shift that leads out of the band is dropped: transmit equals receive again.
     long long tx = Tx_Steps(n);
-    if (!In_Band(tx / 100000.0)) {
+    if (!In_Band_Steps(tx)) {
         b[Ch_Power] = Integer(b[Ch_Power] & 0x3F);
         tx = Steps_At(n, Ch_Rx);
     }
@@ -282,18 +292,14 @@ void Form_Chann_Edit::Clear_Chann(int n, bool erase_name)
     }
 
     // Disabling the field that has the focus moves the focus on; no box is "left" by that.
+    // Showing an empty channel leaves its name in the image (the table keeps the names of deleted
+    // channels); only erasing the receive frequency here erases the name too.
     const bool busy = Busy;
     Busy = true;
-    {
-        // Showing an empty channel leaves its name in the image (the table keeps the names of
-        // deleted channels); only erasing the receive frequency here erases the name too.
-        const bool keep = Keep_Name;
-        Keep_Name = true;
-        Text_RX_Freq->clear();
-        Text_TX_Freq->clear();
-        Text_Name->clear();
-        Keep_Name = keep;
-    }
+    // setText, not clear(): a cleared box would count as changed by the user.
+    Text_RX_Freq->setText(QString());
+    Text_TX_Freq->setText(QString());
+    Text_Name->setText(QString());
     for (QComboBox *c : {Combo_Decode, Combo_Encode, Combo_TXP, Combo_WN})
         c->clear();
     Enable_Fields(false);
@@ -306,6 +312,7 @@ void Form_Chann_Edit::Clear_Chann(int n, bool erase_name)
 
 void Form_Chann_Edit::Go_To(int n)
 {
+    Commit_Pending();
     Cur_Chann = Integer(n);
     frm_chann::Update_Caption();
     {
@@ -366,6 +373,9 @@ void Form_Chann_Edit::Text_CHN_KeyPress(int &KeyAscii)
 
 void Form_Chann_Edit::VScroll1_Change(int value)
 {
+    // The scroll bar takes no focus: a frequency still being typed belongs to the channel shown,
+    // and is stored before another one is.
+    Commit_Pending();
     // Stepping wraps around: below channel 1 comes 128, above 128 comes 1.
     if (value <= 0) {
         VScroll1->setValue(Chann_Count);
@@ -389,22 +399,36 @@ void Form_Chann_Edit::VScroll1_Change(int value)
 // ---------------------------------------------------------------------------------------------
 // Frequencies
 
-QString Form_Chann_Edit::Checked_Freq(QLineEdit *box, const QString &warning)
+long long Form_Chann_Edit::Checked_Freq(QLineEdit *box, const QString &warning)
 {
     // Outside the band, or a text Put_Freq would not store as the value it reads as: warn, and the
     // lower band limit takes its place.
     QString text = box->text();
-    if (!Storable(text)) {
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    long long steps = Typed_Steps(text);
+    if (!In_Band_Steps(steps)) {
         Prompt(warning);
-        text = Band_Low_Text();
-        box->setText(text);
+        box->setText(Band_Low_Text());
+        steps = Band_Low_Steps();
     }
-    return text;
+    return steps;
+}
+
+bool Form_Chann_Edit::Freq_Pending() const
+{
+    return Text_RX_Freq->isModified() || Text_TX_Freq->isModified();
+}
+
+void Form_Chann_Edit::Announce_Change()
+{
+    if (!Busy)
+        Image_Changed(this);
 }
 
 void Form_Chann_Edit::Text_RX_Freq_KeyPress(int &KeyAscii)
 {
-    if (!((KeyAscii >= '0' && KeyAscii <= '9') || KeyAscii == '.' || KeyAscii == 8))
+    // A comma is a decimal point too; the box shows it as one.
+    if (!((KeyAscii >= '0' && KeyAscii <= '9') || KeyAscii == '.' || KeyAscii == ',' || KeyAscii == 8))
         KeyAscii = 0;
 }
 
@@ -429,12 +453,13 @@ void Form_Chann_Edit::Text_RX_Freq_LostFocus()
         return;
     if (Text_RX_Freq->text().trimmed().isEmpty()) {
         Clear_Chann(n, true);
+        Announce_Change();
         return;
     }
-    QString rx = Checked_Freq(Text_RX_Freq, tr("Over the range of receive frequency ."));
+    const long long rx = Checked_Freq(Text_RX_Freq, tr("Over the range of receive frequency ."));
     Integer *b = Radio_Data[n];
     if (b[Ch_Rx] == 0xFF) {
-        Put_Freq(rx, n, Ch_Rx);
+        Put_Steps(rx, n, Ch_Rx);
         Fill_Lists();
         Enable_Fields(true);
         // A new channel: simplex, tones off, high power, out of scanning, narrow, no name.
@@ -443,15 +468,14 @@ void Form_Chann_Edit::Text_RX_Freq_LostFocus()
             b[Ch_Offset + i] = Integer(fresh[i]);
         frm_chann::Store_Name(QString(), n);
     } else {
-        // The transmit frequency stays where it is; an empty transmit box means simplex.
-        QString tx = Text_TX_Freq->text();
-        Put_Freq(rx, n, Ch_Rx);
-        if (tx.trimmed().isEmpty())
-            tx = rx;
-        Put_Freq(tx, n, Ch_Offset);
+        // The transmit frequency stays where it is (showing the channel made it the one shown).
+        const long long tx = Tx_Steps(n);
+        Put_Steps(rx, n, Ch_Rx);
+        Put_Steps(tx, n, Ch_Offset);
         frm_chann::Set_Shift(n);
     }
     Show_Chann(n);
+    Announce_Change();
 }
 
 void Form_Chann_Edit::Text_TX_Freq_LostFocus()
@@ -462,8 +486,8 @@ void Form_Chann_Edit::Text_TX_Freq_LostFocus()
         return;
     }
     if (!Text_TX_Freq->text().trimmed().isEmpty()) {
-        QString tx = Checked_Freq(Text_TX_Freq, tr("Over the range of Transmit frequency ."));
-        Put_Freq(tx, n, Ch_Offset);
+        const long long tx = Checked_Freq(Text_TX_Freq, tr("Over the range of Transmit frequency ."));
+        Put_Steps(tx, n, Ch_Offset);
         frm_chann::Set_Shift(n);
     } else {
         for (int i = Ch_Offset; i < Ch_Offset + 4; ++i)
@@ -471,6 +495,7 @@ void Form_Chann_Edit::Text_TX_Freq_LostFocus()
         Radio_Data[n][Ch_Power] = Integer(Radio_Data[n][Ch_Power] & 0x3F);
     }
     Show_Chann(n);
+    Announce_Change();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -484,6 +509,7 @@ void Form_Chann_Edit::Combo_Decode_Click(int index)
     Cov_Tone2Code(index, type, idx);
     Radio_Data[Cur_Chann][Ch_Decode] = Integer(type);
     Radio_Data[Cur_Chann][Ch_Decode + 1] = Integer(idx);
+    Announce_Change();
 }
 
 void Form_Chann_Edit::Combo_Encode_Click(int index)
@@ -494,6 +520,7 @@ void Form_Chann_Edit::Combo_Encode_Click(int index)
     Cov_Tone2Code(index, type, idx);
     Radio_Data[Cur_Chann][Ch_Encode] = Integer(type);
     Radio_Data[Cur_Chann][Ch_Encode + 1] = Integer(idx);
+    Announce_Change();
 }
 
 void Form_Chann_Edit::Combo_TXP_Click(int index)
@@ -502,6 +529,7 @@ void Form_Chann_Edit::Combo_TXP_Click(int index)
         return;
     Integer &b = Radio_Data[Cur_Chann][Ch_Power];
     b = Integer((b & 0xFC) + index);
+    Announce_Change();
 }
 
 void Form_Chann_Edit::Combo_WN_Click(int index)
@@ -516,7 +544,10 @@ void Form_Chann_Edit::Set_Bit(int byte, int mask, bool on)
     if (!Chann_Exists())
         return;
     Integer &b = Radio_Data[Cur_Chann][byte];
+    const Integer before = b;
     b = Integer(on ? (b | mask) : (b & ~mask & 0xFF));
+    if (b != before)
+        Announce_Change();
 }
 
 void Form_Chann_Edit::Check_VOX_Click(bool checked)
@@ -551,9 +582,8 @@ void Form_Chann_Edit::Text_Name_KeyPress(int &KeyAscii)
 
 void Form_Chann_Edit::Text_Name_Change()
 {
-    if (Keep_Name)
-        return;
     frm_chann::Store_Name(Text_Name->text(), Cur_Chann);
+    Announce_Change();
 }
 
 void Form_Chann_Edit::Text_Name_LostFocus()
@@ -592,6 +622,31 @@ void Form_Chann_Edit::Form_Activate()
     Show_Chann(Cur_Chann);
 }
 
+void Form_Chann_Edit::Image_Replaced()
+{
+    // A new image: the fields show it, whatever they held of the old one.
+    Form_Activate();
+}
+
+void Form_Chann_Edit::Image_Changed_Elsewhere(QObject *source)
+{
+    // A frequency being typed here is committed when its box is left (or before a save or write);
+    // redrawing now would throw it away.
+    if (source == this || Busy || Freq_Pending())
+        return;
+    Form_Activate();
+}
+
+void Form_Chann_Edit::Commit_Pending()
+{
+    if (Closing || Busy)
+        return;
+    if (Text_RX_Freq->isModified())
+        Text_RX_Freq_LostFocus();
+    if (Text_TX_Freq->isModified())
+        Text_TX_Freq_LostFocus();
+}
+
 void Form_Chann_Edit::closeEvent(QCloseEvent *event)
 {
     Closing = true;
@@ -616,6 +671,16 @@ bool Form_Chann_Edit::eventFilter(QObject *watched, QEvent *event)
         }
         if (k == 0)
             return QWidget::eventFilter(watched, event);
+        if (k == 13 && (watched == Text_RX_Freq || watched == Text_TX_Freq)) {
+            // Enter is a deliberate act: it stores what the box shows, changed or not.
+            if (!Closing && !Busy) {
+                if (watched == Text_RX_Freq)
+                    Text_RX_Freq_LostFocus();
+                else
+                    Text_TX_Freq_LostFocus();
+            }
+            return true;
+        }
         if (watched == Text_CHN)
             Text_CHN_KeyPress(k);
         else if (watched == Text_RX_Freq)
@@ -631,11 +696,12 @@ bool Form_Chann_Edit::eventFilter(QObject *watched, QEvent *event)
         // box, another program) is not.
         const Qt::FocusReason why = static_cast<QFocusEvent *>(event)->reason();
         if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason) {
+            // A frequency box left as it was shown stores nothing and warns of nothing.
             if (watched == Text_CHN)
                 Text_CHN_LostFocus();
-            else if (watched == Text_RX_Freq)
+            else if (watched == Text_RX_Freq && Text_RX_Freq->isModified())
                 Text_RX_Freq_LostFocus();
-            else if (watched == Text_TX_Freq)
+            else if (watched == Text_TX_Freq && Text_TX_Freq->isModified())
                 Text_TX_Freq_LostFocus();
             else if (watched == Text_Name)
                 Text_Name_LostFocus();

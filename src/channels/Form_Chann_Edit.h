@@ -44,6 +44,9 @@ private slots:
     void Command_Close_Click();
     void Command_Help_Click();
     void Form_Activate();
+    void Image_Replaced();
+    void Image_Changed_Elsewhere(QObject *source);
+    void Commit_Pending();
 
 private:
     explicit Form_Chann_Edit(QWidget *parent = nullptr);
@@ -63,7 +66,12 @@ private:
     void Fill_Lists();
     void Enable_Fields(bool on);
     void Go_To(int n);
-    QString Checked_Freq(QLineEdit *box, const QString &warning);
+    // The frequency typed into box, in 10 Hz steps, after the band check: outside the band (judged on
+    // the value that will be stored) it warns, and the box and the result become the lower limit.
+    long long Checked_Freq(QLineEdit *box, const QString &warning);
+    // True when a frequency box holds a change of the user's that is not yet stored.
+    bool Freq_Pending() const;
+    void Announce_Change();
     bool Chann_Exists() const;
     void Set_Bit(int byte, int mask, bool on);
 
@@ -91,7 +99,6 @@ private:
     QPushButton *Command_Close;
     QPushButton *Command_Help;
 
-    bool Keep_Name = false;        // clearing the fields to show an empty channel stores no name
     bool Setting_Number = false;   // the number box is being set from the scroll bar
     bool Busy = false;             // the fields are being filled: their focus moves are no edits
     bool Closing = false;

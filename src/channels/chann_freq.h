@@ -3,16 +3,11 @@
 // worked in whole 10 Hz steps, the image's resolution, so sums and differences are exact.
 #include "core/codecs.h"
 #include "core/globals.h"
+#include "core/models.h"
 
 #include <QString>
 
 namespace Chann_Freq {
-
-// A value v is inside the band when Band_Low <= v < Band_High.
-inline bool In_Band(double v)
-{
-    return Band_Low <= v && v < Band_High;
-}
 
 // Count of 10 Hz steps in the four frequency bytes at Radio_Data(block, byte), least significant
 // byte first. Nibbles are taken as they are, as the display takes them.
@@ -35,14 +30,6 @@ inline long long Tx_Steps(int block)
     const long long off = Steps_At(block, 4);
     const int d = (Radio_Data[block][12] & 0xC0) / 64;
     return d == 1 ? rx + off : d == 2 ? rx - off : rx;
-}
-
-// A step count as a text with five decimals, the form Put_Freq takes ("0.60000").
-inline QString Steps_Text(long long steps)
-{
-    const long long a = steps < 0 ? -steps : steps;
-    return (steps < 0 ? QStringLiteral("-") : QString()) + QString::number(a / 100000)
-           + QLatin1Char('.') + QStringLiteral("%1").arg(a % 100000, 5, 10, QLatin1Char('0'));
 }
 
 // A transmit frequency as the windows show it: shortest decimal form completed to 9 characters
@@ -84,14 +71,26 @@ inline QString Band_Low_Text()
     return QString::number(Band_Low, 'f', 5);
 }
 
-// True when a completed frequency text both reads as an in-band value and is stored by Put_Freq as
-// that value: a text with blanks counted into its length, an exponent or a leading zero is not.
-// What is stored is checked too: a text such as 469.9999999999 reads as inside the band but is
-// stored as 470.00000, outside it.
+// The 10 Hz steps that storing the completed frequency text s puts into the image, when s also reads
+// as that value; otherwise -1. A text with blanks counted into its length, an exponent or a leading
+// zero is completed into another number than it reads as.
+inline long long Typed_Steps(const QString &s)
+{
+    const long long stored = Freq_Steps(Put_Form(s));
+    return stored >= 0 && Freq_Steps(s) == stored ? stored : -1;
+}
+
+// True when a completed frequency text reads as an in-band value and is stored as that value.
 inline bool Storable(const QString &s)
 {
-    const QString put = Put_Form(s);
-    return In_Band(Val(s)) && In_Band(Val(put)) && In_Band(Cov_Freq2Steps(put) / 100000.0);
+    const long long steps = Typed_Steps(s);
+    return steps >= 0 && In_Band_Steps(steps);
+}
+
+// The lower band limit in steps, what a refused frequency becomes.
+inline long long Band_Low_Steps()
+{
+    return Band_Steps(Band_Low);
 }
 
 } // namespace Chann_Freq

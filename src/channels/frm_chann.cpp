@@ -13,6 +13,7 @@
 #include "core/help.h"
 #include "core/image.h"
 #include "core/prompt.h"
+#include "ui/edit_guards.h"
 #include "ui/host.h"
 
 #include <QComboBox>
@@ -153,6 +154,7 @@ frm_chann::frm_chann(QWidget *parent)
     Text_Edit->setObjectName(QStringLiteral("Text_Edit"));
     Text_Edit->hide();
     Text_Edit->installEventFilter(this);
+    Decimal_Comma(Text_Edit, [this] { return Open_Col == 1 || Open_Col == 2; });
 
     Combo_edit = new QComboBox(MSF_chann->viewport());
     Combo_edit->setObjectName(QStringLiteral("Combo_edit"));
@@ -162,6 +164,8 @@ frm_chann::frm_chann(QWidget *parent)
     Combo_edit->setMaxVisibleItems(20);
     Combo_edit->hide();
     Combo_edit->installEventFilter(this);
+    // The wheel over the drop-down scrolls the table until the user clicks the drop-down itself.
+    Wheel_Needs_Click(Combo_edit);
     Combo_Height = Combo_edit->sizeHint().height();
 
     MSF_chann->verticalHeader()->setMinimumSectionSize(qMin(Combo_Height, Text_Edit->sizeHint().height()));
@@ -205,6 +209,10 @@ frm_chann::frm_chann(QWidget *parent)
     connect(Command_Edit, &QPushButton::clicked, this, &frm_chann::Command_Edit_Click);
     connect(Command_Close, &QPushButton::clicked, this, &frm_chann::Command_Close_Click);
     connect(Command_Help, &QPushButton::clicked, this, &frm_chann::Command_Help_Click);
+
+    connect(Image_Notifier(), &Image_Signals::imageReplaced, this, &frm_chann::Image_Replaced);
+    connect(Image_Notifier(), &Image_Signals::imageChanged, this, &frm_chann::Image_Changed_Elsewhere);
+    connect(Image_Notifier(), &Image_Signals::commitRequested, this, &frm_chann::Commit_Pending);
 }
 
 void frm_chann::Form_Load()
@@ -374,6 +382,10 @@ void frm_chann::Redraw_All()
 {
     for (int n = 1; n <= Chann_Count; ++n)
         Fill_Chann_Row(n);
+    // The cell under an open editor changed elsewhere: the editor's text is of the old image and must
+    // never be committed over the new one.
+    if (Open_Row >= 1 && Open_Row <= Chann_Count && Cell(Open_Row, Open_Col) != Open_Text)
+        Close_Editors();
 }
 
 void frm_chann::Set_Caption()
@@ -401,13 +413,19 @@ void frm_chann::Show_Editor()
         return;
 
     const auto open_text = [this, r, c] {
+        // Back on a cell whose editor holds an uncommitted change (it was scrolled away): the
+        // change is shown again, not replaced by the cell's text.
+        const bool pending = r == Open_Row && c == Open_Col && Text_Edit->isModified();
         Open_Row = r;
         Open_Col = c;
         Text_Edit->setGeometry(MSF_chann->visualItemRect(MSF_chann->item(r, c)));
         Text_Edit->show();
-        Text_Edit->setText(Cell(r, c));
-        // Typing replaces the value, as in any spreadsheet; the key rules count what would remain.
-        Text_Edit->selectAll();
+        if (!pending) {
+            Open_Text = Cell(r, c);
+            Text_Edit->setText(Cell(r, c));
+            // Typing replaces the value, as in any spreadsheet; the key rules count what would remain.
+            Text_Edit->selectAll();
+        }
         Text_Edit->setFocus();
     };
 
@@ -423,6 +441,7 @@ void frm_chann::Show_Editor()
         Hide_Editor(Text_Edit);
         Open_Row = r;
         Open_Col = c;
+        Open_Text = Cell(r, c);
         const QRect cell = MSF_chann->visualItemRect(MSF_chann->item(r, c));
         Combo_edit->setGeometry(cell.x(), cell.y(), cell.width(), Combo_Height);
         Combo_edit->show();
@@ -472,10 +491,11 @@ void frm_chann::Close_Editors()
 {
     Hide_Editor(Text_Edit);
     Hide_Editor(Combo_edit);
-    Text_Edit->clear();
+    Text_Edit->setText(QString());   // not clear(): that would count as a change of the user's
     Combo_edit->setEditText(QString());
     Open_Row = -1;
     Open_Col = -1;
+    Open_Text.clear();
 }
 
 void frm_chann::Move_Cell(int row, int col)
@@ -505,52 +525,59 @@ QString frm_chann::Normalize_Freq_Text(const QString &t)
     return s;
 }
 
-QString frm_chann::Checked_Freq_Text(const QString &t, const QString &warning)
+long long frm_chann::Checked_Freq_Steps(const QString &t, const QString &warning, QString &s)
 {
-    // A value outside the band is replaced by the lower band limit, after the warning. The
-    // completed text must also read back as the in-band frequency it stands for; one that does not
-    // (blanks counted into its length, an exponent, a leading zero) is refused the same way.
-    QString s = In_Band(Val(t)) ? Normalize_Freq_Text(t) : QString();
-    if (s.isEmpty() || !Storable(s)) {
+    // A value outside the band is replaced by the lower band limit, after the warning. The band is
+    // judged on the value that will be stored, and the completed text must read back as that value
+    // (blanks counted into its length, an exponent or a leading zero would make it another).
+    long long steps = -1;
+    if (In_Band_Steps(Freq_Steps(t))) {
+        s = Normalize_Freq_Text(t);
+        steps = Typed_Steps(s);
+    }
+    if (!In_Band_Steps(steps)) {
         Prompt(warning);
         s = Band_Low_Text();
         Text_Edit->setText(s);
+        steps = Band_Low_Steps();
     }
-    return s;
+    return steps;
 }
 
-void frm_chann::Commit_Rx(const QString &t, int n)
+void frm_chann::Commit_Rx(const QString &text, int n)
 {
     if (n < 1 || n > Chann_Count)
         return;
     Flag_Guard busy(Busy);
+    QString t = text;
+    t.replace(QLatin1Char(','), QLatin1Char('.'));   // a decimal comma is a decimal point
     const QString warning = tr("Over the range of receive frequency .");
-    if (!In_Band(Val(t)) && t.trimmed().isEmpty()) {
+    if (!In_Band_Steps(Freq_Steps(t)) && t.trimmed().isEmpty()) {
         // A blank receive frequency deletes the channel; its name stays for a later channel.
         Set_Cell(n, 1, QString());
         Set_Cell(n, 2, QString());
         Clear_Chann(n);
+        Announce_Change();
         return;
     }
-    QString s = Checked_Freq_Text(t, warning);
+    QString s;
+    const long long rx = Checked_Freq_Steps(t, warning, s);
     Set_Cell(n, 1, s);
 
     if (Radio_Data[n][Ch_Rx] == 0xFF) {
-        Put_Freq(s, n, Ch_Rx);
+        Put_Steps(rx, n, Ch_Rx);
         for (int i = Ch_Offset; i < Ch_Offset + 4; ++i)
             Radio_Data[n][i] = 0x00;
         Set_Chann_Default(n);
     } else {
-        // The channel keeps its transmit frequency, not its offset. Should the row not show it
-        // yet, the record says what it is.
-        QString tx = Cell(n, 2);
-        if (tx.trimmed().isEmpty())
-            tx = Steps_Text(Tx_Steps(n));
-        Put_Freq(s, n, Ch_Rx);
-        Put_Freq(tx, n, Ch_Offset);
+        // The channel keeps its transmit frequency, not its offset.
+        const long long tx = Tx_Steps(n);
+        Put_Steps(rx, n, Ch_Rx);
+        Put_Steps(tx, n, Ch_Offset);
         Set_Shift(n);
     }
     Fill_Chann_Row(n);
+    Announce_Change();
 }
 
 void frm_chann::Set_Shift(int n)
@@ -567,35 +594,39 @@ void frm_chann::Set_Shift(int n)
         flags = Integer(flags & 0x3F);
         return;
     }
-    QString diff = Steps_Text(tx > rx ? tx - rx : rx - tx);
     flags = Integer((flags & 0x3F) | (tx > rx ? 0x40 : 0x80));
-    Put_Freq(diff, n, Ch_Offset);
+    Put_Steps(tx > rx ? tx - rx : rx - tx, n, Ch_Offset);
 }
 
-void frm_chann::Commit_Tx(const QString &t, int n)
+void frm_chann::Commit_Tx(const QString &text, int n)
 {
     if (n < 1 || n > Chann_Count)
         return;
     Flag_Guard busy(Busy);
+    QString t = text;
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
     if (Cell(n, 1).trimmed().isEmpty() && !t.trimmed().isEmpty()) {
         Prompt(tr("Please input the receive frequency in advance."));
         Text_Edit->clear();
         return;
     }
     const QString warning = tr("Over the range of transmit frequency .");
-    if (!In_Band(Val(t)) && t.trimmed().isEmpty()) {
+    if (!In_Band_Steps(Freq_Steps(t)) && t.trimmed().isEmpty()) {
         // A blank transmit frequency makes transmit equal receive again.
         for (int i = Ch_Offset; i < Ch_Offset + 4; ++i)
             Radio_Data[n][i] = 0x00;
         Radio_Data[n][Ch_Power] = Integer(Radio_Data[n][Ch_Power] & 0x3F);
         Fill_Chann_Row(n);
+        Announce_Change();
         return;
     }
-    QString s = Checked_Freq_Text(t, warning);
+    QString s;
+    const long long tx = Checked_Freq_Steps(t, warning, s);
     Set_Cell(n, 2, s);
-    Put_Freq(s, n, Ch_Offset);
+    Put_Steps(tx, n, Ch_Offset);
     Set_Shift(n);
     Fill_Chann_Row(n);
+    Announce_Change();
 }
 
 void frm_chann::Store_Name(const QString &text, int n)
@@ -618,21 +649,78 @@ void frm_chann::Commit_Name(const QString &t, int n)
 {
     Store_Name(t, n);
     Fill_Chann_Row(n);
+    Announce_Change();
 }
 
 void frm_chann::Commit_Pending_Name()
 {
-    frm_chann *w = Host::Find<frm_chann>();
-    if (!w || Chann_Open == 0)
+    Commit_Pending_Edits();
+}
+
+bool frm_chann::Text_Pending() const
+{
+    // A change of the user's, typed or pasted, and not undone; showing the cell's text is none.
+    return Open_Row >= 1 && Open_Row <= Chann_Count && (Open_Col == 1 || Open_Col == 2 || Open_Col == 7)
+           && Text_Edit->isModified();
+}
+
+void frm_chann::Settle_Text_Edit(int col)
+{
+    if (Open_Row < 1 || Open_Col != col)
         return;
-    const int r = w->Cur_Row();
-    if (w->Cur_Col() != 7 || r < 1 || r > Chann_Count)
+    Text_Edit->setText(Cell(Open_Row, col));   // no longer a change of the user's
+    Open_Text = Cell(Open_Row, col);
+}
+
+void frm_chann::Commit_Pending()
+{
+    // Before a save, a write or a read: a value typed into the grid and not yet committed (no Enter,
+    // the editor open or scrolled out of view) goes into the image as leaving its cell would store
+    // it. An editor the user has not changed holds nothing to store.
+    if (Closed || !Text_Pending())
         return;
-    // Only a name editor that is really open over that cell holds a name to keep.
-    if (w->Text_Edit->isHidden() || w->Open_Row != r || w->Open_Col != 7)
+    Flag_Guard busy(Busy);
+    const int r = Open_Row;
+    const int c = Open_Col;
+    if (c == 1 || c == 2) {
+        Edit_Row = r;
+        Edit_Col = c;
+        Cur_Chann = Integer(r);
+        if (c == 1)
+            Commit_Rx(Text_Edit->text(), r);
+        else
+            Commit_Tx(Text_Edit->text(), r);
+        Settle_Text_Edit(c);
+    } else {
+        // A name is put into the cell and stored as typed; the row is not redrawn.
+        Set_Cell(r, 7, Text_Edit->text());
+        Store_Name(Text_Edit->text(), r);
+        Text_Edit->setModified(false);
+        Open_Text = Cell(r, 7);
+        Announce_Change();
+    }
+}
+
+void frm_chann::Announce_Change()
+{
+    Image_Changed(this);
+}
+
+void frm_chann::Image_Replaced()
+{
+    // A new image (file, radio): nothing an editor shows of the old one may be committed.
+    if (Closed)
         return;
-    w->Set_Cell(r, 7, w->Text_Edit->text());
-    Store_Name(w->Text_Edit->text(), r);
+    Close_Editors();
+    Redraw_All();
+}
+
+void frm_chann::Image_Changed_Elsewhere(QObject *source)
+{
+    // The table's own commits are drawn already; one running now finishes before anything else.
+    if (Closed || Busy || source == this)
+        return;
+    Redraw_All();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -645,10 +733,19 @@ void frm_chann::MSF_chann_LeaveCell(int row, int col)
     Edit_Col = col;
     Cur_Chann = Integer(row);
     Hide_Editor(Text_Edit);
+    // Only a change the user made is committed: looking at a cell, or walking through it with the
+    // arrow keys, stores nothing and warns of nothing.
+    const bool changed = Text_Edit->isModified();
     if (row == Open_Row && col == Open_Col && row >= 1 && row <= Chann_Count) {
         switch (col) {
-        case 1: Commit_Rx(Text_Edit->text(), row); break;
-        case 2: Commit_Tx(Text_Edit->text(), row); break;
+        case 1:
+            if (changed)
+                Commit_Rx(Text_Edit->text(), row);
+            break;
+        case 2:
+            if (changed)
+                Commit_Tx(Text_Edit->text(), row);
+            break;
         case 3:
         case 4:
         case 5:
@@ -656,7 +753,10 @@ void frm_chann::MSF_chann_LeaveCell(int row, int col)
             // The image already holds the selection; the cell now shows it.
             Set_Cell(row, col, Combo_edit->currentText());
             break;
-        case 7: Commit_Name(Text_Edit->text(), row); break;
+        case 7:
+            if (changed)
+                Commit_Name(Text_Edit->text(), row);
+            break;
         default: break;
         }
     }
@@ -727,7 +827,9 @@ void frm_chann::Text_Edit_KeyPress(int &KeyAscii)
         Show_Editor();
         break;
     case 7:
-        // The row change commits the name to channel r.
+        // Enter stores what the editor shows, changed or not; then the row changes.
+        Commit_Name(Text_Edit->text(), r);
+        Open_Row = Open_Col = -1;
         Move_Cell(r < Chann_Count ? r + 1 : r, 1);
         Hide_Editor(Combo_edit);
         Show_Editor();
@@ -745,7 +847,7 @@ void frm_chann::Text_Edit_LostFocus()
         return;
     const int r = Cur_Row();
     const int c = Cur_Col();
-    if (r != Open_Row || c != Open_Col)
+    if (r != Open_Row || c != Open_Col || !Text_Edit->isModified())
         return;
     Flag_Guard busy(Busy);
     Edit_Row = r;
@@ -753,9 +855,11 @@ void frm_chann::Text_Edit_LostFocus()
     Cur_Chann = Integer(r);
     if (c == 1) {
         Commit_Rx(Text_Edit->text(), r);
+        Text_Edit->setModified(false);   // stored: leaving the cell stores it no second time
         Hide_Editor(Text_Edit);
     } else if (c == 2) {
         Commit_Tx(Text_Edit->text(), r);
+        Text_Edit->setModified(false);
         Hide_Editor(Text_Edit);
     }
 }
@@ -802,8 +906,9 @@ void frm_chann::Combo_edit_Click(int index)
         b[Ch_Flags] = Integer(index > 0 ? (b[Ch_Flags] | 0x20) : (b[Ch_Flags] & 0xDF));
         break;
     default:
-        break;
+        return;
     }
+    Announce_Change();
 }
 
 void frm_chann::Combo_edit_KeyPress(int &KeyAscii)
@@ -829,6 +934,7 @@ void frm_chann::Command_Clear_Click()
             Radio_Data[n][i] = 0xFF;
         Fill_Chann_Row(n);
     }
+    Announce_Change();
 }
 
 void frm_chann::Command_Edit_Click()
@@ -845,7 +951,9 @@ void frm_chann::Command_Edit_Click()
 void frm_chann::Command_Close_Click()
 {
     close();
-    // The channel-file dialogs belong to this table's work too.
+    // The edit dialog and the channel-file dialogs belong to this table's work too. (Only this
+    // button takes them along: a table reloaded for a language switch leaves the dialog open.)
+    Host::Close_Open<Form_Chann_Edit>();
     Host::Close_Open<Form_open_chann>();
     Host::Close_Open<Form_save_chann>();
 }
@@ -864,9 +972,8 @@ void frm_chann::Form_Activate()
 void frm_chann::closeEvent(QCloseEvent *event)
 {
     Busy = true;   // an edit still open is dropped with the window
+    Closed = true;
     Chann_Open = False_Flag;
-    if (Form_Chann_Edit *d = Host::Find<Form_Chann_Edit>())
-        Host::Close_Now(d);
     QWidget::closeEvent(event);
 }
 

@@ -20,8 +20,9 @@ class frm_chann : public QWidget
 public:
     // Closes an open instance and loads a fresh one, shown as a child of the main window.
     static frm_chann *Open();
-    // When the channel table is open with a name being typed in its grid, stores that name in the
-    // image (the read, write and save dialogs call this when they open). Otherwise does nothing.
+    // Commits every edit that is typed but not yet committed, in this table and in every other
+    // editor window (Commit_Pending_Edits of the core); the read and write dialogs call it by this
+    // name when they open.
     static void Commit_Pending_Name();
     // Sets the caption of the open table (if any) for Cur_Chann; the edit dialog calls it when it
     // moves to another channel.
@@ -47,7 +48,8 @@ public:
     // Every move of the grid's current cell made by the program goes through here, so that the
     // cell being left is committed first.
     void Move_Cell(int row, int col);
-    // Draws all 128 rows again from the image (what an activation does).
+    // Draws all 128 rows again from the image (what an activation does). An editor whose cell now
+    // shows something else than when it opened is closed: what it holds belongs to the old image.
     void Redraw_All();
     void Set_Caption();
 
@@ -68,6 +70,9 @@ private slots:
     void Command_Close_Click();
     void Command_Help_Click();
     void Form_Activate();
+    void Image_Replaced();
+    void Image_Changed_Elsewhere(QObject *source);
+    void Commit_Pending();
 
 private:
     explicit frm_chann(QWidget *parent = nullptr);
@@ -84,7 +89,15 @@ private:
     void Place_Editors();
     void Hide_Editor(QWidget *editor);
     void Close_Editors();
-    QString Checked_Freq_Text(const QString &t, const QString &warning);
+    // The frequency a typed text stores, in 10 Hz steps, after the band check: a text outside the
+    // band (or one that would not be stored as the value it reads as) warns and gives the lower
+    // band limit. s becomes the text the cell shows.
+    long long Checked_Freq_Steps(const QString &t, const QString &warning, QString &s);
+    // True when the text editor holds a change the user made and has not committed.
+    bool Text_Pending() const;
+    // The editor text after a commit: what the cell now shows, no longer a change of the user's.
+    void Settle_Text_Edit(int col);
+    void Announce_Change();
 
     QTableWidget *MSF_chann = nullptr;
     QLineEdit *Text_Edit = nullptr;
@@ -108,6 +121,8 @@ private:
     // so leaving a cell the program moved through never deletes a channel or erases a name.
     int Open_Row = -1;
     int Open_Col = -1;
+    QString Open_Text;   // what that cell showed when its editor opened
     bool Busy = false;   // a commit of the grid is running: the editor's lost focus adds nothing
+    bool Closed = false;
     QPointer<QMdiSubWindow> Frame;
 };

@@ -54,23 +54,23 @@ void Init_Tone_List()
         Tone_List[107 + k] = Tone_List[k].trimmed().left(4) + QStringLiteral("I");
 }
 
-long long Cov_Freq2Steps(const QString &text)
+long long Freq_Steps(const QString &text)
 {
-    const double a = Val(text);
+    QString t = text;
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    const double a = Val(t);
+    if (!std::isfinite(a) || a < 0 || a >= 1000)
+        return -1;
     // The small addition absorbs binary rounding (0.00625 held as 0.0062499...); digits below
     // 10 Hz are dropped, not rounded.
-    long long n = 0;
-    if (std::isfinite(a) && a > 0 && a < 1000) {
-        n = static_cast<long long>(std::floor(a * 100000.0 + 0.0001));
-        if (n > 99999999)
-            n = 99999999;
-    }
-    return n;
+    const long long n = static_cast<long long>(std::floor(a * 100000.0 + 0.0001));
+    return qMin(n, 99999999LL);
 }
 
-int Cov_Freq2Bcd(const QString &text)
+// Most significant byte first into Freq_Bcd.
+static void Steps_To_Bcd(long long n)
 {
-    long long n = Cov_Freq2Steps(text);
+    n = qBound(0LL, n, 99999999LL);
     int digit[8];   // digit[0] = 100 MHz ... digit[7] = 10 Hz
     for (int i = 7; i >= 0; --i) {
         digit[i] = int(n % 10);
@@ -78,7 +78,28 @@ int Cov_Freq2Bcd(const QString &text)
     }
     for (int i = 0; i < 4; ++i)
         Freq_Bcd[i] = quint8(digit[2 * i] * 16 + digit[2 * i + 1]);
+}
+
+long long Cov_Freq2Steps(const QString &text)
+{
+    return qMax(0LL, Freq_Steps(text));
+}
+
+int Cov_Freq2Bcd(const QString &text)
+{
+    Steps_To_Bcd(qMax(0LL, Freq_Steps(text)));
     return Freq_Bcd[0];
+}
+
+void Put_Steps(long long steps, int block, int byte)
+{
+    if (block < 0 || block > 255 || byte < 0 || byte > 12)
+        return;
+    Steps_To_Bcd(steps < 0 || steps > 99999999 ? 0 : steps);
+    Radio_Data[block][byte] = Freq_Bcd[3];
+    Radio_Data[block][byte + 1] = Freq_Bcd[2];
+    Radio_Data[block][byte + 2] = Freq_Bcd[1];
+    Radio_Data[block][byte + 3] = Freq_Bcd[0];
 }
 
 QString Cov_Bcd2Freq(int b0, int b1, int b2, int b3)

@@ -6,9 +6,20 @@
 // Builds Tone_List (entries 0..264) and the three last-entry indices.
 void Init_Tone_List();
 
+// Reads a frequency text in MHz, once, into the count of 10 Hz steps the image stores for it: the
+// text's leading number as Val() reads it, a comma taken as the decimal point ("446,5" is 446.5),
+// digits below 10 Hz dropped (a hair below a step, as a computed difference gives, counts as the
+// step). A text without a number reads as 0; a value below 0 or from 1000 MHz on gives -1. Range
+// gates judge this count, and Cov_Freq2Bcd encodes it, so a gate and the encoder never disagree.
+long long Freq_Steps(const QString &text);
+// Stores a count of 10 Hz steps as four BCD bytes, least significant first, at
+// Radio_Data(block, byte .. byte+3). A count outside 0 .. 99999999 (below 0, or 1000 MHz and more)
+// stores 0, as Cov_Freq2Bcd does for such a value.
+void Put_Steps(long long steps, int block, int byte);
+
 // Encodes a frequency text in MHz into Freq_Bcd (most significant byte first) and returns its first
-// byte. The text's leading number is read; a text without one, or a value outside 0 .. <1000 MHz,
-// encodes as 0. Digits below 10 Hz are dropped. Every stored nibble is a decimal digit.
+// byte. The text is read by Freq_Steps(); a text without a number, or a value outside 0 .. <1000 MHz,
+// encodes as 0. Every stored nibble is a decimal digit.
 int Cov_Freq2Bcd(const QString &text);
 // The count of 10 Hz steps Cov_Freq2Bcd stores for the text (0 .. 99999999).
 long long Cov_Freq2Steps(const QString &text);

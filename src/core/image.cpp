@@ -2,6 +2,9 @@
 
 #include "globals.h"
 #include "models.h"
+#include "prompt.h"
+
+#include <QCoreApplication>
 
 void Init_Radio_Data()
 {
@@ -54,4 +57,45 @@ void Set_Name_Byte(int offset, int value)
     if (offset < 0 || offset >= 640)
         return;
     Radio_Data[Name_Block + offset / Block_Bytes][offset % Block_Bytes] = Integer(value & 0xFF);
+}
+
+Image_Data Current_Image()
+{
+    Image_Data image{};
+    for (int b = 0; b < Image_Blocks; ++b)
+        for (int i = 0; i < Block_Bytes; ++i)
+            image[std::size_t(b * Block_Bytes + i)] = quint8(Radio_Data[b][i] & 0xFF);
+    return image;
+}
+
+bool Replace_Image(const Image_Data &image)
+{
+    for (int b = 0; b < Image_Blocks; ++b)
+        for (int i = 0; i < Block_Bytes; ++i)
+            Radio_Data[b][i] = Integer(image[std::size_t(b * Block_Bytes + i)]);
+
+    // The new image carries its own band limits; a block that holds no band (an erased radio reads
+    // all 0xFF, which would make 1665 MHz the only frequency) must not become the band.
+    const bool sane = Recompute_Band();
+    Set_Status(2, sane ? QString()
+                       : QCoreApplication::translate("Image", "No valid band in the loaded data: the band stays %1-%2 MHZ")
+                             .arg(Num_Trim(Band_Low), Num_Trim(Band_High)));
+    emit Image_Notifier()->imageReplaced();
+    return sane;
+}
+
+Image_Signals *Image_Notifier()
+{
+    static Image_Signals *notifier = new Image_Signals;   // lives as long as the program
+    return notifier;
+}
+
+void Image_Changed(QObject *source)
+{
+    emit Image_Notifier()->imageChanged(source);
+}
+
+void Commit_Pending_Edits()
+{
+    emit Image_Notifier()->commitRequested();
 }

@@ -1,5 +1,8 @@
 #pragma once
 // The memory image: block n holds the radio's memory at addresses n*16 .. n*16+15. 0xFF means "not set".
+#include <QObject>
+#include <QtGlobal>
+#include <array>
 
 constexpr int Image_Blocks = 256;   // blocks that carry data
 constexpr int Block_Bytes = 16;     // bytes of a block that carry data
@@ -34,3 +37,57 @@ void Init_Radio_Data();
 // Byte of the names region at run offset i (0..639), i.e. channel n's name byte k is at (n-1)*5+k.
 int Name_Byte(int offset);
 void Set_Name_Byte(int offset, int value);
+
+// ---------------------------------------------------------------------------------------------
+// Replacing the image, and telling the windows
+//
+// Whatever brings a whole new image (a file opened, a completed read, an import, an undo) goes
+// through Replace_Image(), so that the band limits always follow the image and every open editor
+// drops what it showed of the old one. A window that changes part of the image in place calls
+// Image_Changed() so that the other windows show the change at once.
+
+// The data part of the image as plain bytes: block b byte i is at [b * Block_Bytes + i].
+using Image_Data = std::array<quint8, Image_Blocks * Block_Bytes>;
+
+// A copy of the data part of the current image (blocks 0..255, bytes 0..15).
+Image_Data Current_Image();
+
+// Replaces blocks 0..255, bytes 0..15, of the image with `image` (nothing else of Radio_Data is
+// touched); to replace only some blocks, start from Current_Image(). Then:
+// - Band_Low/Band_High := the limits of the new range block, as the model dialog computes them,
+//   when they form a sane band (every digit 0..9, lower limit below upper). Otherwise the band in
+//   force stays and the status bar says so once (panel 2); a sane band clears that panel.
+// - The status bar's band panel (7) shows the band in force.
+// - Image_Notifier() emits imageReplaced(), so every open editor closes or shows the new image.
+// Returns true when the band was taken from the new image.
+bool Replace_Image(const Image_Data &image);
+
+// The notifier the windows connect to. Signals are delivered at once (direct connections), on the
+// user-interface thread, before the function that emits them returns.
+class Image_Signals : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+signals:
+    // The whole image was replaced (Replace_Image). An editor holding text of the old image must
+    // close or show the new image; it must never commit what it showed before.
+    void imageReplaced();
+    // A window changed part of the image in place (Image_Changed). source is that window, which
+    // already shows its change; the others redraw what they show of the image.
+    void imageChanged(QObject *source);
+    // Pending edits must reach the image now (Commit_Pending_Edits): a window holding a value the
+    // user typed but has not yet committed commits it, exactly as leaving the field would.
+    void commitRequested();
+};
+
+Image_Signals *Image_Notifier();
+
+// Emits imageChanged(source).
+void Image_Changed(QObject *source);
+
+// Emits commitRequested(): called before the image is saved, written to the radio or replaced, so
+// that nothing the screen shows as typed is left out.
+void Commit_Pending_Edits();

@@ -56,11 +56,8 @@ QString Region(int b, int i)
 
 QByteArray Image_Snapshot()
 {
-    QByteArray out(Image_Size, Qt::Uninitialized);
-    for (int b = 0; b < Image_Blocks; ++b)
-        for (int i = 0; i < Block_Bytes; ++i)
-            out[b * Block_Bytes + i] = char(Radio_Data[b][i] & 0xFF);
-    return out;
+    const Image_Data image = Current_Image();
+    return QByteArray(reinterpret_cast<const char *>(image.data()), qsizetype(image.size()));
 }
 
 QStringList Describe_Differences(const QByteArray &expected, const QByteArray &actual, int blocks)

@@ -2,6 +2,9 @@
 
 #include "globals.h"
 #include "image.h"
+#include "prompt.h"
+
+#include <cmath>
 
 void Init_Model_List()
 {
@@ -52,12 +55,50 @@ void Put_Range(int low, int high)
     Radio_Data[Range_Block][3] = Integer(b);
 }
 
-void Recompute_Band()
+bool Range_Band(int &low, int &high)
+{
+    Get_Range(low, high);
+    const Integer *r = Radio_Data[Range_Block];
+    const int digits[6] = {(r[0] & 0xFF) / 16, (r[1] & 0xFF) / 16, (r[1] & 0xFF) % 16,
+                           (r[2] & 0xFF) / 16, (r[3] & 0xFF) / 16, (r[3] & 0xFF) % 16};
+    for (int d : digits)
+        if (d > 9)
+            return false;
+    return low < high;
+}
+
+bool Recompute_Band()
 {
     int low, high;
-    Get_Range(low, high);
+    const bool sane = Range_Band(low, high);
+    if (sane) {
+        Band_Low = low;
+        Band_High = high;
+    }
+    Show_Band();
+    return sane;
+}
+
+void Set_Band(double low, double high)
+{
     Band_Low = low;
     Band_High = high;
+    Show_Band();
+}
+
+void Show_Band()
+{
+    Set_Status(7, Band_Panel_Text());
+}
+
+long long Band_Steps(double mhz)
+{
+    return std::llround(mhz * 100000.0);
+}
+
+bool In_Band_Steps(long long steps)
+{
+    return steps >= Band_Steps(Band_Low) && steps < Band_Steps(Band_High);
 }
 
 QString Band_Panel_Text()

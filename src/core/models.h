@@ -9,8 +9,26 @@ void Init_Model_List();
 void Get_Range(int &low, int &high);
 // Stores whole-MHz limits in the range block (each clamped to 0..999 so every nibble is a digit).
 void Put_Range(int low, int high);
-// Band_Low/Band_High := the limits of the range block.
-void Recompute_Band();
+// The limits of the range block when they form a sane band: every nibble that holds a digit of a
+// limit is 0..9 and the lower limit lies below the upper. Otherwise false, and low/high are the
+// decoded values all the same.
+bool Range_Band(int &low, int &high);
+// Band_Low/Band_High := the limits of the range block when they form a sane band; otherwise the band
+// in force stays. Either way the status bar's band panel then shows the band in force. Returns
+// whether the block held a sane band.
+bool Recompute_Band();
+// Band_Low/Band_High := low/high, shown in the status bar's band panel. For limits the user chose
+// (the model dialog, the working-range editor), which are taken as they are.
+void Set_Band(double low, double high);
+// Shows the band in force (Band_Low/Band_High) in the status bar's band panel.
+void Show_Band();
+
+// A band limit (whole MHz) as a count of 10 Hz steps.
+long long Band_Steps(double mhz);
+// A frequency of so many 10 Hz steps lies in the band in force when Band_Low <= it < Band_High.
+// Range gates judge the steps that will be stored (Freq_Steps), never the typed text, which may
+// round onto a limit when it is encoded.
+bool In_Band_Steps(long long steps);
 
 // Band as the status bar shows it: " 400-- 470 MHZ".
 QString Band_Panel_Text();

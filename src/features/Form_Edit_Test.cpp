@@ -6,6 +6,7 @@
 #include "core/help.h"
 #include "core/image.h"
 #include "core/prompt.h"
+#include "ui/edit_guards.h"
 #include "ui/host.h"
 
 #include <QFocusEvent>
@@ -74,6 +75,7 @@ Form_Edit_Test::Form_Edit_Test(QWidget *parent)
     Text_Edit->setAlignment(Qt::AlignCenter);
     Text_Edit->hide();
     Text_Edit->installEventFilter(this);
+    Decimal_Comma(Text_Edit);   // 100,5 is 100.5
 
     Command_Close = new QPushButton(this);
     Command_Close->setObjectName(QStringLiteral("Command_Close"));

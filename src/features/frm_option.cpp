@@ -8,6 +8,7 @@
 #include "core/image.h"
 #include "core/models.h"
 #include "core/prompt.h"
+#include "ui/edit_guards.h"
 #include "ui/host.h"
 
 #include <QCheckBox>
@@ -233,19 +234,25 @@ void frm_option::Build_Layout()
                 c->setEditText(c->itemText(c->currentIndex()));
         });
     }
+    // The wheel over a list scrolls the window until the user clicks the list.
+    for (QComboBox *c : findChildren<QComboBox *>())
+        Wheel_Needs_Click(c);
     Typed_Lists = {Combo_TOT, Combo_Sql,    Combo_APO,  Combo_Lamp,  Combo_Mdf,
                    Combo_Scan, Combo_KL_Mode, Combo_VOX_Delay_Time, Combo_Decode, Combo_Encode,
                    Combo_Step, Combo_WN,     Combo_TXP,  Combo_Pon_Mode};
     for (QComboBox *c : std::as_const(Typed_Lists))
         c->installEventFilter(this);
 
-    // Pasting bypasses the key rules; these keep pasted text to what typing could give.
-    const QRegularExpression freq(QStringLiteral("[0-9.]*"));
+    // Pasting bypasses the key rules; these keep pasted text to what typing could give. A comma is
+    // a decimal point, typed or pasted: the box turns it into one.
+    const QRegularExpression freq(QStringLiteral("[0-9.,]*"));
     Text_RX_Freq->setValidator(new QRegularExpressionValidator(freq, Text_RX_Freq));
     Text_pvfo_d0->setValidator(new QRegularExpressionValidator(freq, Text_pvfo_d0));
     Text_pvfo_d1->setValidator(new QRegularExpressionValidator(freq, Text_pvfo_d1));
     Text_Offset_Freq->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*\\.?[0-9]*")), Text_Offset_Freq));
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*[.,]?[0-9]*")), Text_Offset_Freq));
+    for (QLineEdit *e : {Text_RX_Freq, Text_Offset_Freq, Text_pvfo_d0, Text_pvfo_d1})
+        Decimal_Comma(e);
     Text_Pon_PWD->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), Text_Pon_PWD));
     Text_Pon_PWD->setMaxLength(4);
@@ -398,6 +405,10 @@ void frm_option::Build_Layout()
 
     connect(Command_Close, &QPushButton::clicked, this, &frm_option::Command_Close_Click);
     connect(Command_Help, &QPushButton::clicked, this, &frm_option::Command_Help_Click);
+
+    connect(Image_Notifier(), &Image_Signals::imageReplaced, this, &frm_option::Image_Replaced);
+    connect(Image_Notifier(), &Image_Signals::imageChanged, this, &frm_option::Image_Changed_Elsewhere);
+    connect(Image_Notifier(), &Image_Signals::commitRequested, this, &frm_option::Commit_Pending);
 }
 
 void frm_option::Form_Load()
@@ -562,10 +573,13 @@ void frm_option::Load_Options()
     ++Fill_Depth;
     Integer *opt = Radio_Data[Option_Block];
 
-    // 1. working range
+    // 1. working range: the boxes show what the range block holds; it becomes the band when it is
+    // one (a block that decodes to no band, as an erased radio's, leaves the band in force)
+    int low, high;
+    Get_Range(low, high);
     Recompute_Band();
-    Text_pvfo_d0->setText(QString::number(int(Band_Low)));
-    Text_pvfo_d1->setText(QString::number(int(Band_High)));
+    Text_pvfo_d0->setText(QString::number(low));
+    Text_pvfo_d1->setText(QString::number(high));
 
     // 2. squelch
     Put_List(Combo_Sql, Setting_Field(Setting::Sql));
@@ -821,16 +835,15 @@ void frm_option::Check_Bcl_Click(bool checked)
 
 bool frm_option::Check_Tx()
 {
-    const double r = Val(Text_RX_Freq->text());
-    const double o = Val(Text_Offset_Freq->text());
-    double tx = r;
+    // Judged in the 10 Hz steps that are stored, so 464.99 + 5.01 is 470 and outside.
+    const long long r = qMax(0LL, Freq_Steps(Text_RX_Freq->text()));
+    const long long o = qMax(0LL, Freq_Steps(Text_Offset_Freq->text()));
+    long long tx = r;
     if (Combo_Sft_d->currentIndex() == 1)
         tx = r + o;
     else if (Combo_Sft_d->currentIndex() == 2)
         tx = r - o;
-    // Frequencies are whole 10 Hz steps; rounding keeps 464.99 + 5.01 from passing as 469.999...
-    tx = std::round(tx * 100000.0) / 100000.0;
-    if (tx < Band_Low || tx >= Band_High) {
+    if (!In_Band_Steps(tx)) {
         Prompt(tr("Over the range of TX frequency ."));
         Combo_Sft_d->setCurrentIndex(0);
         return true;
@@ -868,7 +881,7 @@ bool frm_option::Text_RX_Freq_KeyPress(QKeyEvent *key)
         break;
     }
     const QString kept = Kept_Text(Text_RX_Freq);
-    if (ch == QLatin1Char('.'))
+    if (ch == QLatin1Char('.') || ch == QLatin1Char(','))
         return !kept.isEmpty();
     return Is_Digit(ch) && kept.size() <= 8;
 }
@@ -884,21 +897,20 @@ void frm_option::Text_RX_Freq_Change()
     }
 }
 
-void frm_option::Text_RX_Freq_LostFocus()
+void frm_option::Text_RX_Freq_LostFocus(bool forced)
 {
     const QString typed = Text_RX_Freq->text();
     // Passing through the box without changing it stores nothing and keeps the direction.
-    if (typed == Shown_Rx)
+    if (!forced && typed == Shown_Rx)
         return;
-    const double v = Val(typed);
-    if (typed.size() < 10 && Band_Low <= v && v < Band_High) {
+    // The band judges the frequency that will be stored, read once from the text.
+    const long long steps = Freq_Steps(typed);
+    if (typed.size() < 10 && In_Band_Steps(steps)) {
         // A new receive frequency starts without a shift; the reset refills the window, so the
         // typed text was taken first.
         Combo_Sft_d->setCurrentIndex(0);
         Radio_Data[Vfo_Block][12] = Integer(Cell(Vfo_Block, 12) & 0x3F);
-        Cov_Freq2Bcd(typed);
-        for (int i = 0; i < 4; ++i)
-            Radio_Data[Vfo_Block][i] = Freq_Bcd[3 - i];
+        Put_Steps(steps, Vfo_Block, 0);
         Load_Options();
     } else {
         Prompt(tr("Over the range of RX frequency ."));
@@ -918,7 +930,7 @@ bool frm_option::Text_Offset_Freq_KeyPress(QKeyEvent *key)
         break;
     }
     const QString kept = Kept_Text(Text_Offset_Freq);
-    if (ch == QLatin1Char('.'))
+    if (ch == QLatin1Char('.') || ch == QLatin1Char(','))
         return !kept.isEmpty() && !kept.contains(QLatin1Char('.'));
     return Is_Digit(ch) && kept.size() <= 7;
 }
@@ -944,9 +956,12 @@ void frm_option::Text_Offset_Freq_Change()
     }
     Check_Tx();
     Store_Offset(typed);
-    // A direction reset refilled the box with the old offset; show the one that was stored.
-    if (Text_Offset_Freq->text() != typed)
+    // A direction reset refilled the box with the old offset; show the one that was stored, still
+    // the user's change (leaving the box completes it).
+    if (Text_Offset_Freq->text() != typed) {
         Text_Offset_Freq->setText(typed);
+        Text_Offset_Freq->setModified(true);
+    }
 }
 
 void frm_option::Text_Offset_Freq_LostFocus()
@@ -973,7 +988,7 @@ bool frm_option::Text_Range_KeyPress(QKeyEvent *key)
     case Typed::Char:
         break;
     }
-    return ch == QLatin1Char('.') || Is_Digit(ch);
+    return ch == QLatin1Char('.') || ch == QLatin1Char(',') || Is_Digit(ch);
 }
 
 void frm_option::Text_pvfo_d0_LostFocus()
@@ -1025,7 +1040,10 @@ void frm_option::Save_Freq_Range()
     };
     Put_Range(whole(Text_pvfo_d0), whole(Text_pvfo_d1));
     Load_Options();
-    Recompute_Band();
+    // The limits the user set are the band, as they are; the band panel shows it.
+    int low, high;
+    Get_Range(low, high);
+    Set_Band(low, high);
 }
 
 void frm_option::Recheck_Ranges()
@@ -1147,6 +1165,8 @@ void frm_option::Text_Pon_PWD_LostFocus()
 
 void frm_option::Refocus(QLineEdit *box)
 {
+    if (Committing)
+        return;   // taken for a save or write: the focus stays where the user is
     ++Leave_Depth;
     box->setFocus(Qt::OtherFocusReason);
     --Leave_Depth;
@@ -1156,6 +1176,15 @@ bool frm_option::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && Loaded && !Closing
+            && Leave_Depth == 0) {
+            // Enter is a deliberate act: the box's value is taken as if it were left, changed or not.
+            ++Leave_Depth;
+            const bool taken = Leave_Box(watched, true);
+            --Leave_Depth;
+            if (taken)
+                return true;
+        }
         bool keep = true;
         if (watched == Text_RX_Freq)
             keep = Text_RX_Freq_KeyPress(key);
@@ -1175,22 +1204,69 @@ bool frm_option::eventFilter(QObject *watched, QEvent *event)
         // Leaving a box means moving to another control; the window losing the focus to a message
         // box, a popup or another program is not leaving it.
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+        // A box left as it was shown stores nothing and warns of nothing.
+        auto *box = qobject_cast<QLineEdit *>(watched);
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && box
+            && box->isModified()) {
             ++Leave_Depth;
-            if (watched == Text_RX_Freq)
-                Text_RX_Freq_LostFocus();
-            else if (watched == Text_Offset_Freq)
-                Text_Offset_Freq_LostFocus();
-            else if (watched == Text_pvfo_d0)
-                Text_pvfo_d0_LostFocus();
-            else if (watched == Text_pvfo_d1)
-                Text_pvfo_d1_LostFocus();
-            else if (watched == Text_Pon_PWD)
+            if (!Leave_Box(watched, false) && watched == Text_Pon_PWD)
                 Text_Pon_PWD_LostFocus();
             --Leave_Depth;
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool frm_option::Leave_Box(QObject *box, bool forced)
+{
+    if (box == Text_RX_Freq)
+        Text_RX_Freq_LostFocus(forced);
+    else if (box == Text_Offset_Freq)
+        Text_Offset_Freq_LostFocus();
+    else if (box == Text_pvfo_d0)
+        Text_pvfo_d0_LostFocus();
+    else if (box == Text_pvfo_d1)
+        Text_pvfo_d1_LostFocus();
+    else
+        return false;
+    return true;
+}
+
+void frm_option::Image_Replaced()
+{
+    if (Loaded && !Closing && Fill_Depth == 0)
+        Load_Options();
+}
+
+void frm_option::Image_Changed_Elsewhere(QObject *source)
+{
+    if (source == this || !Loaded || Closing || Fill_Depth > 0 || Leave_Depth > 0)
+        return;
+    for (QLineEdit *e : {Text_RX_Freq, Text_Offset_Freq, Text_pvfo_d0, Text_pvfo_d1})
+        if (e->isModified())
+            return;   // being typed: it is taken when the box is left, or before a save or write
+    Load_Options();
+}
+
+void frm_option::Commit_Pending()
+{
+    // A value typed but not yet taken goes in as leaving its box would take it. One the box refuses
+    // has had its warning; the box then shows what the image holds, so it is not warned of again.
+    if (!Loaded || Closing || Fill_Depth > 0 || Leave_Depth > 0)
+        return;
+    ++Leave_Depth;
+    Committing = true;
+    bool refused = false;
+    for (QLineEdit *e : {Text_RX_Freq, Text_Offset_Freq, Text_pvfo_d0, Text_pvfo_d1}) {
+        if (!e->isModified())
+            continue;
+        Leave_Box(e, false);
+        refused = refused || e->isModified();
+    }
+    Committing = false;
+    if (refused)
+        Load_Options();
+    --Leave_Depth;
 }
 
 bool frm_option::event(QEvent *event)

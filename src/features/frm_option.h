@@ -74,6 +74,9 @@ private slots:
     void Command_Close_Click();
     void Command_Help_Click();
     void Subwindow_Activated(QMdiSubWindow *sub);
+    void Image_Replaced();
+    void Image_Changed_Elsewhere(QObject *source);
+    void Commit_Pending();
 
 private:
     explicit frm_option(QWidget *parent = nullptr);
@@ -90,8 +93,9 @@ private:
     bool Text_Pon_Msg_KeyPress(QKeyEvent *key);
     bool Text_Pon_PWD_KeyPress(QKeyEvent *key);
 
-    // Leave handlers of the boxes that check what was typed.
-    void Text_RX_Freq_LostFocus();
+    // Leave handlers of the boxes that check what was typed. They run when a box the user changed
+    // is left, and on Enter (forced: what the box shows is taken even when unchanged).
+    void Text_RX_Freq_LostFocus(bool forced = false);
     void Text_Offset_Freq_LostFocus();
     void Text_pvfo_d0_LostFocus();
     void Text_pvfo_d1_LostFocus();
@@ -110,6 +114,8 @@ private:
     bool Check_Tx();
     void Store_Offset(const QString &text);
     void Refocus(QLineEdit *box);
+    // Runs the leave handler of box (one of the four frequency boxes); true when it has one.
+    bool Leave_Box(QObject *box, bool forced);
 
     QGroupBox *Frame2;
     QGroupBox *Frame_VOX;
@@ -191,4 +197,5 @@ private:
     int Leave_Depth = 0;              // a leave handler is moving the focus back
     bool Loaded = false;
     bool Closing = false;
+    bool Committing = false;          // a save or write takes the pending edits: the focus stays put
 };

@@ -1,8 +1,8 @@
 #include "Form_save_chann.h"
 
-#include "channels/frm_chann.h"
 #include "chann_file.h"
 #include "core/globals.h"
+#include "core/image.h"
 #include "core/prompt.h"
 #include "ui/host.h"
 
@@ -33,8 +33,8 @@ void Form_save_chann::Form_Load()
     Label_Name->setText(tr("Save File:"));
     Command_enter->setText(tr("Confirm"));
     Command_Close->setText(tr("Cancel"));
-    // Before this window takes the focus from the grid: a name being typed there belongs in the file.
-    frm_chann::Commit_Pending_Name();
+    // Before this window takes the focus from the grid: what is being typed there belongs in the file.
+    Commit_Pending_Edits();
     Show_Dialog();
 }
 
@@ -45,6 +45,8 @@ void Form_save_chann::Command_enter_Click()
                      tr("Advice don't modify file suffix name of system default ！"));
     if (path.isEmpty())
         return;
+    // Typed into an editor while this dialog was open: it is on the screen, so it goes into the file.
+    Commit_Pending_Edits();
     // Overwrites without asking; the old file is replaced only once the new one is complete.
     const QString reason = Write_Chann_File(path);
     if (!reason.isEmpty()) {

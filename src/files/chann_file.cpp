@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -221,20 +222,20 @@ QString Read_Chann_File(QIODevice &in, const QString &name)
     const QString bad = Parse_Chann_File(in, name, values);
     if (!bad.isEmpty())
         return bad;
-    for (int i = 0; i < Chann_File_Values; ++i)
-        Radio_Data[i / Block_Bytes][i % Block_Bytes] = values[i];
+    Image_Data image;
+    std::copy(std::begin(values), std::end(values), image.begin());
+    Replace_Image(image);
     return QString();
 }
 
 QString Read_Chann_File(const QString &path)
 {
-    QByteArray image;
-    const QString bad = Load_Chann_File(path, image);
-    if (!bad.isEmpty())
-        return bad;
-    for (int i = 0; i < Chann_File_Values; ++i)
-        Radio_Data[i / Block_Bytes][i % Block_Bytes] = quint8(image.at(i));
-    return QString();
+    const QString name = QDir::toNativeSeparators(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QCoreApplication::translate("Chann_File", "The file %1 cannot be opened: %2")
+            .arg(name, file.errorString());
+    return Read_Chann_File(file, name);
 }
 
 QString Write_Chann_File(const QString &path)

@@ -22,8 +22,9 @@ QString Parse_Chann_File(QIODevice &in, const QString &name, quint8 (&values)[Ch
 // on success, else what went wrong; image is then unchanged.
 QString Load_Chann_File(const QString &path, QByteArray &image);
 
-// Reads the file at path and, only when all 4096 numbers are sound, replaces image blocks 0..255.
-// Returns an empty text on success, else what went wrong; the image is then exactly as it was.
+// Reads the file at path and, only when all 4096 numbers are sound, replaces image blocks 0..255
+// through Replace_Image (the band follows the file, open editors drop the old image). Returns an
+// empty text on success, else what went wrong; the image is then exactly as it was.
 QString Read_Chann_File(const QString &path);
 // The same from an open device; name is the file name the messages use.
 QString Read_Chann_File(QIODevice &in, const QString &name);

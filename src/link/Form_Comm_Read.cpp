@@ -114,10 +114,11 @@ void Form_Comm_Read::Transfer_Progress(int value, const QString &label)
 
 void Form_Comm_Read::Transfer_Completed()
 {
+    // The read replaces blocks 0..253 whole; the blocks past the read keep what they held.
     const QByteArray read = Transfer_->Memory();
-    for (int b = 0; b < Read_Blocks; ++b)
-        for (int i = 0; i < Block_Bytes; ++i)
-            Radio_Data[b][i] = Integer(quint8(read.at(b * Block_Bytes + i)));
+    Image_Data image = Current_Image();
+    std::copy(read.cbegin(), read.cend(), image.begin());
+    Replace_Image(image);
     // What the radio held is kept aside before anyone edits it; a backup that cannot be saved
     // costs the user nothing of the read, so it is only mentioned.
     const QString no_backup = Save_Backup(Image_Snapshot());

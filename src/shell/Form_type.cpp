@@ -113,12 +113,11 @@ void Form_type::Form_Load()
     Combo_type->setCurrentIndex(Model_Index == 1 ? 1 : 0);
 
     const int sel = Combo_type->currentIndex();
-    Band_Low = Band_Table[sel][0];
-    Band_High = Band_Table[sel][1];
     Model_Index = Integer(sel);
-    Set_Status(7, Band_Panel_Text());
+    Set_Band(Band_Table[sel][0], Band_Table[sel][1]);
 
-    // The image's own limits win over the model table, also when the dialog is cancelled.
+    // The image's own limits win over the model table, also when the dialog is cancelled; the band
+    // panel shows the band that is then in force.
     Recompute_Band();
     Label_band->setText(Band_Label(Model_Index, Band_Low, Band_High, true));
     const int other = 1 - Model_Index;
@@ -165,11 +164,9 @@ void Form_type::Check_SC_Click(bool checked)
 void Form_type::Command_enter_Click()
 {
     const int sel = qMax(0, Combo_type->currentIndex());
-    Band_Low = Band_Table[sel][0];
-    Band_High = Band_Table[sel][1];
     Model_Index = Integer(sel);
+    Set_Band(Band_Table[sel][0], Band_Table[sel][1]);
     Put_Range(int(Band_Low), int(Band_High));
-    Set_Status(7, Band_Panel_Text());
 
     // The frequency-mode receive frequency moves to the new band's lower limit + 0.625 MHz.
     Cov_Freq2Bcd(Num_Text(Band_Low) + QStringLiteral(".625"));
@@ -177,6 +174,7 @@ void Form_type::Command_enter_Click()
     Radio_Data[Vfo_Block][1] = Freq_Bcd[2];
     Radio_Data[Vfo_Block][2] = Freq_Bcd[1];
     Radio_Data[Vfo_Block][3] = Freq_Bcd[0];
+    Image_Changed(this);
     close();
 }
 

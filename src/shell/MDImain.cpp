@@ -232,6 +232,7 @@ void MDImain::Build_Toolbar()
     Toolbar1 = addToolBar(QString());
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     Toolbar1->setMovable(false);
+    Toolbar1->setContextMenuPolicy(Qt::PreventContextMenu);
     Toolbar1->setIconSize(QSize(32, 32));
     Toolbar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
     for (const Tool_Def &d : Tool_Table) {
@@ -481,6 +482,13 @@ void MDImain::Switch_Language(int flag)
     for (const auto &r : reload)
         if (*r.flag != 0)
             (this->*r.open)();
+}
+
+QMenu *MDImain::createPopupMenu()
+{
+    // The toolbar has no title, so its show/hide entry would be a blank line that hides it at a
+    // click; the program offers no way to bring it back.
+    return nullptr;
 }
 
 void MDImain::closeEvent(QCloseEvent *event)

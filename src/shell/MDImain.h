@@ -26,6 +26,9 @@ public:
     QAction *Menu_Item(const QString &name) const;
     QMdiArea *Client() const { return MDI_Area; }
 
+    // No context menu: the only entry Qt would offer hides the toolbar, and has no caption.
+    QMenu *createPopupMenu() override;
+
 public slots:
     void Toolbar1_ButtonClick(const QString &key);
     void Language_chn_Click();

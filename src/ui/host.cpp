@@ -110,9 +110,9 @@ QMdiSubWindow *Show_Child(QWidget *w, const QRect &frame)
     return sub;
 }
 
-QList<QWidget *> Open_Windows()
+QList<QPointer<QWidget>> Open_Windows()
 {
-    QList<QWidget *> out;
+    QList<QPointer<QWidget>> out;
     for (const QPointer<QWidget> &w : std::as_const(windows))
     {
         if (!w || w->property("closing").toBool())
@@ -127,6 +127,13 @@ QList<QWidget *> Open_Windows()
         out.append(w);
     }
     return out;
+}
+
+void Close_All()
+{
+    for (const QPointer<QWidget> &w : Open_Windows())
+        if (w)
+            Close_Now(w);
 }
 
 void Close_Now(QWidget *w)

@@ -27,20 +27,25 @@ int Twips(int twips);
 // nullptr when there is no main window.
 QMdiSubWindow *Show_Child(QWidget *w, const QRect &frame = QRect());
 
-// Windows shown through Show_Child that are still open.
-QList<QWidget *> Open_Windows();
+// Windows shown through Show_Child that are still open. Guarded: closing one window may close and
+// destroy another, and an entry of such a window then reads as null.
+QList<QPointer<QWidget>> Open_Windows();
 
-// The open (visible, not closing) window of class W, or nullptr.
-template<class W> W *Find()
+// The open (visible, not closing) window of class W, or null. The pointer is guarded: it becomes
+// null when the window is destroyed, so holding it across a close is safe.
+template<class W> QPointer<W> Find()
 {
-    for (QWidget *w : Open_Windows())
-        if (auto *hit = qobject_cast<W *>(w))
+    for (const QPointer<QWidget> &w : Open_Windows())
+        if (auto *hit = qobject_cast<W *>(w.data()))
             return hit;
     return nullptr;
 }
 
 // Closes w now (its close handlers run) and destroys it, with its subwindow, before returning.
 void Close_Now(QWidget *w);
+
+// Closes every open window now, each as Close_Now does, whichever of them closes others on its way.
+void Close_All();
 
 // Closes the open window of class W if there is one, so the caller can open a fresh instance.
 template<class W> void Close_Open()

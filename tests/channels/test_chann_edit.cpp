@@ -502,6 +502,13 @@ void Test_Chann_Edit::name_codes_without_character()
     Expect::Put_Name_Bytes(3, {12, 13, 50, 14, 15});
     QVERIFY(Open_On(3));
     QCOMPARE(C<QLineEdit>("Text_Name")->text(), QString("ABCD"));
+    // showing the name stores nothing; once the user edits it, it is stored as shown
+    QCOMPARE(Expect::Name_Bytes(3), (QList<int>{12, 13, 50, 14, 15}));
+    auto *name = C<QLineEdit>("Text_Name");
+    name->setFocus();
+    name->end(false);
+    QTest::keyClick(name, Qt::Key_Backspace);
+    QTest::keyClicks(name, "D");
     QCOMPARE(Expect::Name_Bytes(3), (QList<int>{12, 13, 14, 15, 0xFF}));
 }
 

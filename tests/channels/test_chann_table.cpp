@@ -621,7 +621,7 @@ void Test_Chann_Table::buttons()
 
     // Channel Edit opens the dialog on the cursor's row
     QTest::mouseClick(t.w->findChild<QPushButton *>("Command_Edit"), Qt::LeftButton);
-    auto *dialog = Host::Find<Form_Chann_Edit>();
+    Form_Chann_Edit *dialog = Host::Find<Form_Chann_Edit>();
     QVERIFY(dialog);
     QCOMPARE(Cur_Chann, Integer(64));
     QCOMPARE(dialog->findChild<QLineEdit *>("Text_CHN")->text(), QString("64"));
@@ -686,7 +686,7 @@ void Test_Chann_Table::main_window_entry_points()
     Host::Close_Open<frm_chann>();
     MDImain main;
     main.MDIForm_Load();   // start-up opens the table with the default image
-    auto *table = Host::Find<frm_chann>();
+    frm_chann *table = Host::Find<frm_chann>();
     QVERIFY(table);
     QVERIFY(qobject_cast<QMdiSubWindow *>(table->parentWidget()));
     auto *grid = table->findChild<QTableWidget *>("MSF_chann");
@@ -706,7 +706,7 @@ void Test_Chann_Table::main_window_entry_points()
     QVERIFY(Host::Find<frm_chann>());
 
     // as a child window it redraws when it comes back to the front
-    auto *table_now = Host::Find<frm_chann>();
+    frm_chann *table_now = Host::Find<frm_chann>();
     QMdiSubWindow *frame = qobject_cast<QMdiSubWindow *>(table_now->parentWidget());
     QTableWidget *g = table_now->findChild<QTableWidget *>("MSF_chann");
     QPushButton *edit = table_now->findChild<QPushButton *>("Command_Edit");
@@ -721,8 +721,9 @@ void Test_Chann_Table::main_window_entry_points()
     QCOMPARE(g->item(100, 1)->text(), QString("450.00000"));
     QCOMPARE(g->item(100, 3)->text(), QString("OFF"));
 
-    // closing the table closes the dialog with it
-    Host::Close_Now(table_now);
+    // closing the table with its button closes the dialog with it
+    QTest::mouseClick(table_now->findChild<QPushButton *>("Command_Close"), Qt::LeftButton);
+    QVERIFY(!Host::Find<frm_chann>());
     QVERIFY(!Host::Find<Form_Chann_Edit>());
 }
 

@@ -180,6 +180,7 @@ void Test_Form_Edit_Test::entries_data()
     QTest::newRow("100.5") << "100.5" << "100.5" << 135 << false;
     QTest::newRow("88.15 drops the second decimal") << "88.15" << "88.1" << 11 << false;
     QTest::newRow("87. with its point") << "87." << "87.0" << 0 << false;
+    QTest::newRow("100,5 with a decimal comma") << "100,5" << "100.5" << 135 << false;
     QTest::newRow("108.1") << "108.1" << "87" << 0 << true;
     QTest::newRow("86.9") << "86.9" << "87" << 0 << true;
     QTest::newRow("abc") << "abc" << "87" << 0 << true;

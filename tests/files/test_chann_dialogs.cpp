@@ -5,9 +5,13 @@
 #include "files/Form_open_chann.h"
 #include "files/Form_save_chann.h"
 #include "files/chann_file.h"
+#include "channels/frm_chann.h"
+#include "core/codecs.h"
+#include "core/models.h"
 #include "prompt_recorder.h"
 #include "shell/MDImain.h"
 #include "unprivileged.h"
+#include "ui/host.h"
 
 #include <QtTest>
 #include <QComboBox>
@@ -18,10 +22,13 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
 
 namespace {
@@ -55,6 +62,41 @@ void Edit_Image()
     Radio_Data[Option_Block][3] = 0x07;
 }
 
+// Clicks a cell of the channel table's grid, as a user does.
+void Click_Cell(int r, int c)
+{
+    frm_chann *table = Host::Find<frm_chann>();
+    QVERIFY(table);
+    auto *grid = table->findChild<QTableWidget *>("MSF_chann");
+    grid->scrollToItem(grid->item(r, c));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(r, c)).center());
+}
+
+QString Cell(int r, int c)
+{
+    frm_chann *table = Host::Find<frm_chann>();
+    return table ? table->findChild<QTableWidget *>("MSF_chann")->item(r, c)->text() : QString();
+}
+
+// Channel n as the table shows it, from 10 Hz steps: simplex, tones off, high power, wide.
+void Put_Channel(int n, long long steps)
+{
+    QString text = QString::number(steps / 100000) + "." + QString::number(steps % 100000).rightJustified(5, '0');
+    Put_Freq(text, n, 0);
+    const int rest[12] = {0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0x02, 0x20, 0xFF, 0xFF};
+    for (int i = 0; i < 12; ++i)
+        Radio_Data[n][4 + i] = Integer(rest[i]);
+}
+
+QList<int> File_Values(const QString &path, int from, int count)
+{
+    QFile f(path);
+    quint8 values[Chann_File_Values];
+    if (!f.open(QIODevice::ReadOnly) || !Parse_Chann_File(f, path, values).isEmpty())
+        return {};
+    return QList<int>(values + from, values + from + count);
+}
+
 } // namespace
 
 class Test_Chann_Dialogs : public QObject
@@ -85,6 +127,12 @@ private slots:
     void open_unreadable_file();
     void cancel_and_escape();
     void chinese_messages();
+
+    // the image the user sees is the image in force, and what is typed is what is saved
+    void open_replaces_what_editors_show_data();
+    void open_replaces_what_editors_show();
+    void save_takes_pending_edits_data();
+    void save_takes_pending_edits();
 
 private:
     enum Kind { Open_Kind, Save_Kind };
@@ -658,6 +706,142 @@ void Test_Chann_Dialogs::chinese_messages()
                                         "文件 " + tmp->filePath("bad.chann") + " 的第 2 行是 300，不是 0 到 255 之间的整数。\n"
                                         "未调入任何数据，信道参数保持原样。",
                                         "信道参数从文件调入成功 ！"}));
+}
+
+void Test_Chann_Dialogs::open_replaces_what_editors_show_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("band");     // the band panel afterwards
+    QTest::addColumn<QString>("state");    // the state panel afterwards
+    QTest::addColumn<QString>("rx");       // channel 5 in the table afterwards
+
+    QTest::newRow("UHF file") << "uhf" << " 400-- 470 MHZ" << "" << "440.00000";
+    QTest::newRow("VHF file") << "vhf" << " 136-- 174 MHZ" << "" << "146.50000";
+    QTest::newRow("erased radio, all 0xFF") << "erased" << " 400-- 470 MHZ"
+                                            << "No valid band in the loaded data: the band stays 400-470 MHZ" << "";
+}
+
+void Test_Chann_Dialogs::open_replaces_what_editors_show()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, band);
+    QFETCH(QString, state);
+    QFETCH(QString, rx);
+
+    // the file: channel 5 renamed and moved, the band of its model
+    const QByteArray start = Image_Bytes();
+    if (file == "erased") {
+        for (int b = 0; b < 256; ++b)
+            for (int i = 0; i < 16; ++i)
+                Radio_Data[b][i] = 0xFF;
+    } else {
+        Put_Channel(5, file == "vhf" ? 14650000 : 44000000);
+        Put_Range(file == "vhf" ? 136 : 400, file == "vhf" ? 174 : 470);
+        for (int k = 0; k < 5; ++k)
+            Set_Name_Byte(20 + k, k < 3 ? 35 + k : 0xFF);   // XYZ
+    }
+    const QString path = tmp->filePath("other.chann");
+    QCOMPARE(Write_Chann_File(path), QString());
+    std::memcpy(Radio_Data, start.constData(), sizeof Radio_Data);
+
+    // on screen: channel 5 at 445.5 named ABC, the user looking at its receive frequency and name
+    Put_Channel(5, 44550000);
+    for (int k = 0; k < 5; ++k)
+        Set_Name_Byte(20 + k, k < 3 ? 12 + k : 0xFF);
+    w->Menu_Item("Channel_edit")->trigger();
+    Click_Cell(5, 7);
+    Click_Cell(5, 1);
+    QCOMPARE(Cell(5, 1), QString("445.50000"));
+
+    w->Menu_Item("File_Open")->trigger();
+    QWidget *d = Find_Dialog(Open_Kind);
+    QVERIFY(d);
+    Go_To(d, tmp->path());
+    Type_Name(d, "other.chann");
+    Confirm(d);
+    QCOMPARE(rec->texts(), QStringList({"Succeed fold the channel parameter from file."}));
+    const QByteArray loaded = Image_Bytes();
+
+    // one click elsewhere in the table stores nothing of what it showed before
+    Click_Cell(9, 0);
+    QCOMPARE(rec->texts().size(), 1);
+    QVERIFY(Image_Bytes() == loaded);
+    QCOMPARE(Cell(5, 1), rx);
+    QCOMPARE(w->Panel(7)->text(), band);
+    QCOMPARE(w->Panel(2)->text(), state);
+    QCOMPARE(Band_Low, Val(band));
+}
+
+void Test_Chann_Dialogs::save_takes_pending_edits_data()
+{
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("scrolled");
+    QTest::addColumn<bool>("late");        // typed while the save dialog is already open
+    QTest::addColumn<QStringList>("warnings");
+    QTest::addColumn<QList<int>>("bytes");  // channel 3's bytes 0..7 in the file, or its name bytes
+
+    const auto freq = [](long long rx, long long off) {
+        QList<int> out;
+        for (long long v : {rx, off})
+            for (int i = 0; i < 4; ++i) {
+                const int lo = int(v % 10), hi = int(v / 10 % 10);
+                v /= 100;
+                out.append(hi * 16 + lo);
+            }
+        return out;
+    };
+    QTest::newRow("receive, editor open") << 1 << "447.5" << false << false << QStringList{}
+                                          << freq(44750000, 150000);
+    QTest::newRow("transmit, scrolled out of view") << 2 << "449" << true << false << QStringList{}
+                                                    << freq(44600000, 300000);
+    QTest::newRow("receive out of band") << 1 << "480" << false << false
+                                         << QStringList{"Over the range of receive frequency ."}
+                                         << freq(40000000, 4600000);
+    QTest::newRow("name, scrolled out of view") << 7 << "rpt" << true << false << QStringList{}
+                                                << QList<int>{29, 27, 31, 0xFF, 0xFF};
+    QTest::newRow("receive typed with the dialog open") << 1 << "441" << false << true << QStringList{}
+                                                        << freq(44100000, 500000);
+}
+
+void Test_Chann_Dialogs::save_takes_pending_edits()
+{
+    QFETCH(int, col);
+    QFETCH(QString, typed);
+    QFETCH(bool, scrolled);
+    QFETCH(bool, late);
+    QFETCH(QStringList, warnings);
+    QFETCH(QList<int>, bytes);
+    Put_Channel(3, 44600000);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    w->Menu_Item("Channel_edit")->trigger();
+    frm_chann *table = Host::Find<frm_chann>();
+    auto *grid = table->findChild<QTableWidget *>("MSF_chann");
+
+    QWidget *d = nullptr;
+    if (late) {
+        w->Menu_Item("File_save")->trigger();
+        d = Find_Dialog(Save_Kind);
+        w->Client()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(table->parentWidget()));
+    }
+    Click_Cell(3, col);
+    QTest::keyClicks(QApplication::focusWidget(), typed);
+    if (scrolled) {
+        grid->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        QApplication::processEvents();
+    }
+    if (!late) {
+        w->Menu_Item("File_save")->trigger();
+        d = Find_Dialog(Save_Kind);
+    }
+    QVERIFY(d);
+    Go_To(d, tmp->path());
+    Type_Name(d, "typed.chann");
+    Confirm(d);
+    QCOMPARE(rec->texts(), warnings + QStringList{"Complete storing channel parameter."});
+    const QString path = tmp->filePath("typed.chann");
+    QCOMPARE(File_Values(path, col == 7 ? Name_Block * 16 + 10 : 3 * 16, col == 7 ? 5 : 8), bytes);
 }
 
 QTEST_MAIN(Test_Chann_Dialogs)

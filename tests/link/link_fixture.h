@@ -133,8 +133,7 @@ public:
     }
     ~Radio_Fixture()
     {
-        for (QWidget *w : Host::Open_Windows())
-            Host::Close_Now(w);
+        Host::Close_All();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         radio->stop();
         qunsetenv("RADIOPROG_COM1");

@@ -1,5 +1,9 @@
 // Reading the radio through the read dialog, against the simulated radio on a pseudo-terminal.
+#include "channels/frm_chann.h"
+#include "core/models.h"
 #include "link/Form_Comm_Read.h"
+
+#include <QTableWidget>
 #include "link_fixture.h"
 
 using namespace link_test;
@@ -17,6 +21,7 @@ private slots:
     void busy_refusals();
     void closing_mid_transfer_keeps_image();
     void chinese_texts();
+    void read_replaces_what_editors_show();
 
 private:
     QWidget *Open_Read();
@@ -200,6 +205,45 @@ void Test_Comm_Read::chinese_texts()
     QCOMPARE(log.steps.first().label, QString("正在读取 2 数据块"));
     QCOMPARE(log.steps.at(252).label, QString("正在读取 254 数据块"));
     QCOMPARE(log.steps.last().label, QString("数据读出正常 ！"));
+}
+
+void Test_Comm_Read::read_replaces_what_editors_show()
+{
+    // the radio holds channel 1 at 146.5 MHz and the VHF range
+    radiosim::Memory mem{};
+    mem.fill(0xFF);
+    const std::uint8_t chann[16] = {0x00, 0x00, 0x65, 0x14, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0x02, 0x20, 0xFF, 0xFF};
+    std::copy(std::begin(chann), std::end(chann), mem.begin() + 16);
+    const std::uint8_t range[4] = {0x60, 0x13, 0x40, 0x17};
+    std::copy(std::begin(range), std::end(range), mem.begin() + 153 * 16);
+    fx->radio->set_memory(mem);
+
+    // the table shows channel 1 at 445.5, the user looking at that cell
+    const std::uint8_t old[16] = {0x00, 0x00, 0x55, 0x44, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0x02, 0x20, 0xFF, 0xFF};
+    for (int i = 0; i < 16; ++i)
+        Radio_Data[1][i] = old[i];
+    QPointer<frm_chann> table = frm_chann::Open();
+    auto *grid = table->findChild<QTableWidget *>("MSF_chann");
+    const auto click = [grid](int r, int c) {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(r, c)).center());
+    };
+    click(1, 1);
+    QCOMPARE(grid->item(1, 1)->text(), QString("445.50000"));
+
+    Open_Read();
+    Click("Command_read");
+    LINK_WAIT(fx->prompts.texts().size() == 1, 15000);
+
+    // one click elsewhere in the table stores nothing of the old image
+    table->activateWindow();
+    click(2, 0);
+    QCOMPARE(Radio_Data[1][2], Integer(0x65));
+    QCOMPARE(Radio_Data[1][3], Integer(0x14));
+    QCOMPARE(grid->item(1, 1)->text(), QString("146.50000"));
+    QCOMPARE(fx->prompts.texts().size(), 1);
+    // and the band is the radio's
+    QCOMPARE(Band_Low, 136.0);
+    QCOMPARE(Band_High, 174.0);
 }
 
 QTEST_MAIN(Test_Comm_Read)

@@ -51,7 +51,7 @@ void Test_End_To_End::read_edit_write()
 
     // the channel table shows what was read when it comes to the front
     w.Menu_Item("Channel_edit")->trigger();
-    auto *table = Host::Find<frm_chann>();
+    frm_chann *table = Host::Find<frm_chann>();
     QVERIFY(table);
     auto *grid = table->findChild<QTableWidget *>("MSF_chann");
     QCOMPARE(grid->item(1, 1)->text(), QString("446.00625"));

@@ -3,6 +3,7 @@
 #include "core/codecs.h"
 #include "core/globals.h"
 #include "core/image.h"
+#include "core/models.h"
 #include "features/frm_option.h"
 #include "prompt_recorder.h"
 #include "shell/MDImain.h"
@@ -21,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
+#include <QContextMenuEvent>
 
 class Test_MainWindow : public QObject
 {
@@ -45,6 +47,8 @@ private slots:
     void commands_open_their_windows();
     void save_takes_pending_name();
     void language_switch_reopens_windows();
+    void band_panel_shows_band_in_force();
+    void toolbar_cannot_be_hidden();
 
 private:
     MDImain *w = nullptr;
@@ -344,7 +348,7 @@ void Test_MainWindow::commands_open_their_windows()
 
 void Test_MainWindow::save_takes_pending_name()
 {
-    auto *table = Host::Find<frm_chann>();
+    frm_chann *table = Host::Find<frm_chann>();
     QVERIFY(table);
     auto *grid = table->findChild<QTableWidget *>("MSF_chann");
     const auto click = [grid](int r, int c) {
@@ -399,6 +403,57 @@ void Test_MainWindow::language_switch_reopens_windows()
     w->Language_eng_Click();
     QCOMPARE(Host::Find<frm_option>()->windowTitle(), QString("Optional Features"));
     QCOMPARE(w->Client()->subWindowList().size(), 2);
+}
+
+void Test_MainWindow::band_panel_shows_band_in_force()
+{
+    // an image that brought the VHF range while the UHF model is chosen: the model dialog takes the
+    // image's limits on opening, cancelled or not, and the panel says so
+    Put_Range(136, 174);
+    w->Menu_Item("proc_type")->trigger();
+    QCOMPARE(Band_Low, 136.0);
+    QCOMPARE(w->Panel(7)->text(), QString(" 136-- 174 MHZ"));
+    QTest::mouseClick(w->findChild<QPushButton *>("Command_Cancel"), Qt::LeftButton);
+    QCOMPARE(w->Panel(7)->text(), QString(" 136-- 174 MHZ"));
+    QCOMPARE(Band_High, 174.0);
+
+    // the working-range editor: the limit typed is the band, and the panel shows it
+    w->Menu_Item("Optional_edit")->trigger();
+    frm_option *option = Host::Find<frm_option>();
+    QVERIFY(option);
+    auto *to = option->findChild<QLineEdit *>("Text_pvfo_d1");
+    to->setFocus(Qt::MouseFocusReason);
+    to->selectAll();
+    QTest::keyClicks(to, "165");
+    QTest::mouseClick(option->findChild<QPushButton *>("Command_Help"), Qt::LeftButton);
+    QCOMPARE(Band_High, 165.0);
+    QCOMPARE(w->Panel(7)->text(), QString(" 136-- 165 MHZ"));
+    rec->clear();   // the new range leaves out the frequency mode: its warning is not this test's
+}
+
+void Test_MainWindow::toolbar_cannot_be_hidden()
+{
+    auto *bar = w->findChild<QToolBar *>("Toolbar1");
+    QVERIFY(bar);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const QPoint at = bar->geometry().center();
+    QContextMenuEvent right(QContextMenuEvent::Mouse, bar->mapFrom(w, at), w->mapToGlobal(at));
+    QApplication::sendEvent(bar, &right);
+    QContextMenuEvent right_on_window(QContextMenuEvent::Mouse, at, w->mapToGlobal(at));
+    QApplication::sendEvent(w, &right_on_window);
+    QApplication::processEvents();
+    // no menu at all, so no blank entry that hides the toolbar
+    QWidget *popup = QApplication::activePopupWidget();
+    if (auto *menu = qobject_cast<QMenu *>(popup)) {
+        for (QAction *a : menu->actions())
+            QVERIFY2(!a->text().trimmed().isEmpty(), "a menu entry without a caption");
+        menu->close();
+    }
+    QVERIFY(!popup);
+    QMenu *offered = w->createPopupMenu();
+    QVERIFY(!offered);
+    delete offered;
+    QVERIFY(bar->isVisible());
 }
 
 QTEST_MAIN(Test_MainWindow)

@@ -1,0 +1,100 @@
+#include "edit_guards.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QWheelEvent>
+
+namespace {
+
+class Wheel_Guard : public QObject
+{
+public:
+    explicit Wheel_Guard(QComboBox *list)
+        : QObject(list), list(list)
+    {
+        list->setFocusPolicy(Qt::StrongFocus);
+        list->installEventFilter(this);
+        if (list->lineEdit())
+            list->lineEdit()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            clicked = true;
+            break;
+        case QEvent::FocusOut: {
+            // Only the focus moving on to another control ends it: the list's own popup, or another
+            // window for a moment, leave the list the user's.
+            const Qt::FocusReason why = static_cast<QFocusEvent *>(event)->reason();
+            const QWidget *to = QApplication::focusWidget();
+            const bool own_popup = to && to->window() == list->view()->window();
+            if (watched == list && !own_popup && why != Qt::PopupFocusReason && why != Qt::ActiveWindowFocusReason)
+                clicked = false;
+            break;
+        }
+        case QEvent::Wheel:
+            if (watched != list)
+                return false;   // the text part passes the wheel on to the list, which decides here
+            if (clicked && list->hasFocus())
+                return false;
+            Pass_On(static_cast<QWheelEvent *>(event));
+            return true;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    // Hands the wheel to the widgets beneath the list, nearest first, as Qt does with a wheel event
+    // that a widget leaves alone.
+    void Pass_On(QWheelEvent *e)
+    {
+        e->ignore();
+        for (QWidget *w = list->parentWidget(); w; w = w->parentWidget()) {
+            QWheelEvent copy(w->mapFromGlobal(e->globalPosition()), e->globalPosition(), e->pixelDelta(),
+                             e->angleDelta(), e->buttons(), e->modifiers(), e->phase(), e->inverted(),
+                             e->source());
+            QApplication::sendEvent(w, &copy);
+            if (copy.isAccepted()) {
+                e->accept();
+                return;
+            }
+            if (w->isWindow())
+                return;
+        }
+    }
+
+    QPointer<QComboBox> list;
+    bool clicked = false;
+};
+
+} // namespace
+
+void Wheel_Needs_Click(QComboBox *list)
+{
+    if (list)
+        new Wheel_Guard(list);
+}
+
+void Decimal_Comma(QLineEdit *box, std::function<bool()> when)
+{
+    QObject::connect(box, &QLineEdit::textEdited, box, [box, when](const QString &text) {
+        if (!text.contains(QLatin1Char(',')) || (when && !when()))
+            return;
+        const int at = box->cursorPosition();
+        QString fixed = text;
+        fixed.replace(QLatin1Char(','), QLatin1Char('.'));
+        box->setText(fixed);
+        box->setCursorPosition(at);
+        box->setModified(true);   // setText() forgets that the user typed it
+    });
+}
