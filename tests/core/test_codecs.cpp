@@ -235,7 +235,8 @@ void Test_Codecs::range_gate_follows_encoder_data()
     // read as inside the band, but the encoder's rounding stores the upper limit
     QTest::newRow("rounds up to the limit") << "469.9999999999" << false << "470.00000";
     QTest::newRow("upper limit") << "470" << false << "470.00000";
-    QTest::newRow("rounds up into the band") << "399.9999999999" << false << "400.00000";
+    // the gate judges what is stored: a hair below the band that stores its lower limit is taken
+    QTest::newRow("rounds up into the band") << "399.9999999999" << true << "400.00000";
 }
 
 void Test_Codecs::range_gate_follows_encoder()
