@@ -75,6 +75,7 @@ struct Cli_Jobs::Job
     bool quiet_link = false;   // polling for the next radio: its silence is no news
     bool waiting = false;      // between radios, nothing half done
     int written = 0;           // radios written with --repeat
+    int power_level = -1;      // power: the level last sent (0 low, 1 mid, 2 high)
     QString Prefix() const { return port.label + QStringLiteral(": "); }
 };
 
@@ -333,8 +334,7 @@ void Cli_Jobs::Start_Power(Job *job)
     connect(t, &Link_Transfer::Failed, this, [this, job](Link_Failure why) { Finish(job, Exit_For(why)); });
     // The first acknowledge answers the frame that hands the radio back its own values, as the
     // power dialog does; the new values follow one level at a time, each acknowledged.
-    auto *level = new int(-1);
-    connect(t, &QObject::destroyed, this, [level] { delete level; });
+    int *level = &job->power_level;
     connect(t, &Power_Transfer::Acknowledged, this, [this, job, t, setting, show, level] {
         if (!setting) {
             t->End();

@@ -289,7 +289,9 @@ void Test_Adjust_Txp::slider_without_link_sends_nothing()
     QCOMPARE(Radio_Data[240][3], Integer(1));
     QCOMPARE(Control<QLabel>(d, "Label_M")->text(), QString("77"));
     LINK_WAIT(d.isNull(), 1000);
-    // Only the enter-programming frame and, as the watchdog closed the open port, the end byte.
+    // Only the enter-programming frame and, as the watchdog closed the open port, the end byte
+    // (which may still be on its way to the radio when the dialog has gone).
+    LINK_WAIT(fx->radio->received().size() >= 9, 1000);
     const Bytes all = fx->radio->received();
     QCOMPARE(Hex(all), QByteArray("50 52 4f 47 52 41 4d 02 62"));
 }
