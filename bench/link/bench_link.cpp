@@ -171,7 +171,7 @@ struct Block_Split
     std::vector<double> program;   // of that: the next frame later than the send interval allows
     std::vector<double> radio;     // of that: the answer later than the wire allows
     qint64 first_arrived = 0;      // the enter-programming frame reached the radio
-    qint64 last_answered = 0;      // the last answer (read) or the end byte (write) left/arrived
+    qint64 last_answered = 0;      // the answer to the last block left the radio
 };
 
 // Each block from one frame's arrival to the next one's: blocks 0..n-2 (the last has no successor).
@@ -187,11 +187,9 @@ Block_Split Split(const std::vector<radiosim::Frame_Time> &times, bool write)
             blocks.clear();
         } else if (t.kind == kind) {
             blocks.push_back(t);
-        } else if (t.kind == 'E') {
-            s.last_answered = t.arrived;
         }
     }
-    if (!write && !blocks.empty())
+    if (!blocks.empty())
         s.last_answered = blocks.back().answered;
     for (std::size_t k = 0; k + 1 < blocks.size(); ++k) {
         const radiosim::Frame_Time &a = blocks[k];
@@ -226,6 +224,10 @@ void Report(const QString &what, double ms, double floor_ms, const std::vector<r
     double sum = 0;
     for (double v : s.beyond)
         sum += v;
+    // What every block pays is a steady overhead; what is left of the sum came in a few long waits.
+    const double steady = Percentile(s.beyond, 0.5) * double(s.beyond.size());
+    std::printf("%-14s   steady (median x blocks) %6.1f ms = %.2f%% of the floor; in longer waits %6.1f ms\n",
+                "", steady, 100.0 * steady / floor_ms, sum - steady);
     // Before the enter-programming frame reached the radio (start-up, port, its 15 ms) and after the
     // last answer (saving, closing, exiting): what the blocks do not explain.
     const double before = (s.first_arrived - started_ns) / 1e6 - Link_Times.send;
