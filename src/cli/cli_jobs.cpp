@@ -114,15 +114,12 @@ int Cli_Jobs::Run(const QList<Cli_Port> &ports)
         Start(job);
     }
     if (running_ > 0) {
+        // The last job to end stops the loop (Finish), so the command returns the moment its
+        // transfers are done.
         QEventLoop loop;
-        connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
-        QTimer check;
-        connect(&check, &QTimer::timeout, &loop, [&] {
-            if (running_ == 0)
-                loop.quit();
-        });
-        check.start(20);
+        loop_ = &loop;
         loop.exec();
+        loop_ = nullptr;
     }
     for (Job *job : std::as_const(jobs_)) {
         delete job->progress;
@@ -141,7 +138,8 @@ void Cli_Jobs::Finish(Job *job, int code, const QString &result)
     if (!result.isEmpty())
         Out(result);
     worst_ = Worst_Exit(worst_, code);
-    --running_;
+    if (--running_ == 0 && loop_)
+        loop_->quit();
 }
 
 void Cli_Jobs::Start(Job *job)

@@ -10,6 +10,7 @@
 #include <QString>
 
 class Link_Transfer;
+class QEventLoop;
 class Cli_Interrupt;
 
 struct Cli_Settings
@@ -53,6 +54,7 @@ private:
     Cli_Settings settings_;
     QList<Job *> jobs_;
     int running_ = 0;
+    QEventLoop *loop_ = nullptr;   // runs while jobs do
     int worst_ = 0;
     bool several_ = false;
 };

@@ -19,6 +19,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
+#ifdef Q_OS_LINUX
+#include <sys/prctl.h>
+#endif
 
 Link_Timing Link_Times;
 
@@ -89,6 +92,12 @@ Link_Engine::Link_Engine(QObject *parent)
     connect(Timer1, &QTimer::timeout, this, &Link_Engine::Timer1_Timer);
     connect(Timer2, &QTimer::timeout, this, &Link_Engine::Timer2_Timer);
     connect(Timer3, &QTimer::timeout, this, &Link_Engine::Timer3_Timer);
+#ifdef Q_OS_LINUX
+    // The rest of each send interval is slept to the microsecond (Timer1_Timer), but Linux lets a
+    // sleep run up to 50 us long by default, which every frame of a transfer would pay. The slack
+    // belongs to the thread, the one this engine runs on.
+    ::prctl(PR_SET_TIMERSLACK, 1UL, 0, 0, 0);
+#endif
 }
 
 Link_Engine::~Link_Engine()

@@ -70,14 +70,17 @@ void Write_Transfer::Next_Step()
 {
     Link_Engine *L = Link_;
     if (L->Block_No < L->Block_End) {
-        emit Blocks(L->Block_No, L->Block_End);
-        emit Progress(L->Block_No * 100 / L->Block_End,
-                      QCoreApplication::translate("Form_Comm_Write", "Writing  %1  Data Block")
-                          .arg(L->Block_No - 1));
+        // The send interval runs from the moment the frame is ready, so the frame goes first and
+        // the progress (texts, a window's redraw) is reported while it waits, not before.
+        const int acknowledged = L->Block_No;
         Load_Block(0, L->Block_No);
         L->Tx_Len = 20;
         L->Block_No = Integer(L->Block_No + 1);
         L->Send_Frame();
+        emit Blocks(acknowledged, L->Block_End);
+        emit Progress(acknowledged * 100 / L->Block_End,
+                      QCoreApplication::translate("Form_Comm_Write", "Writing  %1  Data Block")
+                          .arg(acknowledged - 1));
         return;
     }
 

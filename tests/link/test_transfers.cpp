@@ -26,6 +26,7 @@ private slots:
     void power_shows_and_sets();
     void failure_kinds_data();
     void failure_kinds();
+    void radio_notes_each_frame();
 
 private:
     std::unique_ptr<Radio_Fixture> fx;
@@ -171,6 +172,37 @@ void Test_Transfers::failure_kinds()
     QVERIFY(!t.Engine()->Port_Open());
     // The message went where messages go; it named what failed.
     QCOMPARE(fx->prompts.texts().size(), 1);
+}
+
+
+// The link benchmark splits each block's time between the program and the radio from these notes.
+void Test_Transfers::radio_notes_each_frame()
+{
+    fx->radio->set_record_times(true);
+    QVERIFY(Prepare_Write());
+    Write_Transfer t;
+    t.Set_Device(QString::fromStdString(fx->radio->path()));
+    QSignalSpy done(&t, &Write_Transfer::Completed);
+    QVERIFY(t.Start(Image_Snapshot()));
+    LINK_WAIT(done.size() == 1, 15000);
+    LINK_WAIT(fx->radio->end_write_count() == 1, 1000);
+
+    const std::vector<radiosim::Frame_Time> times = fx->radio->frame_times();
+    QCOMPARE(int(times.size()), 1 + Write_Blocks + 1);
+    QCOMPARE(times.front().kind, 'P');
+    QCOMPARE(times.back().kind, 'E');
+    QCOMPARE(times.back().answered, std::int64_t(0));   // the end byte is not answered
+    for (int b = 0; b <= Write_Blocks; ++b) {
+        const radiosim::Frame_Time &f = times[std::size_t(b)];
+        if (b > 0) {
+            QCOMPARE(f.kind, 'W');
+            QCOMPARE(f.address, (b - 1) * 16);
+            // No frame leaves before the send interval after the answer to the one before.
+            QVERIFY(f.arrived - times[std::size_t(b - 1)].answered >= std::int64_t(Link_Times.send) * 1000000);
+        }
+        QVERIFY(f.answer_due >= f.arrived);
+        QVERIFY(f.answered >= f.answer_due);
+    }
 }
 
 QTEST_MAIN(Test_Transfers)

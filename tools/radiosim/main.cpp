@@ -1,19 +1,23 @@
 // radiosim: a simulated radio on a pseudo-terminal, for using the programmer without a cable.
 //
-//   radiosim [--file radio.chann] [--pace] [--delay MS] [--silent] [--wrong-ident]
+//   radiosim [--file radio.chann] [--pace] [--delay MS] [--silent] [--wrong-ident] [--timing FILE]
 //
 // Prints the pseudo-terminal's path and the line RADIOPROG_COM1=<path> that attaches it to the
 // programmer as COM1, then answers until it is killed. With --file the radio's memory is loaded from
 // that channel file (when it exists) and saved to it after every completed write or power adjustment.
+// With --timing it notes when each frame arrived and when its answer went back, and writes them to
+// FILE when it is stopped (the link benchmark splits each block's time between the two sides).
 #include "radiosim.h"
 
 #include "core/codecs.h"
 #include "core/globals.h"
 #include "core/image.h"
 
+#include <cinttypes>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cerrno>
 #include <cstring>
 #include <string>
 #include <sys/stat.h>
@@ -58,7 +62,20 @@ void Usage()
 {
     std::fprintf(stderr,
                  "usage: radiosim [--file radio.chann] [--pace] [--delay MS] [--silent] "
-                 "[--wrong-ident]\n");
+                 "[--wrong-ident] [--timing FILE]\n");
+}
+
+// One line a frame: kind, address, then the steady-clock nanoseconds of its arrival, of when its
+// answer was due through and of when the answer was sent (0 when there was none).
+bool Save_Timing(const std::string &path, const std::vector<radiosim::Frame_Time> &times)
+{
+    std::FILE *f = std::fopen(path.c_str(), "w");
+    if (!f)
+        return false;
+    for (const radiosim::Frame_Time &t : times)
+        std::fprintf(f, "%c %d %" PRId64 " %" PRId64 " %" PRId64 "\n", t.kind, t.address, t.arrived,
+                     t.answer_due, t.answered);
+    return std::fclose(f) == 0;
 }
 
 } // namespace
@@ -74,6 +91,7 @@ int main(int argc, char **argv)
     pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
 
     std::string file;
+    std::string timing;
     radiosim::Faults faults;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -87,6 +105,8 @@ int main(int argc, char **argv)
             faults.silent = true;
         else if (a == "--wrong-ident")
             faults.wrong_ident = true;
+        else if (a == "--timing" && i + 1 < argc)
+            timing = argv[++i];
         else {
             Usage();
             return a == "--help" || a == "-h" ? 0 : 2;
@@ -106,6 +126,7 @@ int main(int argc, char **argv)
     radiosim::Radio radio;
     radio.set_memory(memory);
     radio.set_faults(faults);
+    radio.set_record_times(!timing.empty());
     if (!file.empty())
         radio.set_on_end([file](const radiosim::Memory &m) {
             std::string error;
@@ -125,6 +146,10 @@ int main(int argc, char **argv)
     int sig = 0;
     sigwait(&stop_signals, &sig);
     radio.stop();
+    if (!timing.empty() && !Save_Timing(timing, radio.frame_times())) {
+        std::fprintf(stderr, "radiosim: %s: %s\n", timing.c_str(), std::strerror(errno));
+        return 1;
+    }
     if (!file.empty() && !radiosim::save_channel_file(file, radio.memory(), &error)) {
         std::fprintf(stderr, "radiosim: %s\n", error.c_str());
         return 1;

@@ -40,7 +40,14 @@ struct Timed
 {
     std::uint8_t byte;
     Clock::time_point due;
+    Clock::time_point read_at{};   // input: when it was read from the cable
+    int record = -1;                // output: the last byte of the answer to this Frame_Time
 };
+
+std::int64_t Ns(Clock::time_point t)
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count();
+}
 
 void Set_Error(std::string *error, const std::string &text)
 {
@@ -73,6 +80,9 @@ struct Radio::State
     int end_adjusts = 0;
     int closes = 0;
     std::function<void(const Memory &)> on_end;
+    bool record_times = false;
+    std::vector<Frame_Time> times;
+    Clock::time_point frame_read_at{};   // when the byte being parsed was read from the cable
 
     int master = -1;
     int slave = -1;
@@ -97,7 +107,9 @@ struct Radio::State
     void Wake();
     void Close_Fds();
     void Program_Closed();
-    void Take(std::uint8_t b, Clock::time_point t);
+    void Take(const Timed &in);
+    void Note(char kind, int address);
+    void Mark_Answer();
     void Parse(Clock::time_point t);
     void Send(const std::vector<std::uint8_t> &bytes, Clock::time_point t);
     void Identify(Clock::time_point t);
@@ -299,6 +311,18 @@ void Radio::clear_log()
     d->closes = 0;
 }
 
+void Radio::set_record_times(bool on)
+{
+    std::lock_guard<std::mutex> lock(d->mu);
+    d->record_times = on;
+}
+
+std::vector<Frame_Time> Radio::frame_times() const
+{
+    std::lock_guard<std::mutex> lock(d->mu);
+    return d->times;
+}
+
 void Radio::set_on_end(std::function<void(const Memory &)> callback)
 {
     std::lock_guard<std::mutex> lock(d->mu);
@@ -398,7 +422,7 @@ void Radio::State::Loop()
                           + std::chrono::microseconds(static_cast<long>(Byte_Time_Us));
                     last_in = due;
                 }
-                in_q.push_back({buf[i], due});
+                in_q.push_back({buf[i], due, now});
             }
         }
 
@@ -407,7 +431,7 @@ void Radio::State::Loop()
             const Timed in = in_q.front();
             in_q.pop_front();
             ++consumed;
-            Take(in.byte, in.due);
+            Take(in);
         }
         Flush_Output(Clock::now());
     }
@@ -429,8 +453,11 @@ void Radio::State::Program_Closed()
     frame.clear();
 }
 
-void Radio::State::Take(std::uint8_t b, Clock::time_point t)
+void Radio::State::Take(const Timed &in)
 {
+    const std::uint8_t b = in.byte;
+    const Clock::time_point t = in.due;
+    frame_read_at = in.read_at;
     if (!frame.empty() && t - last_byte > Frame_Gap)
         frame.clear();
     last_byte = t;
@@ -450,6 +477,7 @@ void Radio::State::Parse(Clock::time_point t)
             if (frame.size() == sizeof Program_Frame
                 && std::equal(frame.begin(), frame.end(), Program_Frame)) {
                 frame.clear();
+                Note('P', 0);
                 Identify(t);
             }
             return;
@@ -478,27 +506,33 @@ void Radio::State::Parse(Clock::time_point t)
         case Ack:
             break;
         case 'R':
-            if (frame[3] == 0x10)
+            if (frame[3] == 0x10) {
+                Note('R', address);
                 Read_Request(address, t);
+            }
             else
                 taken = false;
             break;
         case 'W':
         case 'g':
-            if (frame[3] == 0x10)
+            if (frame[3] == 0x10) {
+                Note(char(kind), address);
                 Store(address, frame.data() + 4, kind == 'g', t);
-            else
+            } else
                 taken = false;
             break;
         case 'E':
+            Note('E', 0);
             End(true);
             break;
         case 'b':
+            Note('b', 0);
             End(false);
             break;
         case 'P':
             if (std::equal(frame.begin(), frame.begin() + std::ptrdiff_t(need), Program_Frame)) {
                 frame.erase(frame.begin(), frame.begin() + std::ptrdiff_t(need));
+                Note('P', 0);
                 Identify(t);
                 continue;
             }
@@ -521,6 +555,7 @@ void Radio::State::Send(const std::vector<std::uint8_t> &bytes, Clock::time_poin
     if (!faults.pace) {
         for (std::uint8_t b : bytes)
             out_q.push_back({b, start});
+        Mark_Answer();
         return;
     }
     const auto byte_time = std::chrono::nanoseconds(static_cast<long>(Byte_Time_Us * 1000.0));
@@ -530,6 +565,27 @@ void Radio::State::Send(const std::vector<std::uint8_t> &bytes, Clock::time_poin
         out_q.push_back({b, due});
     }
     last_out = due;
+    Mark_Answer();
+}
+
+// The answer just queued belongs to the frame noted last: its last byte carries the record.
+void Radio::State::Mark_Answer()
+{
+    if (!record_times || times.empty() || out_q.empty() || times.back().answer_due != 0)
+        return;
+    out_q.back().record = int(times.size()) - 1;
+    times.back().answer_due = Ns(out_q.back().due);
+}
+
+void Radio::State::Note(char kind, int address)
+{
+    if (!record_times)
+        return;
+    Frame_Time f;
+    f.kind = kind;
+    f.address = address;
+    f.arrived = Ns(frame_read_at);
+    times.push_back(f);
 }
 
 void Radio::State::Flush_Output(Clock::time_point now)
@@ -539,13 +595,18 @@ void Radio::State::Flush_Output(Clock::time_point now)
         return;
     }
     std::vector<std::uint8_t> ready;
+    int answered = -1;
     while (!out_q.empty() && out_q.front().due <= now) {
         ready.push_back(out_q.front().byte);
+        if (out_q.front().record >= 0)
+            answered = out_q.front().record;
         out_q.pop_front();
     }
     if (!ready.empty()) {
         // One write for everything that is due, so an unpaced reply arrives in one piece.
         [[maybe_unused]] ssize_t n = ::write(master, ready.data(), ready.size());
+        if (answered >= 0 && std::size_t(answered) < times.size())
+            times[std::size_t(answered)].answered = Ns(Clock::now());
     }
     if (unplug_when_sent && out_q.empty()) {
         unplug_when_sent = false;

@@ -45,6 +45,18 @@ struct Faults
 // Wire time of one byte at 9600 bit/s with a start and a stop bit, in microseconds.
 constexpr double Byte_Time_Us = 10.0 * 1e6 / 9600.0;
 
+// When one frame of the programmer reached the radio and when the radio's answer went back, on the
+// steady clock in nanoseconds. Kept only when asked for (set_record_times), to tell how much of a
+// transfer's time each side took.
+struct Frame_Time
+{
+    char kind = 0;               // 'P' enter-programming, 'R' read, 'W' write, 'g' power, 'E', 'b' end bytes
+    int address = 0;             // of a read, write or power frame
+    std::int64_t arrived = 0;    // the frame's last byte was read from the cable (before pacing)
+    std::int64_t answer_due = 0; // the answer's last byte was due to have crossed the wire (0: none)
+    std::int64_t answered = 0;   // the answer's last byte was handed to the cable (0: none)
+};
+
 class Radio
 {
 public:
@@ -82,6 +94,10 @@ public:
     int end_adjust_count() const;   // end-of-adjust bytes received in programming mode
     int program_closes() const;     // times the programmer closed the port
     void clear_log();
+
+    // Keeps a Frame_Time for every frame from now on (off by default); frame_times() hands them over.
+    void set_record_times(bool on);
+    std::vector<Frame_Time> frame_times() const;
 
     // Called on the radio's thread after an end-of-write or end-of-adjust byte, with the memory as it
     // now is (the executable saves it then).
