@@ -68,7 +68,7 @@ Image_Data Current_Image()
     return image;
 }
 
-bool Replace_Image(const Image_Data &image)
+bool Replace_Image(const Image_Data &image, const QString &step)
 {
     for (int b = 0; b < Image_Blocks; ++b)
         for (int i = 0; i < Block_Bytes; ++i)
@@ -81,6 +81,7 @@ bool Replace_Image(const Image_Data &image)
                        : QCoreApplication::translate("Image", "No valid band in the loaded data: the band stays %1-%2 MHZ")
                              .arg(Num_Trim(Band_Low), Num_Trim(Band_High)));
     emit Image_Notifier()->imageReplaced();
+    emit Image_Notifier()->stepTaken(step);
     return sane;
 }
 
@@ -90,9 +91,10 @@ Image_Signals *Image_Notifier()
     return notifier;
 }
 
-void Image_Changed(QObject *source)
+void Image_Changed(QObject *source, const QString &step)
 {
     emit Image_Notifier()->imageChanged(source);
+    emit Image_Notifier()->stepTaken(step);
 }
 
 void Commit_Pending_Edits()

@@ -59,8 +59,9 @@ Image_Data Current_Image();
 //   force stays and the status bar says so once (panel 2); a sane band clears that panel.
 // - The status bar's band panel (7) shows the band in force.
 // - Image_Notifier() emits imageReplaced(), so every open editor closes or shows the new image.
+// - Image_Notifier() emits stepTaken(step) last, so the change can be undone under that name.
 // Returns true when the band was taken from the new image.
-bool Replace_Image(const Image_Data &image);
+bool Replace_Image(const Image_Data &image, const QString &step = QString());
 
 // The notifier the windows connect to. Signals are delivered at once (direct connections), on the
 // user-interface thread, before the function that emits them returns.
@@ -78,6 +79,10 @@ signals:
     // A window changed part of the image in place (Image_Changed). source is that window, which
     // already shows its change; the others redraw what they show of the image.
     void imageChanged(QObject *source);
+    // Emitted after imageReplaced() or imageChanged(): the change is complete and step names it for
+    // the Edit menu, translated and without the verb ("channel 5 receive frequency", "open file
+    // radio.chann"). An empty step names nothing (an undo or redo restoring an image of its own).
+    void stepTaken(const QString &step);
     // Pending edits must reach the image now (Commit_Pending_Edits): a window holding a value the
     // user typed but has not yet committed commits it, exactly as leaving the field would.
     void commitRequested();
@@ -85,8 +90,8 @@ signals:
 
 Image_Signals *Image_Notifier();
 
-// Emits imageChanged(source).
-void Image_Changed(QObject *source);
+// Emits imageChanged(source), then stepTaken(step).
+void Image_Changed(QObject *source, const QString &step = QString());
 
 // Emits commitRequested(): called before the image is saved, written to the radio or replaced, so
 // that nothing the screen shows as typed is left out.

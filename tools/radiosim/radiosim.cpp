@@ -603,10 +603,13 @@ void Radio::State::Flush_Output(Clock::time_point now)
         out_q.pop_front();
     }
     if (!ready.empty()) {
-        // One write for everything that is due, so an unpaced reply arrives in one piece.
-        [[maybe_unused]] ssize_t n = ::write(master, ready.data(), ready.size());
+        // The answer is noted as handed over just before the write: the programmer cannot have it
+        // any earlier, while a clock read after the write may come late when this thread is
+        // preempted between the two, and the frame that follows would then seem to leave early.
         if (answered >= 0 && std::size_t(answered) < times.size())
             times[std::size_t(answered)].answered = Ns(Clock::now());
+        // One write for everything that is due, so an unpaced reply arrives in one piece.
+        [[maybe_unused]] ssize_t n = ::write(master, ready.data(), ready.size());
     }
     if (unplug_when_sent && out_q.empty()) {
         unplug_when_sent = false;
