@@ -1,4 +1,5 @@
 #include "chann_file.h"
+#include "safe_write.h"
 
 #include "core/globals.h"
 #include "core/image.h"
@@ -7,7 +8,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 
@@ -245,30 +245,5 @@ QString Write_Chann_File(const QString &path)
 
 QString Write_Chann_File(const QString &path, const QByteArray &image)
 {
-    QSaveFile file(path);
-    // Unbuffered, and flushed by hand before the commit: a write error that only surfaced when the
-    // buffer was flushed inside commit() would go unnoticed and a cut-off file would replace the old.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return file.errorString();
-    const QByteArray text = Chann_File_Text(image);
-    // A short write is retried: the next attempt fails outright and so carries the system's reason
-    // (disk full, file too large) instead of none.
-    qint64 done = 0;
-    while (done < text.size()) {
-        const qint64 n = file.write(text.constData() + done, text.size() - done);
-        if (n <= 0) {
-            const QString why = file.errorString();
-            file.cancelWriting();
-            return why;
-        }
-        done += n;
-    }
-    if (!file.flush()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return why;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return QString();
+    return Write_File_Atomically(path, Chann_File_Text(image));
 }

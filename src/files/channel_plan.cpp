@@ -6,15 +6,16 @@
 #include "core/globals.h"
 #include "core/image.h"
 #include "core/models.h"
+#include "safe_write.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextDocument>
 
 #include <memory>
@@ -406,20 +407,17 @@ void Channel_Plan::Paint_Foot(QPainter &painter, double width, double top, int p
 
 QString Channel_Plan::Write_Pdf(const QString &path) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
+    // Drawn in memory first, so that a disk error shows up in the write below with its reason
+    // instead of vanishing inside the PDF writer.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&pdf);
         writer.setCreator(QStringLiteral("radioprog"));
         writer.setTitle(tr("Channel Plan"));
         writer.setPageLayout(Page_Layout());
-        if (!Paint(&writer)) {
-            file.cancelWriting();
+        if (!Paint(&writer))
             return tr("the document could not be drawn");
-        }
     }
-    if (!file.commit())
-        return file.errorString();
-    return QString();
+    return Write_File_Atomically(path, pdf.data());
 }

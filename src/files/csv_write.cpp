@@ -5,8 +5,7 @@
 #include "core/image.h"
 #include "csv_fields.h"
 #include "csv_text.h"
-
-#include <QSaveFile>
+#include "safe_write.h"
 
 using namespace Csv_Fields;
 
@@ -228,29 +227,7 @@ QString Write_Csv_File(const QString &path, Csv_Format format, QStringList *note
     const QByteArray bytes = Format_Csv(channels, format, QLatin1Char(','), notes).toUtf8();
     if (count)
         *count = int(channels.size());
-    QSaveFile file(path);
-    // Unbuffered and flushed before the commit, so a write error cannot hide inside commit() and
-    // leave a cut-off list in place of the old file.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return file.errorString();
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
-        if (n <= 0) {
-            const QString why = file.errorString();
-            file.cancelWriting();
-            return why;
-        }
-        done += n;
-    }
-    if (!file.flush()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return why;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return QString();
+    return Write_File_Atomically(path, bytes);
 }
 
 void Apply_Csv_Channels(const QList<Csv_Channel> &channels, bool replace_all)
