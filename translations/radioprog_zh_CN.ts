@@ -113,6 +113,10 @@ Copyright (C) Veltrona Communication Co., Ltd. All rights reserved.</source>
         <source>line %1: %2</source>
         <translation>第 %1 行：%2</translation>
     </message>
+    <message>
+        <source>The clipboard text has a header line but no channel rows below it.</source>
+        <translation>剪贴板文本只有标题行，下面没有信道行。</translation>
+    </message>
 </context>
 <context>
     <name>Chann_Rows_Menu</name>

@@ -202,6 +202,10 @@ Chann_Rows::Paste_Result Chann_Rows::Paste(const QString &text_in, int first)
         out.error = import.error;
         return out;
     }
+    if (import.channels.isEmpty() && import.problems.isEmpty()) {
+        out.error = tr("The clipboard text has a header line but no channel rows below it.");
+        return out;
+    }
 
     for (const Csv_Problem &p : import.problems) {
         const int line = p.line - line_shift;

@@ -395,6 +395,9 @@ void Test_Chann_Rows::paste_refused_text_data()
         << "Channel,RX MHz,TX MHz,Decode,Encode,Power,Bandwidth,Scan,VOX,BCL,TX Stop,Name\n"
            "1,446.00625,446.00625,OFF,OFF,High,Wide,Yes,No,No,No,\"AB\n"
         << "In the file (clipboard) the quote opened on line 2 is never closed." + nothing;
+    QTest::newRow("header alone")
+        << "Channel\tRX MHz\tTX MHz\tDecode\tEncode\tPower\tBandwidth\tScan\tVOX\tBCL\tTX Stop\tName\r\n"
+        << "The clipboard text has a header line but no channel rows below it." + nothing;
     QTest::newRow("our columns cut short")
         << "Channel,RX MHz,TX MHz\n1,446.00625,446.00625\n"
         << "The file (clipboard) lacks the column Decode." + nothing;
