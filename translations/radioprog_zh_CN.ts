@@ -117,6 +117,10 @@ Copyright (C) Veltrona Communication Co., Ltd. All rights reserved.</source>
         <source>The clipboard text has a header line but no channel rows below it.</source>
         <translation>剪贴板文本只有标题行，下面没有信道行。</translation>
     </message>
+    <message>
+        <source>In the clipboard text the quote opened on line %1 is never closed.</source>
+        <translation>剪贴板文本第 %1 行开始的引号没有结束。</translation>
+    </message>
 </context>
 <context>
     <name>Chann_Rows_Menu</name>

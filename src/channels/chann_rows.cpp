@@ -166,6 +166,14 @@ Chann_Rows::Paste_Result Chann_Rows::Paste(const QString &text_in, int first)
         return out;
     }
 
+    // Blank lines above the rows are left out, and counted, so the line numbers stay the user's.
+    int line_shift = 0;
+    while (text.startsWith(QLatin1Char('\n')) || text.startsWith(QLatin1Char('\r'))) {
+        if (!text.startsWith(QLatin1String("\r\n")))
+            --line_shift;
+        text.remove(0, 1);
+    }
+
     // Rows copied from a spreadsheet often come without the header line: the column count tells
     // which columns they are, in their usual order.
     const int first_end = text.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
@@ -173,7 +181,13 @@ Chann_Rows::Paste_Result Chann_Rows::Paste(const QString &text_in, int first)
     const QChar sep = first_line.contains(QLatin1Char('\t')) ? QLatin1Char('\t') : QLatin1Char(',');
     const QList<Csv_Record> head = Split_Csv(first_line, sep, nullptr);
     const QStringList fields = head.isEmpty() ? QStringList() : head.first().fields;
-    int line_shift = 0;
+    int open_quote = 0;
+    Split_Csv(text, sep, &open_quote);
+    if (open_quote > 0) {
+        out.error = tr("In the clipboard text the quote opened on line %1 is never closed.")
+                        .arg(open_quote - line_shift);
+        return out;
+    }
     if (!Names_Columns(fields)) {
         const qsizetype ours = Csv_Header(Csv_Format::Ours).size();
         const qsizetype inter = Csv_Header(Csv_Format::Interchange).size();
@@ -189,7 +203,7 @@ Chann_Rows::Paste_Result Chann_Rows::Paste(const QString &text_in, int first)
         }
         const Csv_Format format = fields.size() == ours ? Csv_Format::Ours : Csv_Format::Interchange;
         text.prepend(Csv_Join(Csv_Header(format), sep));
-        line_shift = 1;
+        ++line_shift;
     }
 
     Csv_Options options;

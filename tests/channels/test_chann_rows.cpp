@@ -352,6 +352,7 @@ void Test_Chann_Rows::paste_near_the_end_data()
         << "Channel\tRX MHz\tTX MHz\tDecode\tEncode\tPower\tBandwidth\tScan\tVOX\tBCL\tTX Stop\tName\r\n" + rows
         << 4;
     QTest::newRow("rows only") << rows << 3;
+    QTest::newRow("rows only, blank lines above") << "\r\n\n" + rows << 5;
 }
 
 void Test_Chann_Rows::paste_near_the_end()
@@ -394,7 +395,11 @@ void Test_Chann_Rows::paste_refused_text_data()
     QTest::newRow("quote never closed")
         << "Channel,RX MHz,TX MHz,Decode,Encode,Power,Bandwidth,Scan,VOX,BCL,TX Stop,Name\n"
            "1,446.00625,446.00625,OFF,OFF,High,Wide,Yes,No,No,No,\"AB\n"
-        << "In the file (clipboard) the quote opened on line 2 is never closed." + nothing;
+        << "In the clipboard text the quote opened on line 2 is never closed." + nothing;
+    QTest::newRow("quote never closed, rows only, blank line above")
+        << "\n1\t446.00625\t446.00625\tOFF\tOFF\tHigh\tWide\tYes\tNo\tNo\tNo\tA\n"
+           "2\t446.00625\t446.00625\tOFF\tOFF\tHigh\tWide\tYes\tNo\tNo\tNo\t\"B\n"
+        << "In the clipboard text the quote opened on line 3 is never closed." + nothing;
     QTest::newRow("header alone")
         << "Channel\tRX MHz\tTX MHz\tDecode\tEncode\tPower\tBandwidth\tScan\tVOX\tBCL\tTX Stop\tName\r\n"
         << "The clipboard text has a header line but no channel rows below it." + nothing;
