@@ -76,6 +76,132 @@ Copyright (C) Veltrona Communication Co., Ltd. All rights reserved.</source>
     </message>
 </context>
 <context>
+    <name>Chann_Rows</name>
+    <message>
+        <source>No empty channel was inserted: channel %1 is in use and would be pushed past 128, the radio&apos;s last channel. Clear or delete a channel at the end of the list first.</source>
+        <translation>未插入空信道：信道 %1 正在使用，插入后会被挤出第 128 个信道（电台的最后一个信道）之外。请先清除或删除列表末尾的一个信道。</translation>
+    </message>
+    <message>
+        <source>No empty channel was inserted: channels %1 are in use and would be pushed past 128, the radio&apos;s last channel. Clear or delete channels at the end of the list first.</source>
+        <translation>未插入空信道：信道 %1 正在使用，插入后会被挤出第 128 个信道（电台的最后一个信道）之外。请先清除或删除列表末尾的信道。</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no text to paste.</source>
+        <translation>剪贴板中没有可粘贴的文本。</translation>
+    </message>
+    <message>
+        <source>Choose the channel to paste at first.</source>
+        <translation>请先选择要粘贴到的信道。</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no channel rows. Paste takes rows copied from this table or from a spreadsheet: a header line naming the columns Channel and RX MHz (or Location and Frequency), or rows of the %1 columns Channel to Name (or of the %2 interchange columns) without one.</source>
+        <translation>剪贴板中没有信道行。粘贴接受从本表或电子表格复制的行：带有标题行（列名含 Channel 和 RX MHz，或 Location 和 Frequency），或不带标题行的 %1 列（Channel 到 Name）或 %2 列交换格式的行。</translation>
+    </message>
+    <message>
+        <source>(clipboard)</source>
+        <translation>（剪贴板）</translation>
+    </message>
+    <message>
+        <source>line %1: not pasted: %2</source>
+        <translation>第 %1 行：未粘贴：%2</translation>
+    </message>
+    <message>
+        <source>line %1: pasted with a change: %2</source>
+        <translation>第 %1 行：已粘贴，但有改动：%2</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>The clipboard text has a header line but no channel rows below it.</source>
+        <translation>剪贴板文本只有标题行，下面没有信道行。</translation>
+    </message>
+    <message>
+        <source>In the clipboard text the quote opened on line %1 is never closed.</source>
+        <translation>剪贴板文本第 %1 行开始的引号没有结束。</translation>
+    </message>
+</context>
+<context>
+    <name>Chann_Rows_Menu</name>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Clear channel</source>
+        <translation>清除信道</translation>
+    </message>
+    <message>
+        <source>Insert empty channel</source>
+        <translation>插入空信道</translation>
+    </message>
+    <message>
+        <source>Delete and move up</source>
+        <translation>删除并上移</translation>
+    </message>
+    <message>
+        <source>channel %1</source>
+        <translation>信道 %1</translation>
+    </message>
+    <message>
+        <source>channels %1</source>
+        <translation>信道 %1</translation>
+    </message>
+    <message>
+        <source>cut %1</source>
+        <translation>剪切%1</translation>
+    </message>
+    <message>
+        <source>clear %1</source>
+        <translation>清除%1</translation>
+    </message>
+    <message>
+        <source>insert empty %1</source>
+        <translation>插入空%1</translation>
+    </message>
+    <message>
+        <source>delete %1</source>
+        <translation>删除%1</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: the channels are as they were.</source>
+        <translation>未粘贴任何内容：信道保持原样。</translation>
+    </message>
+    <message>
+        <source>paste %1</source>
+        <translation>粘贴%1</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: no row of the clipboard text could be taken.</source>
+        <translation>未粘贴任何内容：剪贴板文本中没有可以采用的行。</translation>
+    </message>
+    <message>
+        <source>Pasted: %1. One row of the clipboard text was not pasted.</source>
+        <translation>已粘贴：%1。剪贴板文本中有一行未粘贴。</translation>
+    </message>
+    <message>
+        <source>Pasted: %1. %2 rows of the clipboard text were not pasted.</source>
+        <translation>已粘贴：%1。剪贴板文本中有 %2 行未粘贴。</translation>
+    </message>
+    <message>
+        <source>Pasted: %1, with the changes below.</source>
+        <translation>已粘贴：%1，有以下改动。</translation>
+    </message>
+    <message>
+        <source>... and %1 more (see the details).</source>
+        <translation>……另有 %1 条（见详细信息）。</translation>
+    </message>
+</context>
+<context>
     <name>Channel_Plan</name>
     <message>
         <source>Model</source>

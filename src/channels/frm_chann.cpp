@@ -2,6 +2,7 @@
 
 #include "Form_Chann_Edit.h"
 #include "chann_freq.h"
+#include "chann_rows_menu.h"
 #include "key_ascii.h"
 
 #include "files/Form_open_chann.h"
@@ -60,6 +61,16 @@ protected:
             key_moved();
     }
     void keyboardSearch(const QString &) override {}
+    // The channel-number column selects whole channels (click, Shift and Ctrl as in any table);
+    // the other columns select their cell, as before.
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event) const override
+    {
+        QItemSelectionModel::SelectionFlags f = QTableWidget::selectionCommand(index, event);
+        if (index.column() == 0 && f != QItemSelectionModel::NoUpdate)
+            f |= QItemSelectionModel::Rows;
+        return f;
+    }
 };
 
 // Every change of the current cell, by the user or the program, passes here: the cell being left is
@@ -131,7 +142,7 @@ frm_chann::frm_chann(QWidget *parent)
     grid->key_moved = [this] { MSF_chann_Click(); };
 
     MSF_chann->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    MSF_chann->setSelectionMode(QAbstractItemView::SingleSelection);
+    MSF_chann->setSelectionMode(QAbstractItemView::ExtendedSelection);
     MSF_chann->setSelectionBehavior(QAbstractItemView::SelectItems);
     MSF_chann->setWordWrap(false);
     MSF_chann->setCornerButtonEnabled(false);
@@ -213,6 +224,7 @@ frm_chann::frm_chann(QWidget *parent)
     connect(Image_Notifier(), &Image_Signals::imageReplaced, this, &frm_chann::Image_Replaced);
     connect(Image_Notifier(), &Image_Signals::imageChanged, this, &frm_chann::Image_Changed_Elsewhere);
     connect(Image_Notifier(), &Image_Signals::commitRequested, this, &frm_chann::Commit_Pending);
+    new Chann_Rows_Menu(this, MSF_chann);   // copy, cut, paste, clear, insert, delete of rows
 }
 
 void frm_chann::Form_Load()

@@ -66,6 +66,7 @@ private:
     }
 
     int Number(const Csv_Record &r, int index, Row_Check &chk);
+    bool Number_Only(const Csv_Record &r) const;
     bool Frequency(const QString &column, const QString &text, long long &steps, Row_Check &chk);
     void Name(const QString &text, quint8 *name, Row_Check &chk);
     bool Flag(const Csv_Record &r, const char *column, bool &value, Row_Check &chk);
@@ -159,6 +160,17 @@ int Reader::Watts_Level(double w) const
     if (std::fabs(w - watts.first()) < 1e-9)
         return 0;
     return 1;
+}
+
+bool Reader::Number_Only(const Csv_Record &r) const
+{
+    const int at = cols.value(format == Csv_Format::Ours ? QStringLiteral("channel")
+                                                           : QStringLiteral("location"),
+                              -1);
+    for (int i = 0; i < r.fields.size(); ++i)
+        if (i != at && !r.fields.at(i).trimmed().isEmpty())
+            return false;
+    return r.error.isEmpty();
 }
 
 int Reader::Number(const Csv_Record &r, int index, Row_Check &chk)
@@ -543,14 +555,23 @@ void Reader::Row(const Csv_Record &r, int index, Csv_Import &out)
     if (!r.error.isEmpty())
         chk.Refuse(r.error);
     ch.number = Number(r, index, chk);
-    if (format == Csv_Format::Ours)
-        Ours_Row(r, ch, chk);
-    else
-        Inter_Row(r, ch, chk);
-    Name(F(r, "Name", false), ch.name, chk);
+    const bool empty = opt.empty_rows && Number_Only(r);
+    if (empty) {
+        // Every byte and name code goes to 0xFF, whatever the channel there held.
+        for (int i = 0; i < 16; ++i)
+            ch.record[i] = ch.carried[i] = 0xFF;
+        for (quint8 &c : ch.name)
+            c = 0xFF;
+    } else {
+        if (format == Csv_Format::Ours)
+            Ours_Row(r, ch, chk);
+        else
+            Inter_Row(r, ch, chk);
+        Name(F(r, "Name", false), ch.name, chk);
+    }
 
     // The band is checked on what would be stored, once the frequencies have been read.
-    if (chk.refusals.isEmpty()) {
+    if (chk.refusals.isEmpty() && !empty) {
         const long long low = std::llround(opt.band_low * 100000);
         const long long high = std::llround(opt.band_high * 100000);
         const long long rx = Steps_Of(ch.record);

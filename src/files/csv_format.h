@@ -59,6 +59,10 @@ struct Csv_Options
     // 0: each row goes to the channel its Channel or Location column names. Otherwise the rows are
     // numbered from this channel on, in order (what a paste at a row does).
     int first_channel = 0;
+    // A row with nothing but its channel number is an empty channel: it empties the channel it goes
+    // to, name included. That is how a copy of the channel table's rows carries an empty row, so a
+    // paste leaves the gap where it was. Off for files: there a row without a frequency is refused.
+    bool empty_rows = false;
 };
 
 // Parses a whole CSV text (UTF-8, with or without byte-order mark; comma or tab separated, as the
@@ -78,6 +82,8 @@ QStringList Csv_Ours_Fields(const Csv_Channel &channel);
 
 // The CSV text of the channels, header line first, lines ending in CR LF. notes (when given) gets
 // a line for each channel setting the format has no place for, so that nothing is lost unnoticed.
+// An empty channel (receive byte 0xFF, as a copy of an empty row holds) is written as its number
+// alone.
 QString Format_Csv(const QList<Csv_Channel> &channels, Csv_Format format, QChar separator = u',',
                    QStringList *notes = nullptr);
 // Writes the image's used channels to path, replacing the file only when the new one is complete.

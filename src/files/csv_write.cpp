@@ -195,6 +195,12 @@ QString Format_Csv(const QList<Csv_Channel> &channels, Csv_Format format, QChar 
 {
     QString text = Csv_Join(Csv_Header(format), separator);
     for (const Csv_Channel &ch : channels) {
+        if (ch.record[0] == 0xFF) {
+            QStringList fields(Csv_Header(format).size());
+            fields[0] = QString::number(ch.number);
+            text += Csv_Join(fields, separator);
+            continue;
+        }
         if (format == Csv_Format::Ours) {
             if (notes) {
                 if (Entry_At(ch.record, 8) < 0)

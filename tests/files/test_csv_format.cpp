@@ -133,6 +133,8 @@ private slots:
     void locations_from_zero();
     void power_in_watts();
     void numbered_from_a_channel();
+    void rows_of_a_number_alone_data();
+    void rows_of_a_number_alone();
     void only_or_replace();
     void write_file();
 };
@@ -561,6 +563,48 @@ void Test_Csv_Format::numbered_from_a_channel()
     QCOMPARE(in.problems.size(), 1);
     QCOMPARE(in.problems.at(0).line, 4);
     QVERIFY(in.problems.at(0).text.contains("channel 129, past 128"));
+}
+
+void Test_Csv_Format::rows_of_a_number_alone_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("empty_rows");
+    QTest::addColumn<QString>("result");   // channel 6 after the rows are written, or the refusal
+
+    const QByteArray ours = Ours_Head + "1,,,,,,,,,,,\r\n";
+    const QByteArray inter = Inter_Head + "1,,\r\n";
+    QTest::newRow("file, ours") << ours << false << "2:0:the RX MHz column is empty";
+    QTest::newRow("file, interchange") << inter << false << "2:0:the Frequency column is empty";
+    QTest::newRow("paste, ours") << ours << true << "FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF";
+    QTest::newRow("paste, interchange") << inter << true << "FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF";
+}
+
+// A copied empty row is a number alone: pasted, it empties its channel, name and all; in a file
+// such a row is refused as before.
+void Test_Csv_Format::rows_of_a_number_alone()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, empty_rows);
+    QFETCH(QString, result);
+    Make_Channel(6, 44000000, 0, 0, 0, 0, 2, false, true, false, false, false, "SIX");
+    Csv_Options o = Band();
+    o.first_channel = 6;
+    o.empty_rows = empty_rows;
+    const Csv_Import in = Parse(text, o);
+    if (!empty_rows) {
+        QVERIFY(in.channels.isEmpty());
+        QVERIFY2(Problems_Text(in).startsWith(result), qPrintable(Problems_Text(in)));
+        return;
+    }
+    QVERIFY2(in.problems.isEmpty(), qPrintable(Problems_Text(in)));
+    QCOMPARE(in.channels.size(), 1);
+    Apply_Csv_Channels(in.channels, false);
+    QCOMPARE(Hex(Csv_Channel_At(6).record, 16), result);
+    QCOMPARE(Hex(Csv_Channel_At(6).name, 5), "FF FF FF FF FF");
+    QCOMPARE(Radio_Data[Option_Block][12], Integer(0));
+    // and it is what an empty channel is written as
+    QCOMPARE(Format_Csv({Csv_Channel_At(6)}, in.format).section("\r\n", 1, 1),
+             "6" + QString(Csv_Header(in.format).size() - 1, ','));
 }
 
 void Test_Csv_Format::only_or_replace()
