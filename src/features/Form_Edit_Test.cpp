@@ -96,6 +96,8 @@ Form_Edit_Test::Form_Edit_Test(QWidget *parent)
     connect(Text_Edit, &QLineEdit::textChanged, this, &Form_Edit_Test::Text_Edit_Change);
     connect(Command_Close, &QPushButton::clicked, this, &Form_Edit_Test::Command_Close_Click);
     connect(Command_Help, &QPushButton::clicked, this, &Form_Edit_Test::Command_Help_Click);
+    connect(Image_Notifier(), &Image_Signals::imageReplaced, this, &Form_Edit_Test::Image_Replaced);
+    connect(Image_Notifier(), &Image_Signals::commitRequested, this, &Form_Edit_Test::Commit_Pending);
 }
 
 void Form_Edit_Test::Form_Load()
@@ -206,6 +208,7 @@ void Form_Edit_Test::Text_Edit_Change()
     int block;
     const int byte = Preset_Cell(preset, &block);
     Radio_Data[block][byte] = Empty_Preset;
+    Image_Changed(this, tr("FM presets"));
 }
 
 void Form_Edit_Test::Text_Edit_Enter()
@@ -229,6 +232,27 @@ void Form_Edit_Test::MSF_chann_LostFocus()
         const int byte = Preset_Cell(preset, &block);
         Radio_Data[block][byte] = Integer(value);
     }
+    Image_Changed(this, tr("FM presets"));
+}
+
+void Form_Edit_Test::Image_Replaced()
+{
+    // A new image (file, radio, undo): the grid shows it, an open entry of the old one is dropped.
+    if (!Loaded || Closing)
+        return;
+    Close_Editor();
+    Text_Edit->clear();
+    Fill_Grid();
+}
+
+void Form_Edit_Test::Commit_Pending()
+{
+    // Before a save, a write or an undo: an entry still open, and the grid, go into the image as
+    // leaving the grid would store them.
+    if (!Loaded || Closing)
+        return;
+    Commit_Editor();
+    MSF_chann_LostFocus();
 }
 
 bool Form_Edit_Test::eventFilter(QObject *watched, QEvent *event)

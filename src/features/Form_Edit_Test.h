@@ -28,6 +28,8 @@ private slots:
     void Command_Close_Click();
     void Command_Help_Click();
     void Subwindow_Activated(QMdiSubWindow *sub);
+    void Image_Replaced();
+    void Commit_Pending();
 
 private:
     explicit Form_Edit_Test(QWidget *parent = nullptr);
