@@ -587,12 +587,14 @@ void Form_Chann_Edit::Text_Name_KeyPress(int &KeyAscii)
 
 void Form_Chann_Edit::Text_Name_Change()
 {
+    // Stored at each key; the name becomes one undo step when the box is left.
     frm_chann::Store_Name(Text_Name->text(), Cur_Chann);
-    Announce_Change(frm_chann::Cell_Step(Cur_Chann, 7));
+    Announce_Change(QString());
 }
 
 void Form_Chann_Edit::Text_Name_LostFocus()
 {
+    Announce_Change(frm_chann::Cell_Step(Cur_Chann, 7));
     Show_Chann(Cur_Chann);
 }
 
@@ -646,6 +648,7 @@ void Form_Chann_Edit::Commit_Pending()
 {
     if (Closing || Busy)
         return;
+    Announce_Change(frm_chann::Cell_Step(Cur_Chann, 7));   // a name typed so far
     if (Text_RX_Freq->isModified())
         Text_RX_Freq_LostFocus();
     if (Text_TX_Freq->isModified())
@@ -654,6 +657,8 @@ void Form_Chann_Edit::Commit_Pending()
 
 void Form_Chann_Edit::closeEvent(QCloseEvent *event)
 {
+    if (!Closing)
+        Announce_Change(frm_chann::Cell_Step(Cur_Chann, 7));   // a name typed so far
     Closing = true;
     QWidget::closeEvent(event);
 }

@@ -414,9 +414,13 @@ void frm_option::Build_Layout()
     connect(Text_Offset_Freq, &QLineEdit::textChanged, this, &frm_option::Text_Offset_Freq_Change);
     connect(Text_Pon_Msg, &QLineEdit::textChanged, this, &frm_option::Text_Pon_Msg_Change);
     connect(Text_Pon_PWD, &QLineEdit::textChanged, this, &frm_option::Text_Pon_PWD_Change);
-    // Boxes that store as they are typed: the keys of one box in a row make one step.
-    for (QLineEdit *box : {Text_Offset_Freq, Text_Pon_Msg, Text_Pon_PWD})
-        connect(box, &QLineEdit::textChanged, this, [this, box] { Announce(box); });
+    // Boxes that store as they are typed: the other windows follow each key, the undo history takes
+    // one step when the box is left.
+    for (QLineEdit *box : Typed_Boxes())
+        connect(box, &QLineEdit::textChanged, this, [this] {
+            if (Loaded && !Closing && Fill_Depth == 0 && Handling == 0)
+                Image_Changed(this);
+        });
     const QList<QPair<QWidget *, QWidget *>> labels = {
         {Combo_Sql, Label_sql}, {Combo_TOT, Label_tot}, {Combo_APO, Label_APO}, {Combo_Lamp, Label_lamp},
         {Combo_Mdf, Label_mdf}, {Combo_Scan, Label_Scan}, {Combo_KL_Mode, Label_KL_Mode},
@@ -1235,8 +1239,9 @@ bool frm_option::eventFilter(QObject *watched, QEvent *event)
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && box
             && box->isModified()) {
             ++Leave_Depth;
-            if (!Leave_Box(watched, false) && watched == Text_Pon_PWD) {
-                Text_Pon_PWD_LostFocus();
+            if (!Leave_Box(watched, false)) {
+                if (watched == Text_Pon_PWD)
+                    Text_Pon_PWD_LostFocus();
                 Announce(watched);
             }
             --Leave_Depth;
@@ -1268,6 +1273,11 @@ bool frm_option::Take_Box(QObject *box, bool forced)
     else
         return false;
     return true;
+}
+
+QList<QLineEdit *> frm_option::Typed_Boxes() const
+{
+    return {Text_Offset_Freq, Text_Pon_Msg, Text_Pon_PWD};
 }
 
 void frm_option::Announce(QObject *control)
@@ -1320,6 +1330,8 @@ void frm_option::Commit_Pending()
     Committing = false;
     if (refused)
         Load_Options();
+    for (QLineEdit *box : Typed_Boxes())
+        Announce(box);
     --Leave_Depth;
 }
 

@@ -120,6 +120,8 @@ private:
     bool Take_Box(QObject *box, bool forced);
     // Tells the other windows, and the undo history under the name of the control.
     void Announce(QObject *control);
+    // The boxes that store at each key.
+    QList<QLineEdit *> Typed_Boxes() const;
 
     QGroupBox *Frame2;
     QGroupBox *Frame_VOX;

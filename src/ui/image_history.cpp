@@ -25,19 +25,6 @@ public:
         Pushed = true;
     }
 
-    int id() const override { return 1; }
-
-    // Consecutive changes of the same thing are one step: a name typed key by key in the channel
-    // dialog stores at each key, but is one change to the user.
-    bool mergeWith(const QUndoCommand *other) override
-    {
-        if (other->text() != text())
-            return false;
-        After = static_cast<const Image_Step *>(other)->After;
-        setObsolete(After == Before);   // typed and taken back: no step at all
-        return true;
-    }
-
 private:
     Image_History *History;
     Image_Data Before;
@@ -77,8 +64,9 @@ void Image_History::Reset()
 
 void Image_History::Step_Taken(const QString &step)
 {
-    // An unnamed change (an undo putting its image back, or a window storing as it goes) records
-    // nothing of its own; what it changed goes with the next named step.
+    // An unnamed change (an undo putting its image back, or a box storing at each key) records
+    // nothing of its own; what it changed goes with the next named step, which the box announces
+    // when it is left: typing is one step.
     if (!Restoring && !step.isEmpty()) {
         const Image_Data now = Current_Image();
         if (now != Snapshot) {
