@@ -12,11 +12,12 @@
 
 namespace {
 
-// The keys of the platform plus the ones users bring from other programs; each only once.
-QList<QKeySequence> Keys(QKeySequence::StandardKey standard, const QList<QKeySequence> &extra)
+// The keys users bring from other programs (the first is the one the menu shows), then any other
+// key the platform uses; each only once.
+QList<QKeySequence> Keys(const QList<QKeySequence> &ours, QKeySequence::StandardKey standard)
 {
-    QList<QKeySequence> keys = QKeySequence::keyBindings(standard);
-    for (const QKeySequence &k : extra)
+    QList<QKeySequence> keys = ours;
+    for (const QKeySequence &k : QKeySequence::keyBindings(standard))
         if (!keys.contains(k))
             keys.append(k);
     return keys;
@@ -31,9 +32,9 @@ Image_Guard::Image_Guard(QMainWindow *window, QAction *undo, QAction *redo)
     , Redo_Item(redo)
     , Steps(new Image_History(this))
 {
-    Undo_Item->setShortcuts(Keys(QKeySequence::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}));
-    Redo_Item->setShortcuts(Keys(QKeySequence::Redo, {QKeySequence(Qt::CTRL | Qt::Key_Y),
-                                                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
+    Undo_Item->setShortcuts(Keys({QKeySequence(Qt::CTRL | Qt::Key_Z)}, QKeySequence::Undo));
+    Redo_Item->setShortcuts(Keys({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+                                 QKeySequence::Redo));
     connect(Undo_Item, &QAction::triggered, Steps, &Image_History::Undo);
     connect(Redo_Item, &QAction::triggered, Steps, &Image_History::Redo);
     QUndoStack *stack = Steps->Stack();
