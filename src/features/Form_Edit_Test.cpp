@@ -140,6 +140,7 @@ int Form_Edit_Test::Preset_Cell(int preset, int *block)
 
 void Form_Edit_Test::Fill_Grid()
 {
+    Grid_Edited = false;
     for (int preset = 0; preset < Fm_Count; ++preset)
         MSF_chann->item(preset, 1)->setText(Fm_Preset_Text(preset));
 }
@@ -184,6 +185,7 @@ void Form_Edit_Test::Commit_Editor()
     QTableWidgetItem *cell = MSF_chann->item(Edit_Row, 1);
     const QString text = Text_Edit->text();
     Close_Editor();
+    Grid_Edited = true;
     const double v = Val(text);
     if (Fm_Low <= v && v <= Fm_High) {
         // Shown as it will be stored: 88 becomes 88.0, 100 becomes 100.0.
@@ -220,6 +222,7 @@ void Form_Edit_Test::Text_Edit_Enter()
 
 void Form_Edit_Test::MSF_chann_LostFocus()
 {
+    Grid_Edited = false;
     for (int preset = 0; preset < Fm_Count; ++preset) {
         int value = Empty_Preset;
         const QString text = MSF_chann->item(preset, 1)->text().trimmed();
@@ -252,7 +255,8 @@ void Form_Edit_Test::Commit_Pending()
     if (!Loaded || Closing)
         return;
     Commit_Editor();
-    MSF_chann_LostFocus();
+    if (Grid_Edited)
+        MSF_chann_LostFocus();
 }
 
 bool Form_Edit_Test::eventFilter(QObject *watched, QEvent *event)
