@@ -1246,6 +1246,11 @@ bool frm_option::eventFilter(QObject *watched, QEvent *event)
             }
             --Leave_Depth;
         }
+        // A box that stores at each key has stored already (its text, rewritten as typed, may no
+        // longer count as changed): leaving it names the step.
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && box
+            && Typed_Boxes().contains(box))
+            Announce(box);
     }
     return QWidget::eventFilter(watched, event);
 }

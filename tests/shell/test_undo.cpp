@@ -73,6 +73,8 @@ private slots:
     void keys_data();
     void keys();
     void editor_keeps_its_own_undo();
+    void typing_is_one_step_data();
+    void typing_is_one_step();
     void caption_marks_unsaved_changes();
     void exit_asks_with_unsaved_changes_data();
     void exit_asks_with_unsaved_changes();
@@ -367,6 +369,39 @@ void Test_Undo::editor_keeps_its_own_undo()
     QVERIFY(Current_Image() == after);
     QCOMPARE(Undo()->text(), QString("Undo channel 5 receive frequency"));
     QCOMPARE(Grid()->item(5, 1)->text(), QString("446.50000"));
+}
+
+void Test_Undo::typing_is_one_step_data()
+{
+    QTest::addColumn<bool>("dialog");   // the channel dialog's name, or the power-on message
+    QTest::newRow("channel name") << true;
+    QTest::newRow("power-on message") << false;
+}
+
+void Test_Undo::typing_is_one_step()
+{
+    QFETCH(bool, dialog);
+    // Both boxes store at each key; the undo history takes the typing as one step once the box is left.
+    if (dialog)
+        Commit_Cell(3, 1, "446.3");
+    QWidget *window = dialog ? static_cast<QWidget *>(Form_Chann_Edit::Open()) : frm_option::Open();
+    auto *box = Child<QLineEdit>(window, dialog ? "Text_Name" : "Text_Pon_Msg");
+    QVERIFY(box);
+    QApplication::processEvents();
+    if (!dialog)
+        Child<QComboBox>(window, "Combo_Pon_Mode")->setCurrentIndex(2);   // the message shows at power-on
+    box->setFocus();
+    QTRY_VERIFY(box->hasFocus());
+    box->selectAll();
+    const Image_Data before = Current_Image();
+    Type("ABC");
+    QVERIFY(Current_Image() != before);   // stored as typed
+    Key(Qt::Key_Tab);
+    QVERIFY(Focus() != box);
+    QCOMPARE(Undo()->text(), dialog ? QString("Undo channel 3 name") : QString("Undo option PowerOn MSG"));
+    Undo()->trigger();
+    QVERIFY(Current_Image() == before);
+    QVERIFY(box->text() != "ABC");
 }
 
 void Test_Undo::caption_marks_unsaved_changes()
