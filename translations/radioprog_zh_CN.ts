@@ -632,6 +632,10 @@ before writing; 6 verify found differences; 130 interrupted.</source>
         <source>High Power</source>
         <translation>高功率</translation>
     </message>
+    <message>
+        <source>power adjust</source>
+        <translation>功率调整</translation>
+    </message>
 </context>
 <context>
     <name>Form_Chann_Edit</name>

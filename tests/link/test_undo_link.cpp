@@ -2,12 +2,14 @@
 // read and a write, through the main window against the simulated radio.
 #include "channels/frm_chann.h"
 #include "core/codecs.h"
+#include "link/Form_Adjust_Txp.h"
 #include "link_fixture.h"
 #include "shell/MDImain.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMdiArea>
+#include <QScrollBar>
 #include <QTableWidget>
 
 using namespace link_test;
@@ -18,6 +20,7 @@ class Test_Undo_Link : public QObject
 
 private slots:
     void read_and_write_steps();
+    void power_adjust_is_one_step();
 };
 
 void Test_Undo_Link::read_and_write_steps()
@@ -82,6 +85,42 @@ void Test_Undo_Link::read_and_write_steps()
     QVERIFY(Current_Image() == before_write);
     QCOMPARE(w.windowTitle(), clean + " *");
     QCOMPARE(undo->text(), QString("Undo channel 2 receive frequency"));
+}
+
+void Test_Undo_Link::power_adjust_is_one_step()
+{
+    Radio_Fixture fx;
+    radiosim::Memory m = Image_Memory();
+    m[0xF00] = 10;
+    m[0xF01] = 20;
+    m[0xF02] = 30;
+    fx.radio->set_memory(m);
+    MDImain w;
+    w.MDIForm_Load();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    const Image_Data start = Current_Image();
+
+    // The radio's levels come in, two sliders move: one step when the window closes.
+    w.Menu_Item("Adj_Txp")->trigger();
+    QPointer<Form_Adjust_Txp> d = Host::Find<Form_Adjust_Txp>();
+    QVERIFY(d);
+    LINK_WAIT(d->Link()->Linked && !d->Link()->Busy, 1000);
+    Control<QScrollBar>(d, "HScroll_M")->setSliderPosition(128);
+    LINK_WAIT(fx.radio->byte_at(0xF01) == 128, 1000);
+    LINK_WAIT(!d->Link()->Busy, 1000);
+    Control<QScrollBar>(d, "HScroll_H")->setSliderPosition(200);
+    LINK_WAIT(fx.radio->byte_at(0xF02) == 200, 1000);
+    LINK_WAIT(!d->Link()->Busy, 1000);
+    QTest::mouseClick(Control<QPushButton>(d, "Command_Close"), Qt::LeftButton);
+    QTRY_VERIFY(d.isNull());
+    QVERIFY(fx.prompts.texts().isEmpty());
+
+    QAction *undo = w.Menu_Item("Edit_Undo");
+    QCOMPARE(undo->text(), QString("Undo power adjust"));
+    QCOMPARE(int(Radio_Data[Power_Block][1]), 128);
+    undo->trigger();
+    QVERIFY(Current_Image() == start);
+    QVERIFY(!undo->isEnabled());
 }
 
 QTEST_MAIN(Test_Undo_Link)
