@@ -74,6 +74,10 @@ Copyright (C) Veltrona Communication Co., Ltd. All rights reserved.</source>
         <source>The file %1 cannot be opened: %2</source>
         <translation>无法打开文件 %1：%2</translation>
     </message>
+    <message>
+        <source>open file %1</source>
+        <translation>打开文件 %1</translation>
+    </message>
 </context>
 <context>
     <name>Chann_Rows</name>
@@ -754,6 +758,10 @@ before writing; 6 verify found differences; 130 interrupted.</source>
         <source>High Power</source>
         <translation>高功率</translation>
     </message>
+    <message>
+        <source>power adjust</source>
+        <translation>功率调整</translation>
+    </message>
 </context>
 <context>
     <name>Form_Chann_Edit</name>
@@ -849,6 +857,18 @@ before writing; 6 verify found differences; 130 interrupted.</source>
         <source>Over the range of Transmit frequency .</source>
         <translation>发射频率超出范围 ！</translation>
     </message>
+    <message>
+        <source>channel %1 %2</source>
+        <translation>信道 %1 %2</translation>
+    </message>
+    <message>
+        <source>scan</source>
+        <translation>扫描</translation>
+    </message>
+    <message>
+        <source>TX stop</source>
+        <translation>禁止发射</translation>
+    </message>
 </context>
 <context>
     <name>Form_Comm_Read</name>
@@ -887,6 +907,10 @@ before writing; 6 verify found differences; 130 interrupted.</source>
     <message>
         <source>Operate Prompt</source>
         <translation>操作提示</translation>
+    </message>
+    <message>
+        <source>read from radio</source>
+        <translation>从对讲机读取</translation>
     </message>
 </context>
 <context>
@@ -939,6 +963,10 @@ before writing; 6 verify found differences; 130 interrupted.</source>
         <source>Write again; if the differences stay, the radio does not keep these settings.</source>
         <translation>请重新写入；如差异仍在，说明对讲机无法保存这些设置。</translation>
     </message>
+    <message>
+        <source>changes before writing</source>
+        <translation>写入前的修改</translation>
+    </message>
 </context>
 <context>
     <name>Form_Edit_Test</name>
@@ -961,6 +989,10 @@ before writing; 6 verify found differences; 130 interrupted.</source>
     <message>
         <source>Over the range of FM frequency .</source>
         <translation>收音机频率超出范围 ！</translation>
+    </message>
+    <message>
+        <source>FM presets</source>
+        <translation>收音机预置</translation>
     </message>
 </context>
 <context>
@@ -1084,6 +1116,10 @@ before writing; 6 verify found differences; 130 interrupted.</source>
     <message>
         <source>The %1 channels of the file %2 were written; the other channels are as they were.</source>
         <translation>文件 %2 中的 %1 个信道已写入；其他信道保持原样。</translation>
+    </message>
+    <message>
+        <source>import file %1</source>
+        <translation>导入文件 %1</translation>
     </message>
 </context>
 <context>
@@ -1221,6 +1257,10 @@ before writing; 6 verify found differences; 130 interrupted.</source>
         <source>Receive Enabled</source>
         <translation>接收允许</translation>
     </message>
+    <message>
+        <source>model %1</source>
+        <translation>机型 %1</translation>
+    </message>
 </context>
 <context>
     <name>Image</name>
@@ -1310,6 +1350,29 @@ before writing; 6 verify found differences; 130 interrupted.</source>
     <message>
         <source>%1: %2</source>
         <translation>%1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>Image_Guard</name>
+    <message>
+        <source>Undo %1</source>
+        <translation>撤销 %1</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>重做 %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Save changes?</source>
+        <translation>是否保存修改？</translation>
     </message>
 </context>
 <context>
@@ -1497,6 +1560,14 @@ before writing; 6 verify found differences; 130 interrupted.</source>
         <source>Export PDF...</source>
         <translation>导出 PDF...</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
 </context>
 <context>
     <name>Prompt</name>
@@ -1608,6 +1679,42 @@ before writing; 6 verify found differences; 130 interrupted.</source>
     <message>
         <source>Please input the receive frequency in advance.</source>
         <translation>请先输入接收频率 ！</translation>
+    </message>
+    <message>
+        <source>receive frequency</source>
+        <translation>接收频率</translation>
+    </message>
+    <message>
+        <source>transmit frequency</source>
+        <translation>发射频率</translation>
+    </message>
+    <message>
+        <source>decode tone</source>
+        <translation>解码亚音</translation>
+    </message>
+    <message>
+        <source>encode tone</source>
+        <translation>编码亚音</translation>
+    </message>
+    <message>
+        <source>power</source>
+        <translation>功率</translation>
+    </message>
+    <message>
+        <source>bandwidth</source>
+        <translation>带宽</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>channel %1 %2</source>
+        <translation>信道 %1 %2</translation>
+    </message>
+    <message>
+        <source>clear all channels</source>
+        <translation>清除全部信道</translation>
     </message>
 </context>
 <context>
@@ -1914,6 +2021,10 @@ before writing; 6 verify found differences; 130 interrupted.</source>
     <message>
         <source>Password length is 4 digit.</source>
         <translation>效验码的有效长度为 4 位 ！</translation>
+    </message>
+    <message>
+        <source>option %1</source>
+        <translation>选项 %1</translation>
     </message>
 </context>
 <context>

@@ -419,10 +419,10 @@ bool Form_Chann_Edit::Freq_Pending() const
     return Text_RX_Freq->isModified() || Text_TX_Freq->isModified();
 }
 
-void Form_Chann_Edit::Announce_Change()
+void Form_Chann_Edit::Announce_Change(const QString &step)
 {
     if (!Busy)
-        Image_Changed(this);
+        Image_Changed(this, step);
 }
 
 void Form_Chann_Edit::Text_RX_Freq_KeyPress(int &KeyAscii)
@@ -453,7 +453,7 @@ void Form_Chann_Edit::Text_RX_Freq_LostFocus()
         return;
     if (Text_RX_Freq->text().trimmed().isEmpty()) {
         Clear_Chann(n, true);
-        Announce_Change();
+        Announce_Change(frm_chann::Cell_Step(n, 1));
         return;
     }
     const long long rx = Checked_Freq(Text_RX_Freq, tr("Over the range of receive frequency ."));
@@ -475,7 +475,7 @@ void Form_Chann_Edit::Text_RX_Freq_LostFocus()
         frm_chann::Set_Shift(n);
     }
     Show_Chann(n);
-    Announce_Change();
+    Announce_Change(frm_chann::Cell_Step(n, 1));
 }
 
 void Form_Chann_Edit::Text_TX_Freq_LostFocus()
@@ -495,7 +495,7 @@ void Form_Chann_Edit::Text_TX_Freq_LostFocus()
         Radio_Data[n][Ch_Power] = Integer(Radio_Data[n][Ch_Power] & 0x3F);
     }
     Show_Chann(n);
-    Announce_Change();
+    Announce_Change(frm_chann::Cell_Step(n, 2));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -509,7 +509,7 @@ void Form_Chann_Edit::Combo_Decode_Click(int index)
     Cov_Tone2Code(index, type, idx);
     Radio_Data[Cur_Chann][Ch_Decode] = Integer(type);
     Radio_Data[Cur_Chann][Ch_Decode + 1] = Integer(idx);
-    Announce_Change();
+    Announce_Change(frm_chann::Cell_Step(Cur_Chann, 3));
 }
 
 void Form_Chann_Edit::Combo_Encode_Click(int index)
@@ -520,7 +520,7 @@ void Form_Chann_Edit::Combo_Encode_Click(int index)
     Cov_Tone2Code(index, type, idx);
     Radio_Data[Cur_Chann][Ch_Encode] = Integer(type);
     Radio_Data[Cur_Chann][Ch_Encode + 1] = Integer(idx);
-    Announce_Change();
+    Announce_Change(frm_chann::Cell_Step(Cur_Chann, 4));
 }
 
 void Form_Chann_Edit::Combo_TXP_Click(int index)
@@ -529,17 +529,17 @@ void Form_Chann_Edit::Combo_TXP_Click(int index)
         return;
     Integer &b = Radio_Data[Cur_Chann][Ch_Power];
     b = Integer((b & 0xFC) + index);
-    Announce_Change();
+    Announce_Change(frm_chann::Cell_Step(Cur_Chann, 5));
 }
 
 void Form_Chann_Edit::Combo_WN_Click(int index)
 {
     if (!Chann_Exists() || index < 0)
         return;
-    Set_Bit(Ch_Flags, 0x20, index > 0);
+    Set_Bit(Ch_Flags, 0x20, index > 0, frm_chann::Cell_Step(Cur_Chann, 6));
 }
 
-void Form_Chann_Edit::Set_Bit(int byte, int mask, bool on)
+void Form_Chann_Edit::Set_Bit(int byte, int mask, bool on, const QString &step)
 {
     if (!Chann_Exists())
         return;
@@ -547,27 +547,32 @@ void Form_Chann_Edit::Set_Bit(int byte, int mask, bool on)
     const Integer before = b;
     b = Integer(on ? (b | mask) : (b & ~mask & 0xFF));
     if (b != before)
-        Announce_Change();
+        Announce_Change(step);
+}
+
+QString Form_Chann_Edit::Switch_Step(const QString &what) const
+{
+    return tr("channel %1 %2").arg(int(Cur_Chann)).arg(what);
 }
 
 void Form_Chann_Edit::Check_VOX_Click(bool checked)
 {
-    Set_Bit(Ch_Flags, 0x40, checked);
+    Set_Bit(Ch_Flags, 0x40, checked, Switch_Step(tr("VOX")));
 }
 
 void Form_Chann_Edit::Check_Bcl_Click(bool checked)
 {
-    Set_Bit(Ch_Flags, 0x80, checked);
+    Set_Bit(Ch_Flags, 0x80, checked, Switch_Step(tr("BCL")));
 }
 
 void Form_Chann_Edit::Check_Scan_Click(bool checked)
 {
-    Set_Bit(Ch_Power, 0x04, !checked);
+    Set_Bit(Ch_Power, 0x04, !checked, Switch_Step(tr("scan")));
 }
 
 void Form_Chann_Edit::Check_TxStop_Click(bool checked)
 {
-    Set_Bit(Ch_Flags, 0x10, checked);
+    Set_Bit(Ch_Flags, 0x10, checked, Switch_Step(tr("TX stop")));
 }
 
 void Form_Chann_Edit::Text_Name_KeyPress(int &KeyAscii)
@@ -582,12 +587,14 @@ void Form_Chann_Edit::Text_Name_KeyPress(int &KeyAscii)
 
 void Form_Chann_Edit::Text_Name_Change()
 {
+    // Stored at each key; the name becomes one undo step when the box is left.
     frm_chann::Store_Name(Text_Name->text(), Cur_Chann);
-    Announce_Change();
+    Announce_Change(QString());
 }
 
 void Form_Chann_Edit::Text_Name_LostFocus()
 {
+    Announce_Change(frm_chann::Cell_Step(Cur_Chann, 7));
     Show_Chann(Cur_Chann);
 }
 
@@ -641,6 +648,7 @@ void Form_Chann_Edit::Commit_Pending()
 {
     if (Closing || Busy)
         return;
+    Announce_Change(frm_chann::Cell_Step(Cur_Chann, 7));   // a name typed so far
     if (Text_RX_Freq->isModified())
         Text_RX_Freq_LostFocus();
     if (Text_TX_Freq->isModified())
@@ -649,6 +657,8 @@ void Form_Chann_Edit::Commit_Pending()
 
 void Form_Chann_Edit::closeEvent(QCloseEvent *event)
 {
+    if (!Closing)
+        Announce_Change(frm_chann::Cell_Step(Cur_Chann, 7));   // a name typed so far
     Closing = true;
     QWidget::closeEvent(event);
 }

@@ -71,9 +71,12 @@ private:
     long long Checked_Freq(QLineEdit *box, const QString &warning);
     // True when a frequency box holds a change of the user's that is not yet stored.
     bool Freq_Pending() const;
-    void Announce_Change();
+    // Tells the other windows, and the undo history under the step's name.
+    void Announce_Change(const QString &step);
     bool Chann_Exists() const;
-    void Set_Bit(int byte, int mask, bool on);
+    void Set_Bit(int byte, int mask, bool on, const QString &step);
+    // The undo step's name of a switch of the channel shown: "channel 5 VOX".
+    QString Switch_Step(const QString &what) const;
 
     QLabel *Label_CHN;
     QLineEdit *Text_CHN;

@@ -569,7 +569,7 @@ void frm_chann::Commit_Rx(const QString &text, int n)
         Set_Cell(n, 1, QString());
         Set_Cell(n, 2, QString());
         Clear_Chann(n);
-        Announce_Change();
+        Announce_Change(Cell_Step(n, 1));
         return;
     }
     QString s;
@@ -589,7 +589,7 @@ void frm_chann::Commit_Rx(const QString &text, int n)
         Set_Shift(n);
     }
     Fill_Chann_Row(n);
-    Announce_Change();
+    Announce_Change(Cell_Step(n, 1));
 }
 
 void frm_chann::Set_Shift(int n)
@@ -629,7 +629,7 @@ void frm_chann::Commit_Tx(const QString &text, int n)
             Radio_Data[n][i] = 0x00;
         Radio_Data[n][Ch_Power] = Integer(Radio_Data[n][Ch_Power] & 0x3F);
         Fill_Chann_Row(n);
-        Announce_Change();
+        Announce_Change(Cell_Step(n, 2));
         return;
     }
     QString s;
@@ -638,7 +638,7 @@ void frm_chann::Commit_Tx(const QString &text, int n)
     Put_Steps(tx, n, Ch_Offset);
     Set_Shift(n);
     Fill_Chann_Row(n);
-    Announce_Change();
+    Announce_Change(Cell_Step(n, 2));
 }
 
 void frm_chann::Store_Name(const QString &text, int n)
@@ -661,7 +661,7 @@ void frm_chann::Commit_Name(const QString &t, int n)
 {
     Store_Name(t, n);
     Fill_Chann_Row(n);
-    Announce_Change();
+    Announce_Change(Cell_Step(n, 7));
 }
 
 void frm_chann::Commit_Pending_Name()
@@ -709,13 +709,22 @@ void frm_chann::Commit_Pending()
         Store_Name(Text_Edit->text(), r);
         Text_Edit->setModified(false);
         Open_Text = Cell(r, 7);
-        Announce_Change();
+        Announce_Change(Cell_Step(r, 7));
     }
 }
 
-void frm_chann::Announce_Change()
+void frm_chann::Announce_Change(const QString &step)
 {
-    Image_Changed(this);
+    Image_Changed(this, step);
+}
+
+QString frm_chann::Cell_Step(int n, int col)
+{
+    // The undo step of a cell commit: "channel 5 receive frequency".
+    static const char *const columns[] = {
+        "", QT_TR_NOOP("receive frequency"), QT_TR_NOOP("transmit frequency"), QT_TR_NOOP("decode tone"),
+        QT_TR_NOOP("encode tone"), QT_TR_NOOP("power"), QT_TR_NOOP("bandwidth"), QT_TR_NOOP("name")};
+    return tr("channel %1 %2").arg(n).arg(col >= 1 && col <= 7 ? tr(columns[col]) : QString());
 }
 
 void frm_chann::Image_Replaced()
@@ -920,7 +929,7 @@ void frm_chann::Combo_edit_Click(int index)
     default:
         return;
     }
-    Announce_Change();
+    Announce_Change(Cell_Step(r, c));
 }
 
 void frm_chann::Combo_edit_KeyPress(int &KeyAscii)
@@ -946,7 +955,7 @@ void frm_chann::Command_Clear_Click()
             Radio_Data[n][i] = 0xFF;
         Fill_Chann_Row(n);
     }
-    Announce_Change();
+    Announce_Change(tr("clear all channels"));
 }
 
 void frm_chann::Command_Edit_Click()

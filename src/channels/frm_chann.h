@@ -30,6 +30,8 @@ public:
     // Writes the 5-byte name of channel n through Name_Buf: five 0xFF, then the first five
     // characters of the trimmed text as name codes. Redraws nothing.
     static void Store_Name(const QString &text, int n);
+    // The undo step's name of a change to channel n's column col (1..7): "channel 5 receive frequency".
+    static QString Cell_Step(int n, int col);
     // A typed frequency completed to the grid's form: 145 -> 145.00000, 70 -> 70.00000.
     static QString Normalize_Freq_Text(const QString &t);
 
@@ -97,7 +99,8 @@ private:
     bool Text_Pending() const;
     // The editor text after a commit: what the cell now shows, no longer a change of the user's.
     void Settle_Text_Edit(int col);
-    void Announce_Change();
+    // Tells the other windows, and the undo history under the step's name.
+    void Announce_Change(const QString &step);
 
     QTableWidget *MSF_chann = nullptr;
     QLineEdit *Text_Edit = nullptr;

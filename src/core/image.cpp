@@ -101,3 +101,8 @@ void Commit_Pending_Edits()
 {
     emit Image_Notifier()->commitRequested();
 }
+
+void Image_Stored()
+{
+    emit Image_Notifier()->imageStored();
+}

@@ -86,12 +86,19 @@ signals:
     // Pending edits must reach the image now (Commit_Pending_Edits): a window holding a value the
     // user typed but has not yet committed commits it, exactly as leaving the field would.
     void commitRequested();
+    // The image now matches a file or the radio (opened, saved, read, written): changes made from
+    // here on are the unsaved ones.
+    void imageStored();
 };
 
 Image_Signals *Image_Notifier();
 
 // Emits imageChanged(source), then stepTaken(step).
 void Image_Changed(QObject *source, const QString &step = QString());
+
+// Emits imageStored(): called once the image has been opened from or saved to a channel file, read
+// from or written to the radio.
+void Image_Stored();
 
 // Emits commitRequested(): called before the image is saved, written to the radio or replaced, so
 // that nothing the screen shows as typed is left out.

@@ -5,6 +5,7 @@
 
 namespace {
 Prompt_Handler prompt_handler;
+Question_Handler question_handler;
 Status_Handler status_handler;
 } // namespace
 
@@ -28,6 +29,22 @@ Prompt_Handler Set_Prompt_Handler(Prompt_Handler handler)
 {
     Prompt_Handler old = std::move(prompt_handler);
     prompt_handler = std::move(handler);
+    return old;
+}
+
+Prompt_Answer Ask_Save(const QString &text, const QString &title)
+{
+    const Prompt_Message m{text, title.isEmpty() ? Prompt_Title() : title, QString()};
+    if (question_handler)
+        return question_handler(m);
+    std::fprintf(stderr, "%s: %s\n", qPrintable(m.title), qPrintable(m.text));
+    return Prompt_Answer::Cancel;
+}
+
+Question_Handler Set_Question_Handler(Question_Handler handler)
+{
+    Question_Handler old = std::move(question_handler);
+    question_handler = std::move(handler);
     return old;
 }
 

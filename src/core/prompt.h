@@ -16,7 +16,11 @@ struct Prompt_Message
     QString detail;   // operating-system reason and the like, for the box's detailed text
 };
 
+// The answers to a question whose answer may throw work away.
+enum class Prompt_Answer { Save, Discard, Cancel };
+
 using Prompt_Handler = std::function<void(const Prompt_Message &)>;
+using Question_Handler = std::function<Prompt_Answer(const Prompt_Message &)>;
 using Status_Handler = std::function<void(int panel, const QString &text)>;
 
 // The default title in the current language: "Operate prompt" / "操作提示".
@@ -25,6 +29,11 @@ QString Prompt_Title();
 void Prompt(const QString &text, const QString &title = QString(), const QString &detail = QString());
 // Installs the handler and returns the previous one.
 Prompt_Handler Set_Prompt_Handler(Prompt_Handler handler);
+
+// Asks a question answered by Save, Discard or Cancel; an empty title means the default title.
+// Without a handler (no window system) the answer is Cancel: nothing is thrown away unasked.
+Prompt_Answer Ask_Save(const QString &text, const QString &title = QString());
+Question_Handler Set_Question_Handler(Question_Handler handler);
 
 void Set_Status(int panel, const QString &text);
 Status_Handler Set_Status_Handler(Status_Handler handler);

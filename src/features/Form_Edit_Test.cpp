@@ -96,6 +96,8 @@ Form_Edit_Test::Form_Edit_Test(QWidget *parent)
     connect(Text_Edit, &QLineEdit::textChanged, this, &Form_Edit_Test::Text_Edit_Change);
     connect(Command_Close, &QPushButton::clicked, this, &Form_Edit_Test::Command_Close_Click);
     connect(Command_Help, &QPushButton::clicked, this, &Form_Edit_Test::Command_Help_Click);
+    connect(Image_Notifier(), &Image_Signals::imageReplaced, this, &Form_Edit_Test::Image_Replaced);
+    connect(Image_Notifier(), &Image_Signals::commitRequested, this, &Form_Edit_Test::Commit_Pending);
 }
 
 void Form_Edit_Test::Form_Load()
@@ -138,6 +140,7 @@ int Form_Edit_Test::Preset_Cell(int preset, int *block)
 
 void Form_Edit_Test::Fill_Grid()
 {
+    Grid_Edited = false;
     for (int preset = 0; preset < Fm_Count; ++preset)
         MSF_chann->item(preset, 1)->setText(Fm_Preset_Text(preset));
 }
@@ -182,6 +185,7 @@ void Form_Edit_Test::Commit_Editor()
     QTableWidgetItem *cell = MSF_chann->item(Edit_Row, 1);
     const QString text = Text_Edit->text();
     Close_Editor();
+    Grid_Edited = true;
     const double v = Val(text);
     if (Fm_Low <= v && v <= Fm_High) {
         // Shown as it will be stored: 88 becomes 88.0, 100 becomes 100.0.
@@ -206,6 +210,7 @@ void Form_Edit_Test::Text_Edit_Change()
     int block;
     const int byte = Preset_Cell(preset, &block);
     Radio_Data[block][byte] = Empty_Preset;
+    Image_Changed(this, tr("FM presets"));
 }
 
 void Form_Edit_Test::Text_Edit_Enter()
@@ -217,6 +222,7 @@ void Form_Edit_Test::Text_Edit_Enter()
 
 void Form_Edit_Test::MSF_chann_LostFocus()
 {
+    Grid_Edited = false;
     for (int preset = 0; preset < Fm_Count; ++preset) {
         int value = Empty_Preset;
         const QString text = MSF_chann->item(preset, 1)->text().trimmed();
@@ -229,6 +235,28 @@ void Form_Edit_Test::MSF_chann_LostFocus()
         const int byte = Preset_Cell(preset, &block);
         Radio_Data[block][byte] = Integer(value);
     }
+    Image_Changed(this, tr("FM presets"));
+}
+
+void Form_Edit_Test::Image_Replaced()
+{
+    // A new image (file, radio, undo): the grid shows it, an open entry of the old one is dropped.
+    if (!Loaded || Closing)
+        return;
+    Close_Editor();
+    Text_Edit->clear();
+    Fill_Grid();
+}
+
+void Form_Edit_Test::Commit_Pending()
+{
+    // Before a save, a write or an undo: an entry still open, and the grid, go into the image as
+    // leaving the grid would store them.
+    if (!Loaded || Closing)
+        return;
+    Commit_Editor();
+    if (Grid_Edited)
+        MSF_chann_LostFocus();
 }
 
 bool Form_Edit_Test::eventFilter(QObject *watched, QEvent *event)

@@ -28,6 +28,8 @@ private slots:
     void Command_Close_Click();
     void Command_Help_Click();
     void Subwindow_Activated(QMdiSubWindow *sub);
+    void Image_Replaced();
+    void Commit_Pending();
 
 private:
     explicit Form_Edit_Test(QWidget *parent = nullptr);
@@ -48,6 +50,7 @@ private:
     double Fm_Low = 87.0;     // lowest and highest preset frequency, MHz
     double Fm_High = 108.0;
     int Edit_Row = -1;        // grid row the open editor covers, -1 when it is closed
+    bool Grid_Edited = false; // an entry went into the grid and not yet into the image
     bool Loaded = false;
     bool Closing = false;
 };

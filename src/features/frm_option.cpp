@@ -361,8 +361,15 @@ void frm_option::Build_Layout()
 
     // Lists and boxes run their handlers also when a fill sets them: a fill writes back what it
     // shows, which is how a clamped value reaches the image.
+    // Each change the user makes is an undo step named after its control; one a handler makes on
+    // its way (a new receive frequency resets the duplex list) belongs to the handler's step.
     const auto on_list = [this](QComboBox *c, void (frm_option::*slot)(int)) {
-        connect(c, &QComboBox::currentIndexChanged, this, slot);
+        connect(c, &QComboBox::currentIndexChanged, this, [this, c, slot](int index) {
+            ++Handling;
+            (this->*slot)(index);
+            --Handling;
+            Announce(c);
+        });
     };
     on_list(Combo_Sql, &frm_option::Combo_Sql_Click);
     on_list(Combo_TOT, &frm_option::Combo_TOT_Click);
@@ -382,7 +389,12 @@ void frm_option::Build_Layout()
     on_list(Combo_Pon_Mode, &frm_option::Combo_Pon_Mode_Click);
 
     const auto on_check = [this](QAbstractButton *b, void (frm_option::*slot)(bool)) {
-        connect(b, &QAbstractButton::toggled, this, slot);
+        connect(b, &QAbstractButton::toggled, this, [this, b, slot](bool checked) {
+            ++Handling;
+            (this->*slot)(checked);
+            --Handling;
+            Announce(b);
+        });
     };
     on_check(Check_FM_STRX, &frm_option::Check_FM_STRX_Click);
     on_check(Check_Save, &frm_option::Check_Save_Click);
@@ -402,6 +414,24 @@ void frm_option::Build_Layout()
     connect(Text_Offset_Freq, &QLineEdit::textChanged, this, &frm_option::Text_Offset_Freq_Change);
     connect(Text_Pon_Msg, &QLineEdit::textChanged, this, &frm_option::Text_Pon_Msg_Change);
     connect(Text_Pon_PWD, &QLineEdit::textChanged, this, &frm_option::Text_Pon_PWD_Change);
+    // Boxes that store as they are typed: the other windows follow each key, the undo history takes
+    // one step when the box is left.
+    for (QLineEdit *box : Typed_Boxes())
+        connect(box, &QLineEdit::textChanged, this, [this] {
+            if (Loaded && !Closing && Fill_Depth == 0 && Handling == 0)
+                Image_Changed(this);
+        });
+    const QList<QPair<QWidget *, QWidget *>> labels = {
+        {Combo_Sql, Label_sql}, {Combo_TOT, Label_tot}, {Combo_APO, Label_APO}, {Combo_Lamp, Label_lamp},
+        {Combo_Mdf, Label_mdf}, {Combo_Scan, Label_Scan}, {Combo_KL_Mode, Label_KL_Mode},
+        {Combo_VOX_lever, Label_vox_Lever}, {Combo_VOX_Delay_Time, Label_VOX_Delay_Time},
+        {Combo_Decode, Label_Decode}, {Combo_Encode, Label_Encode}, {Combo_Step, Label_Step},
+        {Combo_TXP, Label_TXP}, {Combo_WN, Label_WN}, {Combo_Sft_d, Label_Sft_d},
+        {Combo_Pon_Mode, Label_Pon_Mode}, {Text_RX_Freq, Label_RX_freq}, {Text_Offset_Freq, Label_offset},
+        {Text_pvfo_d0, Frame_Freq_range}, {Text_pvfo_d1, Frame_Freq_range}, {Text_Pon_Msg, Label_Pon_msg},
+        {Text_Pon_PWD, Label_Pon_PWD}};
+    for (const auto &l : labels)
+        Step_Labels.insert(l.first, l.second);
 
     connect(Command_Close, &QPushButton::clicked, this, &frm_option::Command_Close_Click);
     connect(Command_Help, &QPushButton::clicked, this, &frm_option::Command_Help_Click);
@@ -1209,15 +1239,33 @@ bool frm_option::eventFilter(QObject *watched, QEvent *event)
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && box
             && box->isModified()) {
             ++Leave_Depth;
-            if (!Leave_Box(watched, false) && watched == Text_Pon_PWD)
-                Text_Pon_PWD_LostFocus();
+            if (!Leave_Box(watched, false)) {
+                if (watched == Text_Pon_PWD)
+                    Text_Pon_PWD_LostFocus();
+                Announce(watched);
+            }
             --Leave_Depth;
         }
+        // A box that stores at each key has stored already (its text, rewritten as typed, may no
+        // longer count as changed): leaving it names the step.
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && box
+            && Typed_Boxes().contains(box))
+            Announce(box);
     }
     return QWidget::eventFilter(watched, event);
 }
 
 bool frm_option::Leave_Box(QObject *box, bool forced)
+{
+    ++Handling;
+    const bool taken = Take_Box(box, forced);
+    --Handling;
+    if (taken)
+        Announce(box);
+    return taken;
+}
+
+bool frm_option::Take_Box(QObject *box, bool forced)
 {
     if (box == Text_RX_Freq)
         Text_RX_Freq_LostFocus(forced);
@@ -1230,6 +1278,27 @@ bool frm_option::Leave_Box(QObject *box, bool forced)
     else
         return false;
     return true;
+}
+
+QList<QLineEdit *> frm_option::Typed_Boxes() const
+{
+    return {Text_Offset_Freq, Text_Pon_Msg, Text_Pon_PWD};
+}
+
+void frm_option::Announce(QObject *control)
+{
+    // A fill writes back what it shows: that is no change of the user's.
+    if (!Loaded || Closing || Fill_Depth > 0 || Handling > 0)
+        return;
+    QString name;
+    if (auto *button = qobject_cast<QAbstractButton *>(control))
+        name = button->text();
+    else if (auto *label = qobject_cast<QLabel *>(Step_Labels.value(control)))
+        name = label->text();
+    else if (auto *frame = qobject_cast<QGroupBox *>(Step_Labels.value(control)))
+        name = frame->title();
+    name.remove(QLatin1Char('&'));
+    Image_Changed(this, tr("option %1").arg(name.trimmed()));
 }
 
 void frm_option::Image_Replaced()
@@ -1266,6 +1335,8 @@ void frm_option::Commit_Pending()
     Committing = false;
     if (refused)
         Load_Options();
+    for (QLineEdit *box : Typed_Boxes())
+        Announce(box);
     --Leave_Depth;
 }
 

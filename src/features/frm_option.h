@@ -2,6 +2,7 @@
 // Optional features: the radio-wide settings of the option block, the frequency-mode record, the
 // working range and the power-on display and password. Every control writes its setting into the
 // image the moment it changes; there is no OK or Cancel.
+#include <QHash>
 #include <QWidget>
 
 class QCheckBox;
@@ -116,6 +117,11 @@ private:
     void Refocus(QLineEdit *box);
     // Runs the leave handler of box (one of the four frequency boxes); true when it has one.
     bool Leave_Box(QObject *box, bool forced);
+    bool Take_Box(QObject *box, bool forced);
+    // Tells the other windows, and the undo history under the name of the control.
+    void Announce(QObject *control);
+    // The boxes that store at each key.
+    QList<QLineEdit *> Typed_Boxes() const;
 
     QGroupBox *Frame2;
     QGroupBox *Frame_VOX;
@@ -193,6 +199,8 @@ private:
 
     QList<QComboBox *> Typed_Lists;   // lists whose typed characters are discarded
     QString Shown_Rx;                 // receive text as the last fill put it
+    int Handling = 0;                 // a control's handler runs: its own step follows it
+    QHash<QObject *, QWidget *> Step_Labels;   // the label naming a list's or box's step
     int Fill_Depth = 0;               // Load_Options runs (they nest through the duplex list)
     int Leave_Depth = 0;              // a leave handler is moving the focus back
     bool Loaded = false;

@@ -1,6 +1,7 @@
 #include "Form_Import_Csv.h"
 
 #include "core/globals.h"
+#include "core/image.h"
 #include "core/prompt.h"
 #include "ui/host.h"
 
@@ -161,6 +162,8 @@ void Form_Import_Csv::Fill_Problems()
 void Form_Import_Csv::Write_Channels(bool replace_all)
 {
     Apply_Csv_Channels(Import.channels, replace_all);
+    // Many channels at once: every window shows the new image, and the import is one undo step.
+    Replace_Image(Current_Image(), tr("import file %1").arg(QFileInfo(Path).fileName()));
 }
 
 void Form_Import_Csv::Command_Replace_Click()

@@ -2,6 +2,7 @@
 
 #include "chann_file.h"
 #include "core/globals.h"
+#include "core/image.h"
 #include "core/prompt.h"
 #include "ui/host.h"
 
@@ -47,6 +48,7 @@ void Form_open_chann::Command_enter_Click()
         Prompt(error + QLatin1Char('\n') + tr("Nothing was loaded: the channel data are as they were."));
         return;
     }
+    Image_Stored();
     Remember_Folder();
     Prompt(tr("Succeed fold the channel parameter from file."));
     Close_Window();

@@ -55,6 +55,7 @@ void Form_save_chann::Command_enter_Click()
                + tr("Nothing was written: a file of that name is as it was."));
         return;
     }
+    Image_Stored();
     Remember_Folder();
     Prompt(tr("Complete storing channel parameter."));
     Close_Window();

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 
@@ -224,7 +225,7 @@ QString Read_Chann_File(QIODevice &in, const QString &name)
         return bad;
     Image_Data image;
     std::copy(std::begin(values), std::end(values), image.begin());
-    Replace_Image(image);
+    Replace_Image(image, QCoreApplication::translate("Chann_File", "open file %1").arg(QFileInfo(name).fileName()));
     return QString();
 }
 

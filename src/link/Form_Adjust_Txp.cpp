@@ -106,6 +106,9 @@ Form_Adjust_Txp::Form_Adjust_Txp(QWidget *parent)
     connect(Link()->Timer4, &QTimer::timeout, this, &Form_Adjust_Txp::Timer4_Timer);
     connect(Transfer_, &Power_Transfer::Linked_Up, this, &Form_Adjust_Txp::Transfer_Linked_Up);
     connect(Transfer_, &Power_Transfer::Failed, this, &Form_Adjust_Txp::Transfer_Failed);
+    // The levels change at every move of a slider; the session is one undo step, named when the
+    // window closes or when the image is saved, written or undone meanwhile.
+    connect(Image_Notifier(), &Image_Signals::commitRequested, this, &Form_Adjust_Txp::Announce_Levels);
 }
 
 Link_Engine *Form_Adjust_Txp::Link() const
@@ -209,8 +212,14 @@ void Form_Adjust_Txp::Command_Close_Click()
     close();
 }
 
+void Form_Adjust_Txp::Announce_Levels()
+{
+    Image_Changed(this, tr("power adjust"));
+}
+
 void Form_Adjust_Txp::closeEvent(QCloseEvent *event)
 {
+    Announce_Levels();
     // However the dialog closes, the radio is told that the adjustment is over.
     Transfer_->End();
     Link()->Timer4->stop();

@@ -25,6 +25,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private slots:
+    void Announce_Levels();
     void HScroll_L_Change(int value);
     void HScroll_M_Change(int value);
     void HScroll_H_Change(int value);

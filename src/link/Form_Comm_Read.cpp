@@ -118,7 +118,8 @@ void Form_Comm_Read::Transfer_Completed()
     const QByteArray read = Transfer_->Memory();
     Image_Data image = Current_Image();
     std::copy(read.cbegin(), read.cend(), image.begin());
-    Replace_Image(image);
+    Replace_Image(image, tr("read from radio"));
+    Image_Stored();
     // What the radio held is kept aside before anyone edits it; a backup that cannot be saved
     // costs the user nothing of the read, so it is only mentioned.
     const QString no_backup = Save_Backup(Image_Snapshot());

@@ -96,8 +96,11 @@ void Form_Comm_Write::Command_Write_Click()
         Prompt(Link_Engine::Busy_Start_Text());
         return;
     }
-    // Derives the summary blocks and checks the band; a failed check has shown its message.
-    if (!Write_Transfer::Prepare())
+    // Derives the summary blocks and checks the band; a failed check has shown its message. What
+    // the preparation changed in the image can be undone like any other change.
+    const bool prepared = Write_Transfer::Prepare();
+    Image_Changed(this, tr("changes before writing"));
+    if (!prepared)
         return;
     Transfer_->Set_Verify(Check_Verify->isChecked());
     Transfer_->Start(Image_Snapshot());
@@ -134,6 +137,7 @@ void Form_Comm_Write::Finish()
 void Form_Comm_Write::Transfer_Completed()
 {
     Label_tr_count->setText(tr("Complete writing Data "));
+    Image_Stored();   // the radio now holds the image
     // Nothing new may start while the dialog is about to close or the read-back is to come.
     Command_Write->setEnabled(false);
     // With verify on, the read-back runs next and decides when the dialog closes.

@@ -159,6 +159,7 @@ void Form_type::Check_SC_Click(bool checked)
         Radio_Data[Option_Block][7] |= 0x80;
     else
         Radio_Data[Option_Block][7] &= 0x7F;
+    Image_Changed(this, tr("Receive Enabled"));
 }
 
 void Form_type::Command_enter_Click()
@@ -174,7 +175,7 @@ void Form_type::Command_enter_Click()
     Radio_Data[Vfo_Block][1] = Freq_Bcd[2];
     Radio_Data[Vfo_Block][2] = Freq_Bcd[1];
     Radio_Data[Vfo_Block][3] = Freq_Bcd[0];
-    Image_Changed(this);
+    Image_Changed(this, tr("model %1").arg(Combo_type->itemText(sel)));
     close();
 }
 

@@ -9,6 +9,7 @@
 #include "files/csv_files.h"
 #include "files/plan_print.h"
 #include "frmAbout.h"
+#include "image_guard.h"
 #include "frmHelp.h"
 #include "link/Form_Adjust_Txp.h"
 #include "link/Form_Comm_Read.h"
@@ -35,8 +36,9 @@
 
 namespace {
 
-// The menu bar in its order. Nothing changes visibility or enabled state at run time; an item that
-// cannot be chosen also ignores its shortcut.
+// The menu bar in its order. Nothing but Undo and Redo (enabled while there is a step to take back
+// or again) changes visibility or enabled state at run time; an item that cannot be chosen also
+// ignores its shortcut.
 struct Menu_Def
 {
     const char *name;
@@ -61,6 +63,9 @@ const Menu_Def Menu_Table[] = {
     {"File_exit", "File", QT_TRANSLATE_NOOP("MDImain", "Exit"), 0, true, true, false},
     {"proc_type", nullptr, QT_TRANSLATE_NOOP("MDImain", "Model"), 0, true, true, false},
     {"Edit", nullptr, QT_TRANSLATE_NOOP("MDImain", "Edit"), 0, true, true, true},
+    // named, enabled and given their keys by the image guard
+    {"Edit_Undo", "Edit", QT_TRANSLATE_NOOP("MDImain", "Undo"), 0, true, false, false},
+    {"Edit_Redo", "Edit", QT_TRANSLATE_NOOP("MDImain", "Redo"), 0, true, false, false},
     {"Channel_edit", "Edit", QT_TRANSLATE_NOOP("MDImain", "Channel Information "), 0, true, true, false},
     {"Optional_edit", "Edit", QT_TRANSLATE_NOOP("MDImain", "Optional Features"), 0, true, true, false},
     {"key_edit", "Edit", QT_TRANSLATE_NOOP("MDImain", "Key Assignment"), 0, false, false, false},
@@ -145,6 +150,8 @@ MDImain::MDImain(QWidget *parent)
     Build_Menus();
     Build_Toolbar();
     Build_Status_Bar();
+    Guard = new Image_Guard(this, Items.value(QStringLiteral("Edit_Undo")), Items.value(QStringLiteral("Edit_Redo")));
+    findChild<QMenu *>(QStringLiteral("Edit"))->insertSeparator(Items.value(QStringLiteral("Channel_edit")));
 
     Set_Status_Handler([this](int panel, const QString &text) {
         if (QLabel *p = Panel(panel))
@@ -293,13 +300,15 @@ void MDImain::MDIForm_Load()
     Items.value(QStringLiteral("Language_eng"))->setChecked(Lang_Flag == 0);
     Set_Panel_Texts();
     Panels[7]->setText(QStringLiteral("Dorvin "));
-    setWindowTitle(QStringLiteral("Dorvin RADIO series program software "));
+    Guard->Set_Caption(QStringLiteral("Dorvin RADIO series program software "));
 
     Panels[2]->setText(QStringLiteral("COM") + QString::number(Port_No));
     Panels[4]->setText(Soft_Version);
     Panels[6]->setText(Band_Panel_Text());
 
     Channel_edit_Click();
+    // What the program starts with counts as saved: leaving it unchanged asks nothing.
+    Guard->Reset();
 }
 
 void MDImain::Set_Menu_Texts()
@@ -316,6 +325,7 @@ void MDImain::Set_Menu_Texts()
             if (a->data().toString() == QLatin1String(d.key))
                 a->setToolTip(Items.value(QLatin1String(d.tip_item))->text().trimmed());
     }
+    Guard->Set_Texts();
 }
 
 void MDImain::Set_Panel_Texts()
@@ -459,7 +469,7 @@ void MDImain::Switch_Language(int flag)
     Set_Panel_Texts();
     Panels[2]->setText(QStringLiteral("COM") + QString::number(Port_No));
     Panels[7]->setText(tr("Veltrona "));
-    setWindowTitle(tr("Veltrona ZR271 series program software "));
+    Guard->Set_Caption(tr("Veltrona ZR271 series program software "));
 
     // Every open tracked window loads again with the new texts, in this order.
     const struct
@@ -493,7 +503,11 @@ QMenu *MDImain::createPopupMenu()
 
 void MDImain::closeEvent(QCloseEvent *event)
 {
-    // Exit never asks: nothing is saved, every child window closes with the program.
+    // Unsaved changes are not thrown away unasked; without any, Exit asks nothing.
+    if (!Guard->May_Close()) {
+        event->ignore();
+        return;
+    }
     MDI_Area->closeAllSubWindows();
     event->accept();
 }

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QMainWindow>
 
+class Image_Guard;
 class QAction;
 class QLabel;
 class QMdiArea;
@@ -70,4 +71,5 @@ private:
     QToolBar *Toolbar1 = nullptr;
     QLabel *Panels[8] = {};
     QHash<QString, QAction *> Items;
+    Image_Guard *Guard = nullptr;
 };

@@ -14,4 +14,16 @@ void Install_Prompt_Box()
             box.setDetailedText(m.detail);
         box.exec();
     });
+    Set_Question_Handler([](const Prompt_Message &m) {
+        QMessageBox box(QMessageBox::Question, m.title, m.text,
+                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                        QApplication::activeWindow());
+        box.setDefaultButton(QMessageBox::Save);
+        box.setEscapeButton(QMessageBox::Cancel);
+        switch (box.exec()) {
+        case QMessageBox::Save: return Prompt_Answer::Save;
+        case QMessageBox::Discard: return Prompt_Answer::Discard;
+        default: return Prompt_Answer::Cancel;
+        }
+    });
 }

@@ -11,8 +11,16 @@ public:
     Prompt_Recorder()
     {
         old = Set_Prompt_Handler([this](const Prompt_Message &m) { messages.append(m); });
+        old_question = Set_Question_Handler([this](const Prompt_Message &m) {
+            questions.append(m);
+            return answer;
+        });
     }
-    ~Prompt_Recorder() { Set_Prompt_Handler(old); }
+    ~Prompt_Recorder()
+    {
+        Set_Prompt_Handler(old);
+        Set_Question_Handler(old_question);
+    }
     Prompt_Recorder(const Prompt_Recorder &) = delete;
     Prompt_Recorder &operator=(const Prompt_Recorder &) = delete;
 
@@ -33,7 +41,11 @@ public:
     void clear() { messages.clear(); }
 
     QList<Prompt_Message> messages;
+    // Questions asked (Ask_Save), each answered at once with `answer`.
+    QList<Prompt_Message> questions;
+    Prompt_Answer answer = Prompt_Answer::Cancel;
 
 private:
     Prompt_Handler old;
+    Question_Handler old_question;
 };

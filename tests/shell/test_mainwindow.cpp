@@ -94,6 +94,8 @@ void Test_MainWindow::menu_items_data()
     row("File_exit", "File", "Exit", "", true, true);
     row("proc_type", "", "Model", "", true, true);
     row("Edit", "", "Edit", "", true, true);
+    row("Edit_Undo", "Edit", "Undo", "Ctrl+Z", true, false);
+    row("Edit_Redo", "Edit", "Redo", "Ctrl+Y", true, false);
     row("Channel_edit", "Edit", "Channel Information ", "", true, true);
     row("Optional_edit", "Edit", "Optional Features", "", true, true);
     row("key_edit", "Edit", "Key Assignment", "", false, false);
@@ -150,7 +152,7 @@ void Test_MainWindow::menu_bar_order()
     QStringList edit;
     for (QAction *a : w->findChild<QMenu *>("Edit")->actions())
         edit << a->objectName();
-    QCOMPARE(edit, (QStringList{"Channel_edit", "Optional_edit", "key_edit", "Scan_edit", "Dtmf_edit",
+    QCOMPARE(edit, (QStringList{"Edit_Undo", "Edit_Redo", "", "Channel_edit", "Optional_edit", "key_edit", "Scan_edit", "Dtmf_edit",
                                 "Fleetsync_edit", "ggg", "Test_edit", "eee", "Message_edit"}));
     QCOMPARE(w->windowTitle(), QString("Dorvin RADIO series program software "));
 }

@@ -1,0 +1,107 @@
+#include "image_guard.h"
+
+#include "core/image.h"
+#include "core/prompt.h"
+#include "files/Form_save_chann.h"
+#include "ui/image_history.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QPointer>
+#include <QUndoStack>
+
+namespace {
+
+// The keys users bring from other programs (the first is the one the menu shows), then any other
+// key the platform uses; each only once.
+QList<QKeySequence> Keys(const QList<QKeySequence> &ours, QKeySequence::StandardKey standard)
+{
+    QList<QKeySequence> keys = ours;
+    for (const QKeySequence &k : QKeySequence::keyBindings(standard))
+        if (!keys.contains(k))
+            keys.append(k);
+    return keys;
+}
+
+} // namespace
+
+Image_Guard::Image_Guard(QMainWindow *window, QAction *undo, QAction *redo)
+    : QObject(window)
+    , Window(window)
+    , Undo_Item(undo)
+    , Redo_Item(redo)
+    , Steps(new Image_History(this))
+{
+    Undo_Item->setShortcuts(Keys({QKeySequence(Qt::CTRL | Qt::Key_Z)}, QKeySequence::Undo));
+    Redo_Item->setShortcuts(Keys({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+                                 QKeySequence::Redo));
+    connect(Undo_Item, &QAction::triggered, Steps, &Image_History::Undo);
+    connect(Redo_Item, &QAction::triggered, Steps, &Image_History::Redo);
+    QUndoStack *stack = Steps->Stack();
+    connect(stack, &QUndoStack::indexChanged, this, &Image_Guard::Set_Texts);
+    connect(Steps, &Image_History::modifiedChanged, this, &Image_Guard::Show_Caption);
+    Set_Texts();
+}
+
+void Image_Guard::Reset()
+{
+    Steps->Reset();
+    Set_Texts();
+    Show_Caption();
+}
+
+void Image_Guard::Set_Caption(const QString &caption)
+{
+    Caption = caption;
+    Show_Caption();
+}
+
+void Image_Guard::Show_Caption()
+{
+    Window->setWindowTitle(Steps->Modified() ? Caption + QStringLiteral(" *") : Caption);
+}
+
+void Image_Guard::Set_Texts()
+{
+    // A step keeps the name it was taken under, in the language of that moment.
+    const QUndoStack *stack = Steps->Stack();
+    Undo_Item->setText(stack->canUndo() ? tr("Undo %1").arg(stack->undoText()) : tr("Undo"));
+    Redo_Item->setText(stack->canRedo() ? tr("Redo %1").arg(stack->redoText()) : tr("Redo"));
+    Undo_Item->setEnabled(stack->canUndo());
+    Redo_Item->setEnabled(stack->canRedo());
+}
+
+bool Image_Guard::May_Close()
+{
+    // What is typed but not yet taken counts as a change: it is on the screen.
+    Commit_Pending_Edits();
+    if (!Steps->Modified())
+        return true;
+    switch (Ask_Save(tr("Save changes?"))) {
+    case Prompt_Answer::Discard:
+        return true;
+    case Prompt_Answer::Save:
+        Save_Then_Close();
+        return false;
+    case Prompt_Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void Image_Guard::Save_Then_Close()
+{
+    // The save dialog is a window of its own: the program closes once it has saved, and stays
+    // when the dialog is cancelled or closed without saving.
+    Form_save_chann *dialog = Form_save_chann::Open();
+    if (!dialog)
+        return;
+    Closing_After_Save = true;
+    connect(dialog, &QObject::destroyed, this, [this] {
+        if (!Closing_After_Save)
+            return;
+        Closing_After_Save = false;
+        if (!Steps->Modified())
+            QMetaObject::invokeMethod(Window, &QWidget::close, Qt::QueuedConnection);
+    });
+}

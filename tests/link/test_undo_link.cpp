@@ -1,0 +1,127 @@
+// Undo of what the radio brought and of the changes a write makes, and the unsaved mark around a
+// read and a write, through the main window against the simulated radio.
+#include "channels/frm_chann.h"
+#include "core/codecs.h"
+#include "link/Form_Adjust_Txp.h"
+#include "link_fixture.h"
+#include "shell/MDImain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QScrollBar>
+#include <QTableWidget>
+
+using namespace link_test;
+
+class Test_Undo_Link : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void read_and_write_steps();
+    void power_adjust_is_one_step();
+};
+
+void Test_Undo_Link::read_and_write_steps()
+{
+    Radio_Fixture fx;
+    radiosim::Memory m = Image_Memory();
+    const int ch1[16] = {0x25, 0x06, 0x60, 0x44, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0x02, 0x20, 0xFF, 0xFF};
+    for (int i = 0; i < 16; ++i)
+        m[std::size_t(16 + i)] = std::uint8_t(ch1[i]);
+    fx.radio->set_memory(m);
+
+    MDImain w;
+    w.MDIForm_Load();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    const QString clean = w.windowTitle();
+    QAction *undo = w.Menu_Item("Edit_Undo");
+    QAction *redo = w.Menu_Item("Edit_Redo");
+    auto *grid = Host::Find<frm_chann>()->findChild<QTableWidget *>("MSF_chann");
+    const auto commit = [grid](int r, const char *text) {
+        grid->scrollToItem(grid->item(r, 1));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(r, 1)).center());
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    };
+
+    // Work typed before a read is not lost to it: the read is a step that can be undone.
+    commit(3, "446.3");
+    QCOMPARE(w.windowTitle(), clean + " *");
+    const Image_Data typed = Current_Image();
+    QTest::keyClick(&w, Qt::Key_R, Qt::ControlModifier);
+    QWidget *read = w.Client()->findChild<QWidget *>("Form_Comm_Read");
+    QVERIFY(read);
+    QTest::mouseClick(Control<QPushButton>(read, "Command_read"), Qt::LeftButton);
+    LINK_WAIT(Read_Open == 0, 20000);
+    fx.prompts.clear();
+    const Image_Data was_read = Current_Image();
+    QCOMPARE(w.windowTitle(), clean);   // the image is what the radio holds
+    QCOMPARE(undo->text(), QString("Undo read from radio"));
+    QCOMPARE(grid->item(1, 1)->text(), QString("446.00625"));
+    undo->trigger();
+    QVERIFY(Current_Image() == typed);
+    QCOMPARE(grid->item(3, 1)->text(), QString("446.30000"));
+    QCOMPARE(w.windowTitle(), clean + " *");
+    redo->trigger();
+    QVERIFY(Current_Image() == was_read);
+    QCOMPARE(w.windowTitle(), clean);
+
+    // A write derives the used-channel map and first channel: a step of its own, and afterwards the
+    // radio holds the image, so nothing is unsaved.
+    commit(2, "446.1");
+    QTest::keyClick(&w, Qt::Key_W, Qt::ControlModifier);
+    QWidget *write = w.Client()->findChild<QWidget *>("Form_Comm_Write");
+    QVERIFY(write);
+    const Image_Data before_write = Current_Image();
+    QTest::mouseClick(Control<QPushButton>(write, "Command_Write"), Qt::LeftButton);
+    LINK_WAIT(Write_Open == 0, 20000);
+    QVERIFY2(fx.prompts.texts().isEmpty(), qPrintable(fx.prompts.texts().join(" | ")));
+    QCOMPARE(int(Radio_Data[Map_Block][0]), 0xFC);
+    QCOMPARE(w.windowTitle(), clean);
+    QCOMPARE(undo->text(), QString("Undo changes before writing"));
+    undo->trigger();
+    QVERIFY(Current_Image() == before_write);
+    QCOMPARE(w.windowTitle(), clean + " *");
+    QCOMPARE(undo->text(), QString("Undo channel 2 receive frequency"));
+}
+
+void Test_Undo_Link::power_adjust_is_one_step()
+{
+    Radio_Fixture fx;
+    radiosim::Memory m = Image_Memory();
+    m[0xF00] = 10;
+    m[0xF01] = 20;
+    m[0xF02] = 30;
+    fx.radio->set_memory(m);
+    MDImain w;
+    w.MDIForm_Load();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    const Image_Data start = Current_Image();
+
+    // The radio's levels come in, two sliders move: one step when the window closes.
+    w.Menu_Item("Adj_Txp")->trigger();
+    QPointer<Form_Adjust_Txp> d = Host::Find<Form_Adjust_Txp>();
+    QVERIFY(d);
+    LINK_WAIT(d->Link()->Linked && !d->Link()->Busy, 1000);
+    Control<QScrollBar>(d, "HScroll_M")->setSliderPosition(128);
+    LINK_WAIT(fx.radio->byte_at(0xF01) == 128, 1000);
+    LINK_WAIT(!d->Link()->Busy, 1000);
+    Control<QScrollBar>(d, "HScroll_H")->setSliderPosition(200);
+    LINK_WAIT(fx.radio->byte_at(0xF02) == 200, 1000);
+    LINK_WAIT(!d->Link()->Busy, 1000);
+    QTest::mouseClick(Control<QPushButton>(d, "Command_Close"), Qt::LeftButton);
+    QTRY_VERIFY(d.isNull());
+    QVERIFY(fx.prompts.texts().isEmpty());
+
+    QAction *undo = w.Menu_Item("Edit_Undo");
+    QCOMPARE(undo->text(), QString("Undo power adjust"));
+    QCOMPARE(int(Radio_Data[Power_Block][1]), 128);
+    undo->trigger();
+    QVERIFY(Current_Image() == start);
+    QVERIFY(!undo->isEnabled());
+}
+
+QTEST_MAIN(Test_Undo_Link)
+#include "test_undo_link.moc"
