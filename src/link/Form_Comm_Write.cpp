@@ -103,7 +103,8 @@ void Form_Comm_Write::Command_Write_Click()
     if (!prepared)
         return;
     Transfer_->Set_Verify(Check_Verify->isChecked());
-    Transfer_->Start(Image_Snapshot());
+    Written = Image_Snapshot();
+    Transfer_->Start(Written);
 }
 
 void Form_Comm_Write::Command_Cancel_Click()
@@ -137,7 +138,9 @@ void Form_Comm_Write::Finish()
 void Form_Comm_Write::Transfer_Completed()
 {
     Label_tr_count->setText(tr("Complete writing Data "));
-    Image_Stored();   // the radio now holds the image
+    // The radio now holds the image, unless it was changed (an undo, say) while the write ran.
+    if (Image_Snapshot() == Written)
+        Image_Stored();
     // Nothing new may start while the dialog is about to close or the read-back is to come.
     Command_Write->setEnabled(false);
     // With verify on, the read-back runs next and decides when the dialog closes.

@@ -2,6 +2,7 @@
 // Writes blocks 0..239 of the image into the radio, after preparing the image and checking its
 // frequencies against the band. The write itself is a Write_Transfer; this dialog shows what it
 // reports and, when asked, what the read-back after the write found.
+#include <QByteArray>
 #include <QStringList>
 #include <QWidget>
 
@@ -41,6 +42,7 @@ private:
     void Finish();
 
     Write_Transfer *Transfer_;
+    QByteArray Written;   // the image the running write sends
     QLabel *Label_tr_count;
     QProgressBar *ProgressBar1;
     QCheckBox *Check_Verify;
