@@ -22,6 +22,7 @@
 #include <QtTest>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,7 +34,7 @@
 
 namespace {
 
-enum Step_Kind { Cell, Edit_Dialog, Options, Fm_Presets, Model, Open_File, Import, Clear };
+enum Step_Kind { Cell, Edit_Dialog, Options, Fm_Presets, Model, Open_File, Import, Clear, Paste_Rows, Delete_Row };
 
 QWidget *Focus()
 {
@@ -222,6 +223,19 @@ QString Test_Undo::Do_Step(int kind)
     case Clear:
         QTest::mouseClick(Child<QPushButton>(Host::Find<frm_chann>(), "Command_Clear"), Qt::LeftButton);
         return "clear all channels";
+    case Paste_Rows:
+        // Two rows from a spreadsheet, pasted on channel 6 by its number.
+        QGuiApplication::clipboard()->setText(
+            "Channel\tRX MHz\tTX MHz\tDecode\tEncode\tPower\tBandwidth\tScan\tVOX\tBCL\tTX Stop\tName\n"
+            "1\t431.5\t431.5\tOFF\tOFF\tHigh\tWide\tYes\tNo\tNo\tNo\tA\n"
+            "2\t432.5\t432.5\tOFF\tOFF\tLow\tNarrow\tYes\tNo\tNo\tNo\tB\n");
+        Click_Cell(6, 0);
+        Key(Qt::Key_V, Qt::ControlModifier);
+        return "paste channels 6-7";
+    case Delete_Row:
+        Click_Cell(1, 0);
+        Host::Find<frm_chann>()->findChild<QAction *>("Rows_Delete")->trigger();
+        return "delete channel 1";
     }
     return QString();
 }
@@ -238,6 +252,8 @@ QString Test_Undo::Shown(int kind) const
     case Open_File: return Grid()->item(9, 1)->text();
     case Import: return Grid()->item(4, 1)->text();
     case Clear: return Grid()->item(2, 1)->text();
+    case Paste_Rows: return Grid()->item(7, 1)->text();
+    case Delete_Row: return Grid()->item(1, 1)->text();
     }
     return QString();
 }
@@ -253,6 +269,8 @@ void Test_Undo::each_kind_of_step_data()
     QTest::newRow("open file") << int(Open_File);
     QTest::newRow("CSV import") << int(Import);
     QTest::newRow("clear") << int(Clear);
+    QTest::newRow("paste rows") << int(Paste_Rows);
+    QTest::newRow("delete and move up") << int(Delete_Row);
 }
 
 void Test_Undo::each_kind_of_step()
