@@ -6,9 +6,13 @@
 #include "shell/MDImain.h"
 #include "shell/frmAbout.h"
 #include "shell/frmHelp.h"
+#include "ui/prompt_box.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QTableWidget>
+#include <QTimer>
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -71,6 +75,53 @@ int main(int argc, char *argv[])
             std::printf("%s\n", qPrintable(file));
         }
         frmHelp::Instance()->close();
+
+        // A changed channel: the caption's unsaved mark, the Edit menu naming the step, the rows'
+        // right-click menu and the question asked on Exit.
+        const QString lang_tag = QLatin1String(lang ? "zh" : "en");
+        auto *grid = w.Client()->findChild<QTableWidget *>(QStringLiteral("MSF_chann"));
+        if (grid) {
+            w.show();
+            w.activateWindow();
+            if (!QTest::qWaitForWindowActive(&w))
+                std::printf("the main window did not become active\n");
+            grid->setFocus();
+            grid->setCurrentCell(3, 1);
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                              grid->visualItemRect(grid->item(3, 1)).center());
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("438.125"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTest::qWait(200);
+            w.grab().save(QStringLiteral("%1/%2_Unsaved.png").arg(folder, lang_tag));
+            std::printf("caption: %s\n", qPrintable(w.windowTitle()));
+            const QList<QMenu *> menus = w.findChildren<QMenu *>(QStringLiteral("Edit"));
+            if (!menus.isEmpty()) {
+                QMenu *edit = menus.first();
+                edit->popup(w.mapToGlobal(QPoint(60, 30)));
+                QTest::qWait(200);
+                edit->grab().save(QStringLiteral("%1/%2_Edit_Menu.png").arg(folder, lang_tag));
+                edit->hide();
+            }
+            if (auto *rows = w.Client()->findChild<QMenu *>(QStringLiteral("Menu_Rows"))) {
+                rows->popup(grid->mapToGlobal(QPoint(40, 80)));
+                QTest::qWait(200);
+                rows->grab().save(QStringLiteral("%1/%2_Row_Menu.png").arg(folder, lang_tag));
+                rows->hide();
+            }
+            // The real question box, photographed and then answered with Cancel.
+            Install_Prompt_Box();
+            QTimer::singleShot(400, [&folder, lang_tag] {
+                if (QWidget *box = QApplication::activeModalWidget()) {
+                    box->grab().save(QStringLiteral("%1/%2_Save_Question.png").arg(folder, lang_tag));
+                    box->close();
+                }
+            });
+            w.close();
+            std::printf("still open after Cancel: %d\n", int(w.isVisible()));
+            Set_Prompt_Handler([](const Prompt_Message &m) {
+                std::printf("message: %s: %s\n", qPrintable(m.title), qPrintable(m.text));
+            });
+        }
     }
     return 0;
 }
