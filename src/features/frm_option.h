@@ -109,6 +109,8 @@ private:
     void Put_List(QComboBox *list, int value);
     void Put_Tone(QComboBox *list, QCheckBox *inv, int type, int index);
     void Store_Tone(int index, int byte, QCheckBox *inv);
+    // The low byte of one cell of the image.
+    static int Cell(int block, int byte);
     void Set_Bit(int block, int byte, int mask, bool on);
     // True when the transmit frequency of the direction shown lies outside the band; warns and puts
     // the direction back to "Off" in that case.

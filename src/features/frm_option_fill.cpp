@@ -1,0 +1,180 @@
+// How the window's controls map onto the bytes of the image: what a fill shows, what a store writes.
+#include "frm_option.h"
+
+#include "core/codecs.h"
+#include "core/decode.h"
+#include "core/globals.h"
+#include "core/image.h"
+#include "core/models.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <cmath>
+
+int frm_option::Cell(int block, int byte)
+{
+    return Radio_Data[block][byte] & 0xFF;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Filling
+
+void frm_option::Put_List(QComboBox *list, int value)
+{
+    const int last = list->count() - 1;
+    if (last < 0)
+        return;
+    const bool clamped = value > last;
+    if (clamped)
+        value = last;
+    if (clamped && list->currentIndex() == value) {
+        // The list already shows the last item: make its handler write the clamped value back.
+        const QSignalBlocker block(list);
+        list->setCurrentIndex(-1);
+    }
+    list->setCurrentIndex(value);
+    // Undo text typed into an editable list: it was never stored.
+    if (list->isEditable() && list->currentText() != list->itemText(value))
+        list->setEditText(list->itemText(value));
+}
+
+void frm_option::Put_Tone(QComboBox *list, QCheckBox *inv, int type, int index)
+{
+    const int entry = Cov_Code2Tone(type, index);
+    if (entry < 0)
+        return;   // a type the radio does not know: the list keeps what it shows
+    int t, i;
+    Cov_Tone2Code(entry, t, i);
+    if ((t != type || i != index) && list->currentIndex() == entry) {
+        const QSignalBlocker block(list);
+        list->setCurrentIndex(-1);
+    }
+    list->setCurrentIndex(entry);
+    inv->setChecked(type == 2);
+}
+
+void frm_option::Load_Options()
+{
+    ++Fill_Depth;
+    Integer *opt = Radio_Data[Option_Block];
+
+    // 1. working range: the boxes show what the range block holds; it becomes the band when it is
+    // one (a block that decodes to no band, as an erased radio's, leaves the band in force)
+    int low, high;
+    Get_Range(low, high);
+    Recompute_Band();
+    Text_pvfo_d0->setText(QString::number(low));
+    Text_pvfo_d1->setText(QString::number(high));
+
+    // 2. squelch
+    Put_List(Combo_Sql, Setting_Field(Setting::Sql));
+
+    // 3. the VOX inhibit is never left on
+    opt[1] &= Integer(~0x10 & 0xFF);
+
+    // 4. byte 1
+    Put_List(Combo_Scan, Setting_Field(Setting::Scan));
+    Check_Menu->setChecked(Switch_On(Switch::Menu));
+    Check_ROGER->setChecked(Switch_On(Switch::Roger));
+    Check_VOX_ReceStop->setChecked(Cell(Option_Block, 1) & 0x10);
+    Check_FM_STRX->setChecked(Switch_On(Switch::FM_STRX));
+    Check_Save->setChecked(Switch_On(Switch::Save));
+    Put_List(Combo_Mdf, Setting_Field(Setting::Mdf));
+
+    // 5. byte 2
+    Put_List(Combo_Lamp, Setting_Field(Setting::Lamp));
+    Check_Pon_PWD->setChecked(Switch_On(Switch::Pon_PWD));
+    Put_List(Combo_Pon_Mode, Setting_Field(Setting::Pon_Mode));
+    if (Cell(Option_Block, 2) & 0x40)
+        Option_chann->setChecked(true);
+    else
+        Option_freq->setChecked(true);
+    Check_Beep->setChecked(Switch_On(Switch::Beep));
+
+    // 6. whole-byte lists; the key-lock mode shares its byte with "Receive Enabled" in bit 7
+    Put_List(Combo_TOT, Setting_Field(Setting::TOT));
+    Put_List(Combo_APO, Setting_Field(Setting::APO));
+    Put_List(Combo_VOX_lever, Setting_Field(Setting::VOX_Level));
+    Put_List(Combo_VOX_Delay_Time, Setting_Field(Setting::VOX_Delay));
+    Put_List(Combo_KL_Mode, Setting_Field(Setting::KL_Mode));
+
+    // 7. password and power-on message
+    Text_Pon_PWD->setText(Pon_Password());
+    Text_Pon_PWD->setEnabled(Check_Pon_PWD->isChecked());
+    Text_Pon_Msg->setText(Pon_Message());
+    Text_Pon_Msg->setEnabled(Combo_Pon_Mode->currentIndex() == 2);
+
+    // 8. frequency-mode record
+    Shown_Rx = Freq_At(Vfo_Block, 0);
+    Text_RX_Freq->setText(Shown_Rx);
+    bool no_offset = true;
+    for (int i = 4; i <= 7; ++i)
+        no_offset = no_offset && Cell(Vfo_Block, i) == 0xFF;
+    Text_Offset_Freq->setText(no_offset ? QString() : Freq_At(Vfo_Block, 4));
+    Put_List(Combo_Sft_d, Setting_Field(Setting::Vfo_Shift));
+    Put_List(Combo_TXP, Setting_Field(Setting::Vfo_Power));
+    Put_List(Combo_Step, Setting_Field(Setting::Vfo_Step));
+    Check_TxStop->setChecked(Switch_On(Switch::Vfo_TxStop));
+    Put_List(Combo_WN, Setting_Field(Setting::Vfo_Wide));
+    Check_VOX_SW->setChecked(Switch_On(Switch::Vfo_VOX));
+    Check_Bcl->setChecked(Switch_On(Switch::Vfo_Bcl));
+    Put_Tone(Combo_Decode, Check_DNI, Cell(Vfo_Block, 8), Cell(Vfo_Block, 9));
+    Put_Tone(Combo_Encode, Check_ENI, Cell(Vfo_Block, 10), Cell(Vfo_Block, 11));
+
+    // 9. only channel mode
+    const bool only = Switch_On(Switch::Only_Chann);
+    Check_Only_Chann->setChecked(only);
+    if (only)
+        Option_chann->setChecked(true);
+    Option_chann->setEnabled(!only);
+    Option_freq->setEnabled(!only);
+
+    // 10.
+    opt[10] &= Integer(~0x01 & 0xFF);
+    --Fill_Depth;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Storing
+
+void frm_option::Set_Bit(int block, int byte, int mask, bool on)
+{
+    int cell = Cell(block, byte);
+    cell = on ? (cell | mask) : (cell & ~mask);
+    Radio_Data[block][byte] = Integer(cell & 0xFF);
+}
+
+void frm_option::Store_Tone(int index, int byte, QCheckBox *inv)
+{
+    if (index < 0)
+        return;
+    int type, code;
+    Cov_Tone2Code(index, type, code);
+    Radio_Data[Vfo_Block][byte] = Integer(type);
+    Radio_Data[Vfo_Block][byte + 1] = Integer(code);
+    inv->setChecked(index > Tone_DcsN_Last);
+}
+
+void frm_option::Store_Offset(const QString &text)
+{
+    Cov_Freq2Bcd(text);
+    for (int i = 0; i < 4; ++i)
+        Radio_Data[Vfo_Block][4 + i] = Freq_Bcd[3 - i];
+}
+
+void frm_option::Save_Freq_Range()
+{
+    // Whole megahertz: a fraction is dropped, and a leading zero ("0400") cannot shift the digits.
+    const auto whole = [](const QLineEdit *box) {
+        return qBound(0, int(std::floor(Val(box->text().trimmed()))), 999);
+    };
+    Put_Range(whole(Text_pvfo_d0), whole(Text_pvfo_d1));
+    Load_Options();
+    // The limits the user set are the band, as they are; the band panel shows it.
+    int low, high;
+    Get_Range(low, high);
+    Set_Band(low, high);
+}
