@@ -1,8 +1,11 @@
 #pragma once
 // Drives the channel table the way a user does: mouse clicks on cells, keys to whatever widget has
 // the focus. Also builds expected image bytes independently of the program's own codecs.
+#include "channels/Form_Chann_Edit.h"
 #include "channels/frm_chann.h"
 #include "core/globals.h"
+#include "core/language.h"
+#include "ui/host.h"
 
 #include <QtTest>
 #include <QApplication>
@@ -19,6 +22,18 @@ inline bool Activate(QWidget *w)
     w->activateWindow();
     QApplication::setActiveWindow(w);
     return QTest::qWaitFor([w] { return w->isActiveWindow(); });
+}
+
+// After each test: the channel table and its edit dialog closed, and the program in English again,
+// so the next test starts as a user does.
+inline void Close_Table_Windows()
+{
+    Host::Close_Open<Form_Chann_Edit>();
+    Host::Close_Open<frm_chann>();
+    if (Lang_Flag != 0) {
+        Lang_Flag = 0;
+        Install_Language();
+    }
 }
 
 struct Table_Driver

@@ -59,14 +59,9 @@ void Test_Chann_Edit::init()
 
 void Test_Chann_Edit::cleanup()
 {
-    Host::Close_Open<Form_Chann_Edit>();
-    Host::Close_Open<frm_chann>();
     d = nullptr;
+    Close_Table_Windows();
     delete rec;
-    if (Lang_Flag != 0) {
-        Lang_Flag = 0;
-        Install_Language();
-    }
 }
 
 void Test_Chann_Edit::Make(int n, long long rx, long long tx, QList<int> rest)

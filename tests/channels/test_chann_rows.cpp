@@ -68,13 +68,8 @@ void Test_Chann_Rows::cleanup()
 {
     delete steps;
     steps = nullptr;
-    Host::Close_Open<Form_Chann_Edit>();
-    Host::Close_Open<frm_chann>();
+    Close_Table_Windows();
     delete rec;
-    if (Lang_Flag != 0) {
-        Lang_Flag = 0;
-        Install_Language();
-    }
 }
 
 // Channel n: receive 440 MHz + n x 12.5 kHz, a shift up by n x 10 kHz, a tone, a byte no editor

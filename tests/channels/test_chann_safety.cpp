@@ -72,14 +72,9 @@ void Test_Chann_Safety::init()
 
 void Test_Chann_Safety::cleanup()
 {
-    Host::Close_Open<Form_Chann_Edit>();
-    Host::Close_Open<frm_chann>();
     d = nullptr;
+    Close_Table_Windows();
     delete rec;
-    if (Lang_Flag != 0) {
-        Lang_Flag = 0;
-        Install_Language();
-    }
 }
 
 // A channel written straight into the image (10 Hz steps), tones off, high power, wide.

@@ -51,13 +51,8 @@ void Test_Chann_Table::init()
 
 void Test_Chann_Table::cleanup()
 {
-    Host::Close_Open<Form_Chann_Edit>();
-    Host::Close_Open<frm_chann>();
+    Close_Table_Windows();
     delete rec;
-    if (Lang_Flag != 0) {
-        Lang_Flag = 0;
-        Install_Language();
-    }
 }
 
 void Test_Chann_Table::loads_empty_table()

@@ -44,13 +44,8 @@ void Test_Chann_Table_Editors::init()
 
 void Test_Chann_Table_Editors::cleanup()
 {
-    Host::Close_Open<Form_Chann_Edit>();
-    Host::Close_Open<frm_chann>();
+    Close_Table_Windows();
     delete rec;
-    if (Lang_Flag != 0) {
-        Lang_Flag = 0;
-        Install_Language();
-    }
 }
 
 void Test_Chann_Table_Editors::editors_by_column()

@@ -100,6 +100,10 @@ inline QList<int> File_Values(const QString &path, int from, int count)
 class Chann_Dialogs_Fixture
 {
 protected:
+    // Each test starts with a fresh main window, a message recorder and an empty folder of its
+    // own, and ends in English with all three gone. False when the folder cannot be made.
+    bool Set_Up();
+    void Tear_Down();
     enum Kind { Open_Kind, Save_Kind };
     QWidget *Open_Dialog(int kind);
     QWidget *Find_Dialog(int kind) const;
@@ -114,6 +118,27 @@ protected:
     Prompt_Recorder *rec = nullptr;
     QTemporaryDir *tmp = nullptr;
 };
+
+inline bool Chann_Dialogs_Fixture::Set_Up()
+{
+    rec = new Prompt_Recorder;
+    tmp = new QTemporaryDir;
+    w = new MDImain;
+    w->MDIForm_Load();
+    return tmp->isValid();
+}
+
+inline void Chann_Dialogs_Fixture::Tear_Down()
+{
+    delete w;
+    w = nullptr;
+    delete tmp;
+    delete rec;
+    if (Lang_Flag != 0) {
+        Lang_Flag = 0;
+        Install_Language();
+    }
+}
 
 inline QWidget *Chann_Dialogs_Fixture::Open_Dialog(int kind)
 {

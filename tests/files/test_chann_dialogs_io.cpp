@@ -28,23 +28,12 @@ private slots:
 
 void Test_Chann_Dialogs_Io::init()
 {
-    rec = new Prompt_Recorder;
-    tmp = new QTemporaryDir;
-    QVERIFY(tmp->isValid());
-    w = new MDImain;
-    w->MDIForm_Load();
+    QVERIFY(Set_Up());
 }
 
 void Test_Chann_Dialogs_Io::cleanup()
 {
-    delete w;
-    w = nullptr;
-    delete tmp;
-    delete rec;
-    if (Lang_Flag != 0) {
-        Lang_Flag = 0;
-        Install_Language();
-    }
+    Tear_Down();
 }
 
 void Test_Chann_Dialogs_Io::save_right_after_start_then_open()
