@@ -36,6 +36,39 @@ QString Takes(const QString &column, const QString &value, const QString &choice
     return Csv::tr("the %1 column holds \"%2\"; it takes one of: %3").arg(column, value, choices);
 }
 
+// A power level by its name in either format: 0 Low, 1 Mid, 2 High; -1 for anything else.
+int Power_By_Name(const QString &p)
+{
+    static const char *const levels[3] = {"Low", "Mid", "High"};
+    for (int i = 0; i < 3; ++i)
+        if (p.compare(QLatin1String(levels[i]), Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+// The channel record of a row that passed its checks. flags are the bits of byte 13 the row sets;
+// the shift is the distance to the transmit frequency, as the channel table stores it.
+void Put_Record(quint8 *rec, long long rx, long long tx, int dec, int enc, int power, bool scan, int flags)
+{
+    Put_Steps(rec, rx);
+    int type, index;
+    Cov_Tone2Code(dec, type, index);
+    rec[8] = quint8(type);
+    rec[9] = quint8(index);
+    Cov_Tone2Code(enc, type, index);
+    rec[10] = quint8(type);
+    rec[11] = quint8(index);
+    rec[12] = quint8(power | (scan ? 0 : 0x04));
+    rec[13] = quint8(flags);
+    if (tx > rx) {
+        rec[12] |= 0x40;
+        Put_Steps(rec + 4, tx - rx);
+    } else if (tx < rx) {
+        rec[12] |= 0x80;
+        Put_Steps(rec + 4, rx - tx);
+    }
+}
+
 // Whole-MHz band limit as the messages show it.
 QString Limit_Text(double v)
 {
@@ -307,12 +340,8 @@ void Reader::Ours_Row(const Csv_Record &r, Csv_Channel &ch, Row_Check &chk)
     const int dec = Ours_Tone(r, "Decode", chk);
     const int enc = Ours_Tone(r, "Encode", chk);
 
-    int power = -1;
     const QString p = F(r, "Power");
-    static const char *const levels[3] = {"Low", "Mid", "High"};
-    for (int i = 0; i < 3; ++i)
-        if (p.compare(QLatin1String(levels[i]), Qt::CaseInsensitive) == 0)
-            power = i;
+    const int power = Power_By_Name(p);
     if (power < 0)
         chk.Refuse(Takes(QStringLiteral("Power"), p, QStringLiteral("High, Mid, Low")));
 
@@ -333,24 +362,8 @@ void Reader::Ours_Row(const Csv_Record &r, Csv_Channel &ch, Row_Check &chk)
 
     if (!rx_ok || !tx_ok || dec < 0 || enc < 0 || power < 0 || wide < 0)
         return;
-    Put_Steps(rec, rx);
-    int type, index;
-    Cov_Tone2Code(dec, type, index);
-    rec[8] = quint8(type);
-    rec[9] = quint8(index);
-    Cov_Tone2Code(enc, type, index);
-    rec[10] = quint8(type);
-    rec[11] = quint8(index);
-    rec[12] = quint8(power | (scan ? 0 : 0x04));
-    rec[13] = quint8((stop ? 0x10 : 0) | (wide ? 0x20 : 0) | (vox ? 0x40 : 0) | (bcl ? 0x80 : 0));
-    // the shift is the distance to the transmit frequency, as the channel table stores it
-    if (tx > rx) {
-        rec[12] |= 0x40;
-        Put_Steps(rec + 4, tx - rx);
-    } else if (tx < rx) {
-        rec[12] |= 0x80;
-        Put_Steps(rec + 4, rx - tx);
-    }
+    Put_Record(rec, rx, tx, dec, enc, power, scan,
+               (stop ? 0x10 : 0) | (wide ? 0x20 : 0) | (vox ? 0x40 : 0) | (bcl ? 0x80 : 0));
     ch.carried[13] = Carried_Flags_Ours;
 }
 
@@ -499,11 +512,7 @@ void Reader::Inter_Row(const Csv_Record &r, Csv_Channel &ch, Row_Check &chk)
     int power = 2;
     const QString p = F(r, "Power");
     if (!p.isEmpty()) {
-        power = -1;
-        static const char *const levels[3] = {"Low", "Mid", "High"};
-        for (int i = 0; i < 3; ++i)
-            if (p.compare(QLatin1String(levels[i]), Qt::CaseInsensitive) == 0)
-                power = i;
+        power = Power_By_Name(p);
         if (power < 0) {
             QString w = p;
             if (w.endsWith(QLatin1Char('W'), Qt::CaseInsensitive))
@@ -520,23 +529,7 @@ void Reader::Inter_Row(const Csv_Record &r, Csv_Channel &ch, Row_Check &chk)
 
     if (!rx_ok || !tx_ok || enc < 0 || dec < 0 || power < 0 || !chk.refusals.isEmpty())
         return;
-    Put_Steps(rec, rx);
-    int type, index;
-    Cov_Tone2Code(dec, type, index);
-    rec[8] = quint8(type);
-    rec[9] = quint8(index);
-    Cov_Tone2Code(enc, type, index);
-    rec[10] = quint8(type);
-    rec[11] = quint8(index);
-    rec[12] = quint8(power | (scan ? 0 : 0x04));
-    rec[13] = quint8((stop ? 0x10 : 0) | (wide ? 0x20 : 0));
-    if (tx > rx) {
-        rec[12] |= 0x40;
-        Put_Steps(rec + 4, tx - rx);
-    } else if (tx < rx) {
-        rec[12] |= 0x80;
-        Put_Steps(rec + 4, rx - tx);
-    }
+    Put_Record(rec, rx, tx, dec, enc, power, scan, (stop ? 0x10 : 0) | (wide ? 0x20 : 0));
     ch.carried[13] = Carried_Flags_Inter;
 }
 
