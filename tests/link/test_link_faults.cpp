@@ -245,7 +245,7 @@ void Test_Link_Faults::start_during_pause_is_not_disturbed()
 void Test_Link_Faults::radio_unplugged_mid_read()
 {
     radiosim::Faults f;
-    f.unplug_after_block = 50;
+    f.unplug_at_block = 50;
     fx->radio->set_faults(f);
     fx->radio->set_memory(Pattern_Memory(15));
     const radiosim::Memory before = Image_Memory();
@@ -274,7 +274,7 @@ void Test_Link_Faults::cable_pulled_data()
     QTest::addColumn<int>("after_block");
     QTest::newRow("read, mid-transfer") << int(Read_Dialog) << 60;
     QTest::newRow("write, mid-transfer") << int(Write_Dialog) << 60;
-    QTest::newRow("write, after the last acknowledge") << int(Write_Dialog) << 239;
+    QTest::newRow("write, as the last block is stored") << int(Write_Dialog) << 239;
     QTest::newRow("power adjustment, linked and idle") << int(Power_Dialog) << -1;
 }
 
@@ -283,7 +283,7 @@ void Test_Link_Faults::cable_pulled()
     QFETCH(int, kind);
     QFETCH(int, after_block);
     radiosim::Faults f;
-    f.unplug_after_block = after_block;
+    f.unplug_at_block = after_block;
     fx->radio->set_faults(f);
     const radiosim::Memory radio_before = Pattern_Memory(16);
     fx->radio->set_memory(radio_before);
@@ -493,7 +493,7 @@ void Test_Link_Faults::cable_pulled_in_chinese()
     Lang_Flag = -1;
     Install_Language();
     radiosim::Faults f;
-    f.unplug_after_block = 5;
+    f.unplug_at_block = 5;
     fx->radio->set_faults(f);
     QPointer<QWidget> d = Form_Comm_Read::Open();
     Click(d, "Command_read");

@@ -115,6 +115,7 @@ struct Radio::State
     void Identify(Clock::time_point t);
     void Read_Request(int address, Clock::time_point t);
     void Store(int address, const std::uint8_t *data, bool power, Clock::time_point t);
+    bool Unplug_At(int block);
     void End(bool write);
     void Flush_Output(Clock::time_point now);
     bool Silent() const { return faults.silent; }
@@ -644,6 +645,8 @@ void Radio::State::Read_Request(int address, Clock::time_point t)
     const int block = address / 16;
     if (Strike(faults.drop_block, faults.drop_times, block))
         return;
+    if (Unplug_At(block))
+        return;
     std::vector<std::uint8_t> reply = {'R', std::uint8_t(address >> 8), std::uint8_t(address & 0xFF),
                                        0x10, 0x00};
     int sum = 0;
@@ -659,8 +662,6 @@ void Radio::State::Read_Request(int address, Clock::time_point t)
     else
         reply.insert(reply.end(), std::size_t(std::max(0, faults.extra_bytes)), Surplus);
     Send(reply, t);
-    if (block == faults.unplug_after_block)
-        unplug_when_sent = true;
 }
 
 void Radio::State::Store(int address, const std::uint8_t *data, bool power, Clock::time_point t)
@@ -675,13 +676,24 @@ void Radio::State::Store(int address, const std::uint8_t *data, bool power, Cloc
     for (int i = 0; i < 16; ++i)
         if (address + i < Memory_Size)
             mem[std::size_t(address + i)] = data[i];
+    if (Unplug_At(block))
+        return;
     std::vector<std::uint8_t> reply;
     if (faults.stray_before_ack)
         reply.push_back(Stray);
     reply.push_back(Strike(faults.stray_block, faults.stray_times, block) ? Stray : Ack);
     Send(reply, t);
-    if (block == faults.unplug_after_block)
-        unplug_when_sent = true;
+}
+
+// The cable comes out while the radio has the block but before its answer is on the wire. Had the
+// answer gone out first, the programmer could take it and send its next byte (the end of a write)
+// before the line goes dead, and whether it did would depend on thread timing.
+bool Radio::State::Unplug_At(int block)
+{
+    if (block != faults.unplug_at_block)
+        return false;
+    unplug_when_sent = true;
+    return true;
 }
 
 void Radio::State::End(bool write)

@@ -37,7 +37,7 @@ struct Faults
     int stray_times = 1;            // ... this many times
     bool stray_before_ack = false;  // a stray byte in front of every acknowledge
     int extra_bytes = 0;            // surplus bytes after every block reply
-    int unplug_after_block = -1;    // pull the cable once the answer for this block has gone out
+    int unplug_at_block = -1;       // pull the cable once the radio has this block, before it answers
     int delay_ms = 0;               // think this long before every answer
     bool pace = false;              // 9600 bit/s, 8N1: about 1.04 ms a byte in both directions
 };
