@@ -323,11 +323,13 @@ void Test_Cli::repeat_writes_one_radio_after_another()
     // The first radio stays on the cable a while: it is not written again.
     QTest::qWait(3000);
     QCOMPARE(fx->radio->end_write_count(), 1);
-    // It is taken off (silent), and the next one is connected.
+    // It is taken off (silent) until the program has polled once and heard nothing, and the next one
+    // is connected.
     radiosim::Faults gone;
     gone.silent = true;
     fx->radio->set_faults(gone);
-    QTest::qWait(2500);
+    const std::size_t heard = fx->radio->received().size();
+    LINK_WAIT(fx->radio->received().size() >= heard + 8, 10000);
     fx->radio->set_memory(Pattern_Memory(9));
     fx->radio->set_faults(radiosim::Faults());
     LINK_WAIT((out += p->readAllStandardOutput()).contains("written (2)"), 15000);
