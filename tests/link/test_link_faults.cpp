@@ -271,7 +271,7 @@ void Test_Link_Faults::radio_unplugged_mid_read()
 void Test_Link_Faults::cable_pulled_data()
 {
     QTest::addColumn<int>("kind");
-    QTest::addColumn<int>("after_block");
+    QTest::addColumn<int>("unplug_block");
     QTest::newRow("read, mid-transfer") << int(Read_Dialog) << 60;
     QTest::newRow("write, mid-transfer") << int(Write_Dialog) << 60;
     QTest::newRow("write, as the last block is stored") << int(Write_Dialog) << 239;
@@ -281,9 +281,9 @@ void Test_Link_Faults::cable_pulled_data()
 void Test_Link_Faults::cable_pulled()
 {
     QFETCH(int, kind);
-    QFETCH(int, after_block);
+    QFETCH(int, unplug_block);
     radiosim::Faults f;
-    f.unplug_at_block = after_block;
+    f.unplug_at_block = unplug_block;
     fx->radio->set_faults(f);
     const radiosim::Memory radio_before = Pattern_Memory(16);
     fx->radio->set_memory(radio_before);
