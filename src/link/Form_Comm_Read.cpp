@@ -118,11 +118,14 @@ void Form_Comm_Read::Transfer_Completed()
     const QByteArray read = Transfer_->Memory();
     Image_Data image = Current_Image();
     std::copy(read.cbegin(), read.cend(), image.begin());
+    // The backup is what the radio sent, byte for byte. It is taken from the new image before the
+    // windows hear of it: a window that tidies what it shows (a channel table clearing a record it
+    // takes for empty) must not decide what the backup holds.
+    const QByteArray held(reinterpret_cast<const char *>(image.data()), qsizetype(image.size()));
     Replace_Image(image, tr("read from radio"));
     Image_Stored();
-    // What the radio held is kept aside before anyone edits it; a backup that cannot be saved
-    // costs the user nothing of the read, so it is only mentioned.
-    const QString no_backup = Save_Backup(Image_Snapshot());
+    // A backup that cannot be saved costs the user nothing of the read, so it is only mentioned.
+    const QString no_backup = Save_Backup(held);
     if (!no_backup.isEmpty())
         Set_Status(2, no_backup);
     Command_read->setEnabled(false);

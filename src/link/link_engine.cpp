@@ -155,9 +155,14 @@ bool Link_Engine::Write_Byte(int value)
     if (!MSC->isOpen() || Lost_Pending)
         return false;
     const char c = char(value & 0xFF);
-    MSC->write(&c, 1);
+    if (MSC->write(&c, 1) != 1) {
+        // Refused before it reached the port's buffer: the port can no longer carry bytes, and the
+        // caller (ending a write, say) must not take the byte for sent.
+        Lose_Port(MSC->errorString());
+        return false;
+    }
     MSC->flush();
-    // A write that failed has reported itself through the port's error signal.
+    // A write that failed on its way out has reported itself through the port's error signal.
     return MSC->isOpen() && !Lost_Pending;
 }
 

@@ -60,6 +60,7 @@ private slots:
     void usage();
     void ports_listing();
     void read_write_verify();
+    void last_written_block_is_verified();
     void refusals_data();
     void refusals();
     void silent_radio();
@@ -171,6 +172,12 @@ void Test_Cli::ports_listing()
 
 void Test_Cli::read_write_verify()
 {
+    // Channel 7's record has no receive frequency (0xFF) while its other bytes are set: the file and
+    // the backup keep it as the radio sent it.
+    radiosim::Memory odd = fx->radio->memory();
+    for (int i = 4; i < 16; ++i)
+        odd[std::size_t(7 * 16 + i)] = std::uint8_t(0x20 + i);
+    fx->radio->set_memory(odd);
     const radiosim::Memory original = fx->radio->memory();
     const QString file = Path("radio.chann");
 
@@ -185,6 +192,9 @@ void Test_Cli::read_write_verify()
     // ... and the same image was kept as a backup.
     const QStringList backups = QDir(Path("data/radioprog/backups")).entryList({"*.chann"});
     QCOMPARE(backups.size(), 1);
+    QByteArray backup;
+    QCOMPARE(Load_Chann_File(Path("data/radioprog/backups/") + backups.first(), backup), QString());
+    QCOMPARE(backup, image);
 
     // The user changes the name of channel 2 in the file and writes it back, verifying.
     radiosim::Memory edited = original;
@@ -214,6 +224,32 @@ void Test_Cli::read_write_verify()
     QCOMPARE(r.out, QStringLiteral("COM1: differs: Channel 2: name\n"
                                    "COM1: differs: Channel 3: encode tone\n"
                                    "COM1: differs: Optional features\n"));
+}
+
+void Test_Cli::last_written_block_is_verified()
+{
+    // As the write ends, the radio loses a byte of block 239, the last block a write covers; nothing
+    // else differs. The read-back after the write finds it, and so does a later verify.
+    const QString file = Path("radio.chann");
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(File_Of(Programmed_Memory()));
+    }
+    radiosim::Radio *radio = fx->radio.get();
+    radio->set_on_end([radio](const radiosim::Memory &m) {
+        radiosim::Memory lost = m;
+        lost[239 * 16 + 15] ^= 0x5A;
+        radio->set_memory(lost);
+    });
+    Result r = Run({"write", file, "--verify", "-q"});
+    QCOMPARE(r.code, 6);
+    QCOMPARE(r.out, QStringLiteral("COM1: differs: Memory block 239\n"));
+    QCOMPARE(fx->radio->end_write_count(), 1);
+
+    r = Run({"verify", file, "-q"});
+    QCOMPARE(r.code, 6);
+    QCOMPARE(r.out, QStringLiteral("COM1: differs: Memory block 239\n"));
 }
 
 void Test_Cli::refusals_data()

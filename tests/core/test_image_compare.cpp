@@ -47,6 +47,11 @@ private slots:
                            "Optional features", "Power-on password", "Power-on message"};
         QTest::newRow("unnamed memory by block")
             << QList<int>{140 * 16} << 240 << QStringList{"Memory block 140"};
+        // The last block a write covers is compared like every other.
+        QTest::newRow("last written block, first byte")
+            << QList<int>{239 * 16} << 240 << QStringList{"Memory block 239"};
+        QTest::newRow("last written block, last byte")
+            << QList<int>{239 * 16 + 15} << 240 << QStringList{"Memory block 239"};
         QTest::newRow("blocks past the limit are not looked at")
             << QList<int>{240 * 16, 250 * 16 + 3} << 240 << QStringList{};
         QTest::newRow("power block when asked")

@@ -1,6 +1,8 @@
 // Reading the radio through the read dialog, against the simulated radio on a pseudo-terminal.
 #include "channels/frm_chann.h"
 #include "core/models.h"
+#include "files/backup.h"
+#include "files/chann_file.h"
 #include "link/Form_Comm_Read.h"
 
 #include <QTableWidget>
@@ -22,6 +24,7 @@ private slots:
     void closing_mid_transfer_keeps_image();
     void chinese_texts();
     void read_replaces_what_editors_show();
+    void backup_holds_what_the_radio_sent();
 
 private:
     QWidget *Open_Read();
@@ -244,6 +247,43 @@ void Test_Comm_Read::read_replaces_what_editors_show()
     // and the band is the radio's
     QCOMPARE(Band_Low, 136.0);
     QCOMPARE(Band_High, 174.0);
+}
+
+void Test_Comm_Read::backup_holds_what_the_radio_sent()
+{
+    Link_Times.send = 2;
+    Link_Times.read_close = 20;
+    QDir(Backup_Folder()).removeRecursively();
+    // Channel 5's record starts with 0xFF, which reads as "no channel", yet its other bytes are set;
+    // its name is set too. The radio may hold such a record, and the backup must keep it.
+    radiosim::Memory mem = Pattern_Memory(6);
+    mem[5 * 16] = 0xFF;
+    for (int i = 1; i < 16; ++i)
+        mem[std::size_t(5 * 16 + i)] = std::uint8_t(0x10 + i);
+    fx->radio->set_memory(mem);
+    const radiosim::Memory before = Image_Memory();
+
+    // With the channel table open, as after start-up.
+    QPointer<frm_chann> table = frm_chann::Open();
+    QVERIFY(table);
+    Open_Read();
+    Click("Command_read");
+    LINK_WAIT(fx->prompts.texts().size() == 1, 15000);
+    QCOMPARE(fx->prompts.texts().first(), QString("Complete reading the data from transceiver."));
+
+    const QStringList backups = QDir(Backup_Folder()).entryList({"*.chann"}, QDir::Files);
+    QCOMPARE(backups.size(), 1);
+    QByteArray saved;
+    QCOMPARE(Load_Chann_File(QDir(Backup_Folder()).filePath(backups.first()), saved), QString());
+    QCOMPARE(saved.size(), radiosim::Memory_Size);
+    // The blocks the read covers are the radio's, byte for byte; the two past it are what the image
+    // held before, as in the image itself.
+    for (int a = 0; a < radiosim::Memory_Size; ++a) {
+        const std::uint8_t expect = a < Read_Blocks * 16 ? mem[std::size_t(a)] : before[std::size_t(a)];
+        if (std::uint8_t(saved.at(a)) != expect)
+            QFAIL(qPrintable(QString("backup address %1 holds %2, the radio sent %3")
+                                 .arg(a).arg(std::uint8_t(saved.at(a))).arg(expect)));
+    }
 }
 
 QTEST_MAIN(Test_Comm_Read)

@@ -218,15 +218,29 @@ void Test_Comm_Write::busy_refusals_and_chinese_texts()
 
 void Test_Comm_Write::verify_after_writing_data()
 {
-    QTest::addColumn<bool>("radio_forgets");
-    QTest::newRow("the radio keeps what was written") << false;
-    QTest::newRow("the radio forgets a name") << true;
+    QTest::addColumn<int>("forgotten");   // the address the radio loses as the write ends, -1: none
+    QTest::addColumn<QString>("line");    // how the message names it
+    QTest::newRow("the radio keeps what was written") << -1 << QString();
+    QTest::newRow("the radio forgets a name") << 160 * 16 + 3 * 5 << "Channel 4: name";
+    QTest::newRow("the radio forgets the last block written") << 239 * 16 + 15 << "Memory block 239";
 }
 
 void Test_Comm_Write::verify_after_writing()
 {
-    QFETCH(bool, radio_forgets);
+    QFETCH(int, forgotten);
+    QFETCH(QString, line);
+    Link_Times.send = 2;
+    Link_Times.write_close = 50;
     Put_Channel(4, "446.00625");
+    if (forgotten >= 0) {
+        // The radio loses the byte the moment the write ends, so the read-back finds it lost.
+        radiosim::Radio *radio = fx->radio.get();
+        radio->set_on_end([radio, forgotten](const radiosim::Memory &m) {
+            radiosim::Memory lost = m;
+            lost[std::size_t(forgotten)] ^= 0x5A;
+            radio->set_memory(lost);
+        });
+    }
     QPointer<QWidget> d = Open_Write();
     auto *check = Control<QCheckBox>(d, "Check_Verify");
     QCOMPARE(check->text(), QString("Verify after writing"));
@@ -235,24 +249,18 @@ void Test_Comm_Write::verify_after_writing()
     check->click();
     Click("Command_Write");
     auto *label = Control<QLabel>(d, "Label_tr_count");
-    LINK_WAIT(fx->radio->end_write_count() == 1, 15000);
-    if (radio_forgets) {
-        // The read-back starts half a second after the end of the write.
-        radiosim::Memory m = fx->radio->memory();
-        m[160 * 16 + 3 * 5] = 0x07;
-        fx->radio->set_memory(m);
-    }
     LINK_WAIT(!fx->prompts.texts().isEmpty(), 15000);
-    if (!radio_forgets) {
+    QCOMPARE(fx->radio->end_write_count(), 1);
+    if (forgotten < 0) {
         QCOMPARE(fx->prompts.texts(), QStringList{"Verified: the radio holds what was written."});
         LINK_WAIT(d.isNull(), 1500);
         return;
     }
     QCOMPARE(fx->prompts.texts().size(), 1);
-    QVERIFY2(fx->prompts.texts().first().contains("\nChannel 4: name\n"), qPrintable(fx->prompts.texts().first()));
+    QVERIFY2(fx->prompts.texts().first().contains("\n" + line + "\n"), qPrintable(fx->prompts.texts().first()));
     QCOMPARE(label->text(), QString("The radio differs from what was written."));
     // The dialog stays so the user can write again.
-    QTest::qWait(800);
+    QTest::qWait(300);
     QVERIFY(!d.isNull());
     QVERIFY(Control<QPushButton>(d, "Command_Write")->isEnabled());
 }

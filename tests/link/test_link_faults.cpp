@@ -1,8 +1,10 @@
 // Time-outs, retries and failures of the link, through the read and write dialogs against a simulated
-// radio that misbehaves. The retry pause is shortened; every other interval is the real one.
+// radio that misbehaves. The retry pause is shortened; the other intervals are the real ones, except
+// where a test whose subject is not the timing shortens them too.
 #include "link/Form_Adjust_Txp.h"
 #include "link/Form_Comm_Read.h"
 #include "link/Form_Comm_Write.h"
+#include "link/write_transfer.h"
 #include "link_fixture.h"
 
 #include <QScrollBar>
@@ -27,6 +29,7 @@ private slots:
     void cable_pulled_data();
     void cable_pulled();
     void cable_pulled_while_message_shows();
+    void cable_pulled_before_end_of_write();
     void cable_pulled_during_pause_data();
     void cable_pulled_during_pause();
     void short_identification_reply_data();
@@ -368,6 +371,66 @@ void Test_Link_Faults::cable_pulled_while_message_shows()
     LINK_WAIT(d.isNull(), 5000);
     Set_Prompt_Handler(recorder);
     QCOMPARE(shown, QStringList({"The radio's cable was disconnected."}));
+}
+
+void Test_Link_Faults::cable_pulled_before_end_of_write()
+{
+    // The radio has acknowledged the last block, and the cable comes out before the program sends the
+    // end-of-write byte. A radio left in programming mode has not been written: no completion.
+    Link_Times.send = 2;
+    Link_Times.write_close = 50;
+    radiosim::Memory old_radio = Pattern_Memory(19);
+    old_radio[239 * 16 + 15] = 0x00;
+    fx->radio->set_memory(old_radio);
+    Radio_Data[239][15] = 0x39;   // the last block's new byte
+    QPointer<QWidget> d = Open_Dialog(Write_Dialog);
+    Link_Engine *link = Engine(d);
+    auto *transfer = d->findChild<Write_Transfer *>();
+    QVERIFY(transfer);
+    QSignalSpy completed(transfer, &Write_Transfer::Completed);
+    QSignalSpy failed(transfer, &Write_Transfer::Failed);
+    QSignalSpy stored(Image_Notifier(), &Image_Signals::imageStored);
+
+    // The moment to hit lies between the acknowledge coming in and the program's answer to it. Once
+    // the frame of block 239 has left (this runs right after the send timer's own handler), the
+    // acknowledge is taken into the port's buffer with the port kept quiet, the cable is pulled, and
+    // only then does the port announce the byte, as it would had the program been slow to get to it.
+    QByteArray taken;
+    bool pulled = false;
+    connect(link->Timer1, &QTimer::timeout, this, [&] {
+        if (pulled || !link->Tx_Done || link->Block_No != link->Block_End)
+            return;
+        pulled = true;
+        {
+            const QSignalBlocker quiet(link->MSC);
+            link->MSC->waitForReadyRead(5000);
+            taken = link->MSC->peek(link->MSC->bytesAvailable());
+        }
+        fx->radio->unplug();
+        emit link->MSC->readyRead();
+    });
+    Click(d, "Command_Write");
+
+    LINK_WAIT(!fx->prompts.texts().isEmpty(), 10000);
+    QVERIFY(pulled);
+    QCOMPARE(taken.toHex(' '), QByteArray("06"));
+    QCOMPARE(fx->prompts.texts(), QStringList({"The radio's cable was disconnected."}));
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(int(failed.first().first().value<Link_Failure>()), int(Link_Failure::Midway));
+    QCOMPARE(completed.count(), 0);
+    // Every block reached the radio; the end byte did not.
+    QCOMPARE(fx->radio->byte_at(239 * 16 + 15), 0x39);
+    QCOMPARE(fx->radio->end_write_count(), 0);
+    // The dialog shows a failed write and stays; the image is not taken as what the radio holds.
+    QCOMPARE(Control<QLabel>(d, "Label_tr_count")->text(), QString("Communication fault."));
+    QCOMPARE(Control<QProgressBar>(d, "ProgressBar1")->value(), 0);
+    QVERIFY(Control<QPushButton>(d, "Command_Write")->isEnabled());
+    QVERIFY(!link->Done_Flag);
+    QVERIFY(!link->Timer4->isActive());
+    QCOMPARE(stored.count(), 0);
+    QVERIFY(!link->Port_Open());
+    QVERIFY(!link->Busy);
+    QVERIFY(!d.isNull());
 }
 
 void Test_Link_Faults::cable_pulled_during_pause_data()
