@@ -32,6 +32,9 @@ void Form_open_chann::Form_Load()
     Label_Name->setText(tr("Open File:"));
     Command_enter->setText(tr("Confirm"));
     Command_Close->setText(tr("Cancel"));
+    // Before this window takes the focus from the grid: what is being typed there is kept as a
+    // step of its own, which Undo brings back after the file has replaced it.
+    Commit_Pending_Edits();
     Show_Dialog();
 }
 
@@ -41,6 +44,8 @@ void Form_open_chann::Command_enter_Click()
                                       tr("Nullity file suffix name of channel parameter."));
     if (path.isEmpty())
         return;
+    // Typed into an editor while this dialog was open: a step of its own, before the file's.
+    Commit_Pending_Edits();
     // The image is replaced only when the whole file was sound; otherwise the user learns why and
     // can pick another file.
     const QString error = Read_Chann_File(path);

@@ -1,12 +1,37 @@
 #include "link_transfer.h"
 
+#include <QList>
 #include <QTimer>
+
+namespace {
+
+QList<const Link_Transfer *> &Live_Transfers()
+{
+    static QList<const Link_Transfer *> live;
+    return live;
+}
+
+} // namespace
 
 Link_Transfer::Link_Transfer(QObject *parent)
     : QObject(parent), Link_(new Link_Engine(this))
 {
     connect(Link_, &Link_Engine::First_Step, this, [this] { Answered_ = true; });
     connect(Link_, &Link_Engine::Link_Failed, this, &Link_Transfer::Engine_Failed);
+    Live_Transfers().append(this);
+}
+
+Link_Transfer::~Link_Transfer()
+{
+    Live_Transfers().removeOne(this);
+}
+
+bool Link_Transfer::Any_Busy()
+{
+    for (const Link_Transfer *t : Live_Transfers())
+        if (t->Busy())
+            return true;
+    return false;
 }
 
 void Link_Transfer::Set_Device(const QString &device)

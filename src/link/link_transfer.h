@@ -20,6 +20,7 @@ class Link_Transfer : public QObject
 
 public:
     explicit Link_Transfer(QObject *parent = nullptr);
+    ~Link_Transfer() override;
 
     Link_Engine *Engine() const { return Link_; }
     // The device this transfer opens; empty (the default) means the device COM Port_No stands for.
@@ -27,6 +28,10 @@ public:
     virtual bool Busy() const;
     // Stops at once without a word: timers stopped, port closed, nothing more reported.
     virtual void Cancel();
+
+    // True while any transfer of this program is under way. Quitting then would leave a radio
+    // half-read or half-written, so the program stays until each has finished or failed.
+    static bool Any_Busy();
 
 signals:
     // The progress bar's value (0..100) and the label text, as the dialogs show them.

@@ -15,6 +15,7 @@
 #include "link/Form_Comm_Read.h"
 #include "link/Form_Comm_Write.h"
 #include "link/Form_setup.h"
+#include "link/link_transfer.h"
 #include "core/globals.h"
 #include "core/help.h"
 #include "core/language.h"
@@ -31,6 +32,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSessionManager>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -170,6 +172,18 @@ MDImain::MDImain(QWidget *parent)
                                        : QStringLiteral("index"));
     });
     Set_Help_Handler([this](const QString &page) { frmHelp::Open(page, this); });
+
+    // A log-out while a transfer runs: the session is asked to wait, since ending the program
+    // then would leave the radio half-programmed.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [](QSessionManager &session) {
+        if (!Link_Transfer::Any_Busy())
+            return;
+        if (session.allowsInteraction()) {
+            Prompt(Link_Engine::Busy_Close_Text());
+            session.release();
+        }
+        session.cancel();
+    });
 }
 
 MDImain::~MDImain()
@@ -503,6 +517,13 @@ QMenu *MDImain::createPopupMenu()
 
 void MDImain::closeEvent(QCloseEvent *event)
 {
+    // A transfer cut off by quitting leaves the radio with part of its memory and no end byte: the
+    // program stays, as the transfer's own window does, until the transfer has ended on its terms.
+    if (Link_Transfer::Any_Busy()) {
+        Prompt(Link_Engine::Busy_Close_Text());
+        event->ignore();
+        return;
+    }
     // Unsaved changes are not thrown away unasked; without any, Exit asks nothing.
     if (!Guard->May_Close()) {
         event->ignore();

@@ -6,6 +6,9 @@
 #include "ui/image_history.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QPointer>
 #include <QUndoStack>
@@ -41,6 +44,26 @@ Image_Guard::Image_Guard(QMainWindow *window, QAction *undo, QAction *redo)
     connect(stack, &QUndoStack::indexChanged, this, &Image_Guard::Set_Texts);
     connect(Steps, &Image_History::modifiedChanged, this, &Image_Guard::Show_Caption);
     Set_Texts();
+    qApp->installEventFilter(this);
+}
+
+bool Image_Guard::eventFilter(QObject *watched, QEvent *event)
+{
+    // A text box claims the undo and redo keys for its own typing history even when that history is
+    // empty, as it is in the grid's editor right after Enter: the keys would then do nothing at all.
+    // Refusing the claim lets them reach the Edit menu's items; a box with typing to take back keeps
+    // them.
+    if (event->type() != QEvent::ShortcutOverride || watched != QApplication::focusWidget())
+        return false;
+    const auto *box = qobject_cast<const QLineEdit *>(watched);
+    if (!box || !Window->isAncestorOf(box))
+        return false;
+    const QKeySequence key(static_cast<QKeyEvent *>(event)->keyCombination());
+    if (Undo_Item->shortcuts().contains(key))
+        return !box->isUndoAvailable();
+    if (Redo_Item->shortcuts().contains(key))
+        return !box->isRedoAvailable();
+    return false;
 }
 
 void Image_Guard::Reset()

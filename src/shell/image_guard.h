@@ -33,6 +33,10 @@ public:
     // Discard closes, Cancel keeps it open.
     bool May_Close();
 
+protected:
+    // Ctrl+Z and Ctrl+Y in a box with no typing of its own to take back go to the image's history.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void Show_Caption();
     void Save_Then_Close();

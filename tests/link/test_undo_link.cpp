@@ -21,6 +21,8 @@ class Test_Undo_Link : public QObject
 private slots:
     void read_and_write_steps();
     void power_adjust_is_one_step();
+    void exit_waits_for_the_transfer_data();
+    void exit_waits_for_the_transfer();
 };
 
 void Test_Undo_Link::read_and_write_steps()
@@ -121,6 +123,58 @@ void Test_Undo_Link::power_adjust_is_one_step()
     undo->trigger();
     QVERIFY(Current_Image() == start);
     QVERIFY(!undo->isEnabled());
+}
+
+void Test_Undo_Link::exit_waits_for_the_transfer_data()
+{
+    QTest::addColumn<bool>("write");
+    QTest::addColumn<QString>("how");
+    QTest::newRow("read, File > Exit") << false << "File_exit";
+    QTest::newRow("read, window closed") << false << "close";
+    QTest::newRow("write, File > Exit") << true << "File_exit";
+    QTest::newRow("write, window closed") << true << "close";
+}
+
+void Test_Undo_Link::exit_waits_for_the_transfer()
+{
+    QFETCH(bool, write);
+    QFETCH(QString, how);
+    Radio_Fixture fx;
+    Link_Times.send = 2;
+    Link_Times.read_close = 20;
+    Link_Times.write_close = 50;
+    fx.radio->set_memory(Image_Memory());
+    MDImain w;
+    w.MDIForm_Load();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+
+    w.Menu_Item(write ? "Prog_write" : "Prog_read")->trigger();
+    QWidget *d = w.Client()->findChild<QWidget *>(write ? "Form_Comm_Write" : "Form_Comm_Read");
+    QVERIFY(d);
+    QTest::mouseClick(Control<QPushButton>(d, write ? "Command_Write" : "Command_read"), Qt::LeftButton);
+    LINK_WAIT(Engine(d) && Engine(d)->Block_No >= 12, 10000);
+
+    // Quitting now is refused with the transfer window's own words, and the transfer goes on.
+    if (how == "close")
+        w.close();
+    else
+        w.Menu_Item(how)->trigger();
+    QVERIFY(w.isVisible());
+    QCOMPARE(fx.prompts.texts(), QStringList{Link_Engine::Busy_Close_Text()});
+    fx.prompts.clear();
+    LINK_WAIT((write ? Write_Open : Read_Open) == 0, 20000);
+    if (write) {
+        QCOMPARE(fx.radio->end_write_count(), 1);
+        const radiosim::Memory m = fx.radio->memory();
+        for (int a = 0; a < 240 * 16; ++a)
+            QCOMPARE(int(m[std::size_t(a)]), int(Radio_Data[a / 16][a % 16] & 0xFF));
+    } else {
+        QCOMPARE(fx.prompts.texts(), QStringList{"Complete reading the data from transceiver."});
+    }
+
+    // Once it has ended, Exit closes as ever.
+    w.close();
+    QVERIFY(!w.isVisible());
 }
 
 QTEST_MAIN(Test_Undo_Link)

@@ -82,6 +82,10 @@ private slots:
     void exit_saves_then_closes();
     void exit_stays_when_the_save_is_cancelled();
     void exit_asks_nothing_without_changes();
+    void exit_asks_for_a_value_being_typed();
+    void open_keeps_a_value_being_typed();
+    void undo_keys_after_enter_data();
+    void undo_keys_after_enter();
 
 private:
     QTableWidget *Grid() const;
@@ -544,6 +548,77 @@ void Test_Undo::exit_asks_nothing_without_changes()
     w->Menu_Item("Menu_exit")->trigger();
     QVERIFY(rec->questions.isEmpty());
     QVERIFY(!w->isVisible());
+}
+
+void Test_Undo::exit_asks_for_a_value_being_typed()
+{
+    // A name typed without leaving the cell is on the screen: quitting would lose it.
+    Commit_Cell(5, 1, "446.5");
+    Image_Stored();
+    QVERIFY(!w->windowTitle().endsWith(" *"));
+    Click_Cell(5, 7);
+    Type("ABC");
+    rec->answer = Prompt_Answer::Cancel;
+    w->close();
+    QCOMPARE(rec->questions.size(), 1);
+    QCOMPARE(rec->questions[0].text, QString("Save changes?"));
+    QVERIFY(w->isVisible());
+}
+
+void Test_Undo::open_keeps_a_value_being_typed()
+{
+    QVERIFY(Write_Chann_File(home.filePath("plain.chann")).isEmpty());
+    Click_Cell(5, 1);
+    Type("446.5");
+    Form_open_chann *open = Form_open_chann::Open();
+    Child<QLineEdit>(open, "Text1")->setText("plain.chann");
+    QTest::mouseClick(Child<QPushButton>(open, "Command_enter"), Qt::LeftButton);
+    rec->clear();
+    QCOMPARE(Grid()->item(5, 1)->text(), QString());
+    // The typed value is a step of its own, under the file's.
+    QCOMPARE(Undo()->text(), QString("Undo open file plain.chann"));
+    Undo()->trigger();
+    QCOMPARE(Undo()->text(), QString("Undo channel 5 receive frequency"));
+    QCOMPARE(Grid()->item(5, 1)->text(), QString("446.50000"));
+}
+
+void Test_Undo::undo_keys_after_enter_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::newRow("channel table") << "grid";
+    QTest::newRow("channel edit dialog") << "dialog";
+    QTest::newRow("options receive frequency") << "options";
+}
+
+void Test_Undo::undo_keys_after_enter()
+{
+    QFETCH(QString, where);
+    QLineEdit *box = nullptr;
+    if (where == "dialog")
+        box = Child<QLineEdit>(Form_Chann_Edit::Open(), "Text_RX_Freq");
+    else if (where == "options")
+        box = Child<QLineEdit>(frm_option::Open(), "Text_RX_Freq");
+    const Image_Data before = Current_Image();
+    if (box) {
+        box->setFocus();
+        QTRY_VERIFY(box->hasFocus());
+        box->selectAll();
+        Type("446.5");
+        Key(Qt::Key_Return);
+    } else {
+        Commit_Cell(5, 1, "446.5");
+    }
+    const Image_Data after = Current_Image();
+    QVERIFY(after != before);
+    // The focus stays in the box just committed, which has no typing left to take back.
+    QVERIFY(qobject_cast<QLineEdit *>(Focus()));
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(Current_Image() == before);
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    QVERIFY(Current_Image() == after);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    Key(Qt::Key_Z, Qt::ShiftModifier | Qt::ControlModifier);
+    QVERIFY(Current_Image() == after);
 }
 
 QTEST_MAIN(Test_Undo)
