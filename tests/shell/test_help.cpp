@@ -11,10 +11,12 @@
 #include <QtTest>
 #include <QAction>
 #include <QDirIterator>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QTextBrowser>
 
 class Test_Help : public QObject
@@ -32,9 +34,12 @@ private slots:
     void one_help_window_follows_links();
     void pages_exist_in_both_languages_and_links_resolve();
     void unknown_page_falls_back_to_start_page();
+    void pages_say_what_the_windows_show_data();
+    void pages_say_what_the_windows_show();
 
 private:
     QWidget *Open_Window(const QString &how);
+    QString Page_Text(const QString &page);
 
     MDImain *w = nullptr;
     Prompt_Recorder *rec = nullptr;
@@ -67,6 +72,7 @@ QWidget *Test_Help::Open_Window(const QString &how)
 {
     if (how == QLatin1String("about")) {
         frmAbout::Open();
+
     } else if (how == QLatin1String("edit")) {
         w->Menu_Item(QStringLiteral("Channel_edit"))->trigger();
         w->Client()->findChild<QPushButton *>(QStringLiteral("Command_Edit"))->click();
@@ -240,6 +246,54 @@ void Test_Help::unknown_page_falls_back_to_start_page()
     Lang_Flag = -1;
     QCOMPARE(frmHelp::Page_Url(QStringLiteral("frm_chann")), QUrl(QStringLiteral("qrc:/help/zh/frm_chann.html")));
     Lang_Flag = 0;
+}
+
+QString Test_Help::Page_Text(const QString &page)
+{
+    Show_Help(page);
+    frmHelp *help = frmHelp::Instance();
+    if (!help)
+        return QString();
+    const QString text = help->findChild<QTextBrowser *>(QStringLiteral("Text_Help"))->toPlainText();
+    help->close();
+    return text;
+}
+
+// What a page tells the user to look for must be what the window shows.
+void Test_Help::pages_say_what_the_windows_show_data()
+{
+    QTest::addColumn<int>("lang");
+    QTest::addColumn<QString>("claim");
+    for (int lang : {0, -1})
+        for (const char *claim : {"preset numbers", "band in the status bar"})
+            QTest::addRow("%s %s", lang ? "zh" : "en", claim) << lang << QString::fromLatin1(claim);
+}
+
+void Test_Help::pages_say_what_the_windows_show()
+{
+    QFETCH(int, lang);
+    QFETCH(QString, claim);
+    if (lang)
+        w->Language_chn_Click();
+
+    QString page, shown;
+    if (claim == QLatin1String("preset numbers")) {
+        // the first and last preset numbers of the FM preset window
+        QWidget *win = Open_Window(QStringLiteral("Test_edit"));
+        QVERIFY(win);
+        auto *grid = win->findChild<QTableWidget *>(QStringLiteral("MSF_chann"));
+        QVERIFY(grid && grid->rowCount() > 1);
+        shown = (lang ? QStringLiteral("%1 到 %2") : QStringLiteral("%1 to %2"))
+                    .arg(grid->item(0, 0)->text(), grid->item(grid->rowCount() - 1, 0)->text());
+        page = QStringLiteral("Form_Edit_Test");
+    } else {
+        // the band exactly as the status bar writes it, blanks included
+        shown = w->Panel(7)->text();
+        QVERIFY(shown.contains(QStringLiteral("MHZ")));
+        page = QStringLiteral("trouble");
+    }
+    const QString text = Page_Text(page);
+    QVERIFY2(text.contains(shown), qPrintable(QStringLiteral("\"%1\" not on the page %2").arg(shown, page)));
 }
 
 QTEST_MAIN(Test_Help)
