@@ -2,6 +2,7 @@
 // language of the window; the pages exist in both languages and their links lead somewhere.
 #include "core/globals.h"
 #include "core/help.h"
+#include "files/Form_Import_Csv.h"
 #include "prompt_recorder.h"
 #include "shell/MDImain.h"
 #include "shell/frmAbout.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 
 class Test_Help : public QObject
@@ -43,6 +45,7 @@ private:
 
     MDImain *w = nullptr;
     Prompt_Recorder *rec = nullptr;
+    QTemporaryDir tmp;
 };
 
 void Test_Help::initTestCase()
@@ -72,7 +75,16 @@ QWidget *Test_Help::Open_Window(const QString &how)
 {
     if (how == QLatin1String("about")) {
         frmAbout::Open();
-
+    } else if (how == QLatin1String("csv")) {
+        // the preview of a CSV import, as File > Import CSV... opens it once a file is chosen
+        const QString path = tmp.filePath(QStringLiteral("list.csv"));
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly))
+            return nullptr;
+        f.write("Channel,RX MHz,TX MHz,Decode,Encode,Power,Bandwidth,Scan,VOX,BCL,TX Stop,Name\n"
+                "1,446.00625,446.00625,OFF,OFF,High,Wide,Yes,No,No,No,PMR1\n");
+        f.close();
+        Form_Import_Csv::Open(path);
     } else if (how == QLatin1String("edit")) {
         w->Menu_Item(QStringLiteral("Channel_edit"))->trigger();
         w->Client()->findChild<QPushButton *>(QStringLiteral("Command_Edit"))->click();
@@ -86,7 +98,7 @@ QWidget *Test_Help::Open_Window(const QString &how)
 void Test_Help::help_of_every_window_data()
 {
     QTest::addColumn<int>("lang");
-    QTest::addColumn<QString>("how");       // menu item, or "edit" / "about"
+    QTest::addColumn<QString>("how");       // menu item, or "edit" / "about" / "csv"
     QTest::addColumn<QString>("window");    // class and object name, and the page's name
     QTest::addColumn<bool>("button");       // has a visible Help button
     const struct
@@ -106,6 +118,7 @@ void Test_Help::help_of_every_window_data()
         {"File_Open", "Form_open_chann", false},
         {"File_save", "Form_save_chann", false},
         {"about", "frmAbout", false},
+        {"csv", "Form_Import_Csv", false},
     };
     for (int lang : {0, -1})
         for (const auto &r : rows)
