@@ -12,6 +12,7 @@
 #include <QtTest>
 #include <QAction>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -243,6 +244,8 @@ void Test_Channel_Plan::features_and_presets_in_words()
 
 void Test_Channel_Plan::chinese_plan()
 {
+    QVERIFY2(QFontDatabase::hasFamily(QStringLiteral("WenQuanYi Micro Hei")),
+             "the plan's CJK face is missing: scripts/setup installs it (fonts-wqy-microhei)");
     Fill_All_Channels();
     Lang_Flag = -1;
     Install_Language();
