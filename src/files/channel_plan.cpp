@@ -69,11 +69,17 @@ QString Pick(int index, const QStringList &items)
     return items.value(index);
 }
 
+// The plan's CJK face. Noto Sans CJK, the face of the windows, draws 日 and its radical ⽇ (and a
+// few dozen more pairs) with one glyph, and a PDF's text map gives each glyph one character: Qt's
+// PDF writer picks the lowest code point, the radical, so search and copy would find other
+// characters than the ones printed. WenQuanYi Micro Hei maps no radicals at all.
+const char Plan_Cjk_Family[] = "WenQuanYi Micro Hei";
+
 QString Plan_Font_Family()
 {
     // Chinese texts need a CJK face; English ones a plain sans serif, the CJK face standing in for
     // any character it lacks.
-    return Lang_Flag != 0 ? QStringLiteral("Noto Sans CJK SC") : QStringLiteral("DejaVu Sans");
+    return Lang_Flag != 0 ? QLatin1String(Plan_Cjk_Family) : QStringLiteral("DejaVu Sans");
 }
 
 int Model_Row()
@@ -84,8 +90,9 @@ int Model_Row()
 QFont Plan_Font(double points)
 {
     QFont font(Plan_Font_Family());
-    font.setFamilies({Plan_Font_Family(), QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans"),
-                      QStringLiteral("DejaVu Sans")});
+    // Noto Sans CJK only where the plan's own CJK face is not installed: the page still looks right.
+    font.setFamilies({Plan_Font_Family(), QLatin1String(Plan_Cjk_Family), QStringLiteral("Noto Sans"),
+                      QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans CJK SC")});
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
     // Without shaping, Latin text keeps one glyph per letter: "Off" stays three letters that a PDF

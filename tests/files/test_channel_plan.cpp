@@ -12,11 +12,15 @@
 #include <QtTest>
 #include <QAction>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <algorithm>
 
 namespace {
 
@@ -39,6 +43,21 @@ QString Row_Of(const QString &text, int n)
         if (row.match(line).hasMatch())
             return line;
     return QString();
+}
+
+// The Chinese texts of the program, from its translation file.
+QStringList Chinese_Texts()
+{
+    QFile ts(QStringLiteral(RADIOPROG_TS));
+    if (!ts.open(QIODevice::ReadOnly))
+        return {};
+    QStringList texts;
+    QXmlStreamReader xml(&ts);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("translation"))
+            texts << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+    }
+    return xml.hasError() ? QStringList() : texts;
 }
 
 int Entry_Of(int n)
@@ -225,6 +244,8 @@ void Test_Channel_Plan::features_and_presets_in_words()
 
 void Test_Channel_Plan::chinese_plan()
 {
+    QVERIFY2(QFontDatabase::hasFamily(QStringLiteral("WenQuanYi Micro Hei")),
+             "the plan's CJK face is missing: scripts/setup installs it (fonts-wqy-microhei)");
     Fill_All_Channels();
     Lang_Flag = -1;
     Install_Language();
@@ -234,8 +255,26 @@ void Test_Channel_Plan::chinese_plan()
         QVERIFY2(text.contains(QString::fromUtf8(heading)), heading);
     QVERIFY(Row_Of(text, 128).contains(QStringLiteral("C128")));
     QVERIFY(Row_Of(text, 2).contains(QStringLiteral("窄带")));
-    // Text extraction may give 页 as its look-alike radical: the font draws both with one glyph.
-    QVERIFY(text.contains(QRegularExpression(QStringLiteral("第 1 \\S，共 \\d+ \\S"))));
+
+    // Search and copy give the characters drawn. A CJK font that draws an ideograph and its
+    // look-alike radical with one glyph would have the PDF's text map give the radical instead.
+    // These texts hold such characters (日, 用, 止, 自, 小, 示, 方, 音, 手, 工, 高, 页):
+    for (const char *written : {"日期", "已用信道", "禁止发射", "自动关机[小时]", "信道显示方式", "扫描方式",
+                                "收音时允许接收", "哔音", "手动设置", "结束通话提示音", "仅工作在信道模式",
+                                "高功率", "工作频率范围", "开机显示模式", "收音机预置频率"})
+        QVERIFY2(text.contains(QString::fromUtf8(written)), written);
+    QVERIFY(text.contains(QRegularExpression(QStringLiteral("第 1 页，共 \\d+ 页"))));
+    // and every Chinese text on the plan comes back as one of the program's own texts
+    const QStringList known = Chinese_Texts();
+    QVERIFY(!known.isEmpty());
+    static const QRegularExpression run(
+        QStringLiteral("[\\x{2E80}-\\x{9FFF}\\x{F900}-\\x{FAFF}\\x{FF00}-\\x{FFEF}]+"));
+    for (auto m = run.globalMatch(text); m.hasNext();) {
+        const QString found = m.next().captured();
+        const bool ok = std::any_of(known.begin(), known.end(),
+                                    [&found](const QString &t) { return t.contains(found); });
+        QVERIFY2(ok, qPrintable(QStringLiteral("not a text of the program: ") + found));
+    }
 
     MDImain w;
     w.MDIForm_Load();

@@ -2,6 +2,7 @@
 // language of the window; the pages exist in both languages and their links lead somewhere.
 #include "core/globals.h"
 #include "core/help.h"
+#include "files/Form_Import_Csv.h"
 #include "prompt_recorder.h"
 #include "shell/MDImain.h"
 #include "shell/frmAbout.h"
@@ -11,10 +12,13 @@
 #include <QtTest>
 #include <QAction>
 #include <QDirIterator>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 
 class Test_Help : public QObject
@@ -32,12 +36,16 @@ private slots:
     void one_help_window_follows_links();
     void pages_exist_in_both_languages_and_links_resolve();
     void unknown_page_falls_back_to_start_page();
+    void pages_say_what_the_windows_show_data();
+    void pages_say_what_the_windows_show();
 
 private:
     QWidget *Open_Window(const QString &how);
+    QString Page_Text(const QString &page);
 
     MDImain *w = nullptr;
     Prompt_Recorder *rec = nullptr;
+    QTemporaryDir tmp;
 };
 
 void Test_Help::initTestCase()
@@ -67,6 +75,16 @@ QWidget *Test_Help::Open_Window(const QString &how)
 {
     if (how == QLatin1String("about")) {
         frmAbout::Open();
+    } else if (how == QLatin1String("csv")) {
+        // the preview of a CSV import, as File > Import CSV... opens it once a file is chosen
+        const QString path = tmp.filePath(QStringLiteral("list.csv"));
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly))
+            return nullptr;
+        f.write("Channel,RX MHz,TX MHz,Decode,Encode,Power,Bandwidth,Scan,VOX,BCL,TX Stop,Name\n"
+                "1,446.00625,446.00625,OFF,OFF,High,Wide,Yes,No,No,No,PMR1\n");
+        f.close();
+        Form_Import_Csv::Open(path);
     } else if (how == QLatin1String("edit")) {
         w->Menu_Item(QStringLiteral("Channel_edit"))->trigger();
         w->Client()->findChild<QPushButton *>(QStringLiteral("Command_Edit"))->click();
@@ -80,7 +98,7 @@ QWidget *Test_Help::Open_Window(const QString &how)
 void Test_Help::help_of_every_window_data()
 {
     QTest::addColumn<int>("lang");
-    QTest::addColumn<QString>("how");       // menu item, or "edit" / "about"
+    QTest::addColumn<QString>("how");       // menu item, or "edit" / "about" / "csv"
     QTest::addColumn<QString>("window");    // class and object name, and the page's name
     QTest::addColumn<bool>("button");       // has a visible Help button
     const struct
@@ -100,6 +118,7 @@ void Test_Help::help_of_every_window_data()
         {"File_Open", "Form_open_chann", false},
         {"File_save", "Form_save_chann", false},
         {"about", "frmAbout", false},
+        {"csv", "Form_Import_Csv", false},
     };
     for (int lang : {0, -1})
         for (const auto &r : rows)
@@ -240,6 +259,54 @@ void Test_Help::unknown_page_falls_back_to_start_page()
     Lang_Flag = -1;
     QCOMPARE(frmHelp::Page_Url(QStringLiteral("frm_chann")), QUrl(QStringLiteral("qrc:/help/zh/frm_chann.html")));
     Lang_Flag = 0;
+}
+
+QString Test_Help::Page_Text(const QString &page)
+{
+    Show_Help(page);
+    frmHelp *help = frmHelp::Instance();
+    if (!help)
+        return QString();
+    const QString text = help->findChild<QTextBrowser *>(QStringLiteral("Text_Help"))->toPlainText();
+    help->close();
+    return text;
+}
+
+// What a page tells the user to look for must be what the window shows.
+void Test_Help::pages_say_what_the_windows_show_data()
+{
+    QTest::addColumn<int>("lang");
+    QTest::addColumn<QString>("claim");
+    for (int lang : {0, -1})
+        for (const char *claim : {"preset numbers", "band in the status bar"})
+            QTest::addRow("%s %s", lang ? "zh" : "en", claim) << lang << QString::fromLatin1(claim);
+}
+
+void Test_Help::pages_say_what_the_windows_show()
+{
+    QFETCH(int, lang);
+    QFETCH(QString, claim);
+    if (lang)
+        w->Language_chn_Click();
+
+    QString page, shown;
+    if (claim == QLatin1String("preset numbers")) {
+        // the first and last preset numbers of the FM preset window
+        QWidget *win = Open_Window(QStringLiteral("Test_edit"));
+        QVERIFY(win);
+        auto *grid = win->findChild<QTableWidget *>(QStringLiteral("MSF_chann"));
+        QVERIFY(grid && grid->rowCount() > 1);
+        shown = (lang ? QStringLiteral("%1 到 %2") : QStringLiteral("%1 to %2"))
+                    .arg(grid->item(0, 0)->text(), grid->item(grid->rowCount() - 1, 0)->text());
+        page = QStringLiteral("Form_Edit_Test");
+    } else {
+        // the band exactly as the status bar writes it, blanks included
+        shown = w->Panel(7)->text();
+        QVERIFY(shown.contains(QStringLiteral("MHZ")));
+        page = QStringLiteral("trouble");
+    }
+    const QString text = Page_Text(page);
+    QVERIFY2(text.contains(shown), qPrintable(QStringLiteral("\"%1\" not on the page %2").arg(shown, page)));
 }
 
 QTEST_MAIN(Test_Help)
