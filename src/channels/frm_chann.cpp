@@ -16,6 +16,7 @@
 #include "ui/edit_guards.h"
 #include "ui/host.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -128,6 +129,9 @@ frm_chann::frm_chann(QWidget *parent)
     grid->key_moved = [this] { MSF_chann_Click(); };
 
     MSF_chann->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Arrows, F2 and Enter work the cells; Tab leaves the grid for the buttons, so that every
+    // button of the window can be reached from the keyboard.
+    MSF_chann->setTabKeyNavigation(false);
     MSF_chann->setSelectionMode(QAbstractItemView::ExtendedSelection);
     MSF_chann->setSelectionBehavior(QAbstractItemView::SelectItems);
     MSF_chann->setWordWrap(false);
@@ -151,6 +155,9 @@ frm_chann::frm_chann(QWidget *parent)
     Text_Edit->setObjectName(QStringLiteral("Text_Edit"));
     Text_Edit->hide();
     Text_Edit->installEventFilter(this);
+    // The editors take the focus when a cell opens, never by Tab: Tab passes from the grid to the
+    // buttons.
+    Text_Edit->setFocusPolicy(Qt::ClickFocus);
     Decimal_Comma(Text_Edit, [this] { return Open_Col == 1 || Open_Col == 2; });
 
     Combo_edit = new QComboBox(MSF_chann->viewport());
@@ -158,6 +165,7 @@ frm_chann::frm_chann(QWidget *parent)
     Combo_edit->setEditable(true);
     Combo_edit->setInsertPolicy(QComboBox::NoInsert);
     Combo_edit->setCompleter(nullptr);
+    Combo_edit->setFocusPolicy(Qt::ClickFocus);
     Combo_edit->setMaxVisibleItems(20);
     Combo_edit->hide();
     Combo_edit->installEventFilter(this);
@@ -204,6 +212,14 @@ frm_chann::frm_chann(QWidget *parent)
     connect(Combo_edit, &QComboBox::activated, this, &frm_chann::Combo_edit_Click);
     connect(Command_Clear, &QPushButton::clicked, this, &frm_chann::Command_Clear_Click);
     connect(Command_Edit, &QPushButton::clicked, this, &frm_chann::Command_Edit_Click);
+    // Channel Edit on the current row from the keyboard, wherever the focus is in this window.
+    auto *edit_key = new QAction(this);
+    edit_key->setObjectName(QStringLiteral("Edit_Key"));
+    edit_key->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    edit_key->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(edit_key);
+    connect(edit_key, &QAction::triggered, this, &frm_chann::Command_Edit_Click);
+    Command_Edit->setToolTip(edit_key->shortcut().toString(QKeySequence::NativeText));
     connect(Command_Close, &QPushButton::clicked, this, &frm_chann::Command_Close_Click);
     connect(Command_Help, &QPushButton::clicked, this, &frm_chann::Command_Help_Click);
 

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class QComboBox;
+class QKeyEvent;
 class QLineEdit;
 class QMdiSubWindow;
 class QPushButton;
@@ -77,6 +78,8 @@ private slots:
     void Commit_Pending();
 
 private:
+    // Escape and Tab in a cell's editor; true when the key was taken.
+    bool Editor_Key(QKeyEvent *key);
     explicit frm_chann(QWidget *parent = nullptr);
     void Form_Load();
 

@@ -358,8 +358,32 @@ void frm_chann::Combo_edit_KeyPress(int &KeyAscii)
     }
 }
 
+bool frm_chann::Editor_Key(QKeyEvent *key)
+{
+    if (key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))
+        return false;
+    if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+        // Escape drops what is being typed: the cell keeps its value. A second Escape closes the window.
+        Close_Editors();
+        MSF_chann->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+        // Tab leaves the grid, and what was typed is taken as leaving the cell would take it.
+        Commit_Pending();
+        Close_Editors();
+        MSF_chann->setFocus(Qt::OtherFocusReason);
+        focusNextPrevChild(key->key() == Qt::Key_Tab);
+        return true;
+    }
+    return false;
+}
+
 bool frm_chann::eventFilter(QObject *watched, QEvent *event)
 {
+    if ((watched == Text_Edit || watched == Combo_edit) && event->type() == QEvent::KeyPress
+        && Editor_Key(static_cast<QKeyEvent *>(event)))
+        return true;
     if (watched == Text_Edit) {
         if (event->type() == QEvent::KeyPress) {
             int k = Key_Ascii(static_cast<QKeyEvent *>(event));

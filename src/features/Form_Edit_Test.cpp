@@ -53,6 +53,8 @@ Form_Edit_Test::Form_Edit_Test(QWidget *parent)
     MSF_chann = new QTableWidget(Fm_Count, 2, this);
     MSF_chann->setObjectName(QStringLiteral("MSF_chann"));
     MSF_chann->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the grid for the buttons; arrows and Enter work the presets.
+    MSF_chann->setTabKeyNavigation(false);
     MSF_chann->setSelectionMode(QAbstractItemView::SingleSelection);
     MSF_chann->setSelectionBehavior(QAbstractItemView::SelectItems);
     MSF_chann->verticalHeader()->setVisible(false);
@@ -75,6 +77,7 @@ Form_Edit_Test::Form_Edit_Test(QWidget *parent)
     Text_Edit->setAlignment(Qt::AlignCenter);
     Text_Edit->hide();
     Text_Edit->installEventFilter(this);
+    Text_Edit->setFocusPolicy(Qt::ClickFocus);   // opened by the grid, never reached by Tab
     Decimal_Comma(Text_Edit);   // 100,5 is 100.5
 
     Command_Close = new QPushButton(this);

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -14,6 +15,8 @@ namespace {
 
 // A window that closes itself (its own Close button, a finished transfer) must take its frame with
 // it; the frame only learns of the close afterwards, once the window is hidden or gone.
+// Escape closes the window as in any dialog: it reaches the frame only when nothing inside took it
+// first (an in-place editor cancelling its edit, an open list, a window with an Escape of its own).
 class Frame_Closer : public QObject
 {
 public:
@@ -21,6 +24,7 @@ public:
         : QObject(sub), window(w), frame(sub)
     {
         w->installEventFilter(this);
+        sub->installEventFilter(this);
     }
 
 protected:
@@ -28,6 +32,13 @@ protected:
     {
         if (watched == window && event->type() == QEvent::Close)
             QMetaObject::invokeMethod(this, &Frame_Closer::Check, Qt::QueuedConnection);
+        if (watched == frame && event->type() == QEvent::KeyPress) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+                frame->close();
+                return true;
+            }
+        }
         return false;
     }
 
@@ -100,10 +111,12 @@ QMdiSubWindow *Show_Child(QWidget *w, const QRect &frame)
     sub->setAttribute(Qt::WA_DeleteOnClose);
     new Frame_Closer(w, sub);
     sub->setWindowIcon(w->windowIcon());
-    // The subwindow's system menu claims Ctrl+W for "Close"; in this program Ctrl+W writes the radio.
+    // The subwindow's system menu claims Ctrl+W for "Close" besides Ctrl+F4; in this program Ctrl+W
+    // writes the radio, so Close keeps Ctrl+F4 alone.
     if (QMenu *menu = sub->systemMenu())
         for (QAction *a : menu->actions())
-            a->setShortcut(QKeySequence());
+            if (a->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_W)))
+                a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
     if (frame.isValid())
         sub->setGeometry(frame);
     sub->show();

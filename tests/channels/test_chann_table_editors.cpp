@@ -10,6 +10,7 @@
 #include "ui/host.h"
 
 #include <QtTest>
+#include <QPushButton>
 
 class Test_Chann_Table_Editors : public QObject
 {
@@ -251,20 +252,25 @@ void Test_Chann_Table_Editors::enter_walk_edges()
 
 void Test_Chann_Table_Editors::keyboard_moves()
 {
-    // Tab and the arrow keys leave the cell like a click elsewhere: the edit is stored and the next
-    // cell's editor opens
+    // The arrow keys leave the cell like a click elsewhere: the edit is stored and the next cell's
+    // editor opens
     t.click(15, 1);
     t.type("446.5");
-    t.key(Qt::Key_Tab);
-    QCOMPARE(Expect::Block(15, 0, 4), Expect::Freq(44650000));
-    QVERIFY(t.editing_text_at(15, 2));
     t.key(Qt::Key_Down);
-    QVERIFY(t.editing_text_at(16, 2));
+    QCOMPARE(Expect::Block(15, 0, 4), Expect::Freq(44650000));
+    QVERIFY(t.editing_text_at(16, 1));
     t.key(Qt::Key_Up);
-    t.key(Qt::Key_Tab);
-    QVERIFY(t.choosing_at(15, 3));
+    QVERIFY(t.editing_text_at(15, 1));
     QCOMPARE(Cur_Chann, Integer(15));
     QCOMPARE(t.w->windowTitle(), QString("Channel Information [ Channel -  15 ]"));
+
+    // Tab stores the edit too, and leaves the grid for the window's buttons
+    t.click(15, 2);
+    t.type("450");
+    t.key(Qt::Key_Tab);
+    QCOMPARE(Radio_Data[15][12] & 0xC0, 0x40);
+    QVERIFY(qobject_cast<QPushButton *>(Table_Driver::focus()));
+    QVERIFY(t.text->isHidden());
 
     // typing on the grid itself never jumps to a cell that starts with the typed text
     t.click(20, 0);

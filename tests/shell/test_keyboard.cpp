@@ -1,0 +1,192 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program from the keyboard alone: Tab out of the grids, Escape and Ctrl+F4 close windows, the
+// channel dialog's own key.
+#include "channels/Form_Chann_Edit.h"
+#include "channels/frm_chann.h"
+#include "core/globals.h"
+#include "core/image.h"
+#include "features/Form_Edit_Test.h"
+#include "features/frm_option.h"
+#include "prompt_recorder.h"
+#include "shell/Form_type.h"
+#include "shell/MDImain.h"
+#include "ui/host.h"
+
+#include <QtTest>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+QWidget *Focus()
+{
+    return QApplication::focusWidget();
+}
+
+void Key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+{
+    QTest::keyClick(Focus(), k, m);
+}
+
+} // namespace
+
+class Test_Keyboard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void tab_leaves_the_grid_data();
+    void tab_leaves_the_grid();
+    void escape_cancels_then_closes();
+    void escape_closes_windows_data();
+    void escape_closes_windows();
+    void ctrl_f4_closes_the_active_window();
+    void ctrl_e_edits_the_current_channel();
+
+private:
+    MDImain *w = nullptr;
+    Prompt_Recorder *rec = nullptr;
+};
+
+void Test_Keyboard::init()
+{
+    rec = new Prompt_Recorder;
+    w = new MDImain;
+    w->MDIForm_Load();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+}
+
+void Test_Keyboard::cleanup()
+{
+    delete w;
+    w = nullptr;
+    QVERIFY2(rec->texts().isEmpty(), qPrintable(rec->texts().join(" | ")));
+    delete rec;
+}
+
+void Test_Keyboard::tab_leaves_the_grid_data()
+{
+    QTest::addColumn<bool>("presets");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::newRow("channel table") << false
+                                   << QStringList{"Command_Clear", "Command_Edit", "Command_Help", "Command_Close"};
+    QTest::newRow("FM presets") << true << QStringList{"Command_Close"};   // its Help is hidden
+}
+
+void Test_Keyboard::tab_leaves_the_grid()
+{
+    QFETCH(bool, presets);
+    QFETCH(QStringList, buttons);
+    QWidget *window = presets ? static_cast<QWidget *>(Form_Edit_Test::Open()) : Host::Find<frm_chann>().data();
+    auto *grid = window->findChild<QTableWidget *>("MSF_chann");
+    grid->setFocus();
+    QTRY_COMPARE(Focus(), grid);
+    // Every button of the window is reached by Tab from the grid, and Shift+Tab comes back.
+    QStringList reached;
+    for (int i = 0; i < 8 && reached.size() < buttons.size(); ++i) {
+        Key(Qt::Key_Tab);
+        if (Focus() && Focus()->window() == w && window->isAncestorOf(Focus())
+            && qobject_cast<QPushButton *>(Focus()) && !reached.contains(Focus()->objectName()))
+            reached << Focus()->objectName();
+    }
+    reached.sort();
+    buttons.sort();
+    QCOMPARE(reached, buttons);
+    grid->setFocus();
+    Key(Qt::Key_Tab);
+    QVERIFY(qobject_cast<QPushButton *>(Focus()));
+    Key(Qt::Key_Backtab);
+    QCOMPARE(Focus(), grid);
+}
+
+void Test_Keyboard::escape_cancels_then_closes()
+{
+    QPointer<frm_chann> table = Host::Find<frm_chann>();
+    auto *grid = table->findChild<QTableWidget *>("MSF_chann");
+    grid->setFocus();
+    grid->setCurrentCell(5, 1);
+    Key(Qt::Key_F2);
+    auto *editor = qobject_cast<QLineEdit *>(Focus());
+    QVERIFY(editor);
+    QTest::keyClicks(editor, "446.5");
+    const Image_Data before = Current_Image();
+    // The first Escape drops what was typed and leaves the window open; the second closes it.
+    Key(Qt::Key_Escape);
+    QVERIFY(table);
+    QVERIFY(editor->isHidden());
+    QCOMPARE(grid->item(5, 1)->text(), QString());
+    QVERIFY(Current_Image() == before);
+    Key(Qt::Key_Escape);
+    QTRY_VERIFY(table.isNull());
+    QVERIFY(Current_Image() == before);
+}
+
+void Test_Keyboard::escape_closes_windows_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("channel table") << "frm_chann";
+    QTest::newRow("channel edit") << "Form_Chann_Edit";
+    QTest::newRow("optional features") << "frm_option";
+    QTest::newRow("FM presets") << "Form_Edit_Test";
+    QTest::newRow("model") << "Form_type";
+}
+
+void Test_Keyboard::escape_closes_windows()
+{
+    QFETCH(QString, window);
+    QPointer<QWidget> d;
+    if (window == "frm_chann")
+        d = Host::Find<frm_chann>().data();
+    else if (window == "Form_Chann_Edit")
+        d = Form_Chann_Edit::Open();
+    else if (window == "frm_option")
+        d = frm_option::Open();
+    else if (window == "Form_Edit_Test")
+        d = Form_Edit_Test::Open();
+    else
+        d = Form_type::Open();
+    QVERIFY(d);
+    auto *sub = qobject_cast<QMdiSubWindow *>(d->parentWidget());
+    w->Client()->setActiveSubWindow(sub);
+    QTRY_VERIFY(Focus() && d->isAncestorOf(Focus()));
+    const Image_Data before = Current_Image();
+    Key(Qt::Key_Escape);
+    QTRY_VERIFY(d.isNull());
+    QVERIFY(Current_Image() == before);
+}
+
+void Test_Keyboard::ctrl_f4_closes_the_active_window()
+{
+    QPointer<QWidget> option = frm_option::Open();
+    QPointer<frm_chann> table = Host::Find<frm_chann>();
+    w->Client()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(option->parentWidget()));
+    QTRY_VERIFY(Focus() && option->isAncestorOf(Focus()));
+    Key(Qt::Key_F4, Qt::ControlModifier);
+    QTRY_VERIFY(option.isNull());
+    QVERIFY(table);
+    // Ctrl+W stays the write command.
+    QVERIFY(!w->Client()->findChild<QWidget *>("Form_Comm_Write"));
+}
+
+void Test_Keyboard::ctrl_e_edits_the_current_channel()
+{
+    auto *grid = Host::Find<frm_chann>()->findChild<QTableWidget *>("MSF_chann");
+    grid->setFocus();
+    grid->setCurrentCell(1, 1);
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Down);
+    Key(Qt::Key_E, Qt::ControlModifier);
+    QPointer<Form_Chann_Edit> d = Host::Find<Form_Chann_Edit>();
+    QVERIFY(d);
+    QCOMPARE(int(Cur_Chann), 3);
+}
+
+QTEST_MAIN(Test_Keyboard)
+#include "test_keyboard.moc"
