@@ -93,6 +93,36 @@ const Menu_Def Menu_Table[] = {
     {"Menu_exit", nullptr, QT_TRANSLATE_NOOP("MDImain", "Exit"), 0, true, true, false},
 };
 
+// Alt and the underlined letter open a menu or choose an item. English only: the Chinese captions
+// stay as they are written, where a mnemonic would add a visible "(&F)".
+struct Mnemonic_Def
+{
+    const char *name;
+    char letter;   // the first occurrence of this letter in the caption is underlined
+};
+
+const Mnemonic_Def Mnemonic_Table[] = {
+    {"File", 'F'},          {"File_New", 'N'},       {"File_Open", 'O'},     {"File_save", 'S'},
+    {"File_saveas", 'A'},   {"File_ExportCsv", 'E'}, {"File_ImportCsv", 'I'}, {"File_print", 'P'},
+    {"File_pdf", 'D'},      {"File_exit", 'x'},      {"proc_type", 'M'},     {"Edit", 'E'},
+    {"Channel_edit", 'C'},  {"Optional_edit", 'O'},  {"Test_edit", 'R'},     {"Program", 'P'},
+    {"Prog_read", 'R'},     {"Prog_write", 'W'},     {"Adjust", 'A'},        {"Adj_Txp", 'P'},
+    {"proc_setup", 'C'},    {"Menu_exit", 'x'},
+};
+
+QString With_Mnemonic(const QString &caption, const char *name)
+{
+    if (Lang_Flag != 0)
+        return caption;
+    for (const Mnemonic_Def &m : Mnemonic_Table) {
+        if (qstrcmp(m.name, name) != 0)
+            continue;
+        const qsizetype at = caption.indexOf(QLatin1Char(m.letter));
+        return at < 0 ? caption : QString(caption).insert(at, QLatin1Char('&'));
+    }
+    return caption;
+}
+
 struct Tool_Def
 {
     const char *key;
@@ -109,6 +139,14 @@ const Tool_Def Tool_Table[] = {
     {"write", nullptr, ":/icons/write.svg", "Prog_write"},
     {"Exit", "application-exit", ":/icons/exit.svg", "Menu_exit"},
 };
+
+const char *Caption_Of(const char *name)
+{
+    for (const Menu_Def &d : Menu_Table)
+        if (qstrcmp(d.name, name) == 0)
+            return d.caption;
+    return "";
+}
 
 const int Panel_Percent[8] = {5, 15, 6, 8, 10, 5, 16, 35};
 
@@ -332,12 +370,12 @@ void MDImain::Set_Menu_Texts()
         const bool fixed = qstrcmp(d.caption, "--------------") == 0
                            || qstrcmp(d.name, "Language_chn") == 0
                            || qstrcmp(d.name, "Language_eng") == 0;
-        a->setText(fixed ? QString::fromUtf8(d.caption) : tr(d.caption));
+        a->setText(fixed ? QString::fromUtf8(d.caption) : With_Mnemonic(tr(d.caption), d.name));
     }
     for (QAction *a : Toolbar1->actions()) {
         for (const Tool_Def &d : Tool_Table)
             if (a->data().toString() == QLatin1String(d.key))
-                a->setToolTip(Items.value(QLatin1String(d.tip_item))->text().trimmed());
+                a->setToolTip(tr(Caption_Of(d.tip_item)).trimmed());
     }
     Guard->Set_Texts();
 }

@@ -170,8 +170,8 @@ void Test_Import_Csv::menu_texts()
     QFETCH(QString, import_text);
     if (chinese)
         w->Language_chn_Click();
-    QCOMPARE(w->Menu_Item("File_ExportCsv")->text(), export_text);
-    QCOMPARE(w->Menu_Item("File_ImportCsv")->text(), import_text);
+    QCOMPARE(w->Menu_Item("File_ExportCsv")->text().remove('&'), export_text);
+    QCOMPARE(w->Menu_Item("File_ImportCsv")->text().remove('&'), import_text);
     QStringList file;
     for (QAction *a : w->findChild<QMenu *>("File")->actions())
         file << a->objectName();

@@ -49,6 +49,7 @@ private slots:
     void language_switch_reopens_windows();
     void band_panel_shows_band_in_force();
     void toolbar_cannot_be_hidden();
+    void mnemonics();
 
 private:
     MDImain *w = nullptr;
@@ -129,7 +130,7 @@ void Test_MainWindow::menu_items()
     QFETCH(bool, enabled);
     QAction *a = w->Menu_Item(name);
     QVERIFY(a);
-    QCOMPARE(a->text(), caption);
+    QCOMPARE(a->text().remove('&'), caption);   // an underlined letter is no change of the text
     QCOMPARE(a->shortcut().toString(), shortcut);
     QCOMPARE(a->isVisible(), visible);
     QCOMPARE(a->isEnabled(), enabled);
@@ -281,7 +282,7 @@ void Test_MainWindow::language_texts()
     Port_No = 6;
     w->Language_eng_Click();
     QCOMPARE(int(Lang_Flag), 0);
-    QCOMPARE(w->Menu_Item("File")->text(), QString("File"));
+    QCOMPARE(w->Menu_Item("File")->text(), QString("&File"));
     QCOMPARE(w->Panel(1)->text(), QString("State"));
     QCOMPARE(w->Panel(3)->text(), QString("COM6"));
     QCOMPARE(w->Panel(8)->text(), QString("Veltrona "));
@@ -456,6 +457,45 @@ void Test_MainWindow::toolbar_cannot_be_hidden()
     QVERIFY(!offered);
     delete offered;
     QVERIFY(bar->isVisible());
+}
+
+void Test_MainWindow::mnemonics()
+{
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    // In English each menu and each item of a menu has a letter of its own to choose it by.
+    const auto letters = [](const QList<QAction *> &actions) {
+        QStringList seen;
+        for (QAction *a : actions) {
+            if (!a->isVisible() || a->isSeparator() || a->text().startsWith("--") || a->objectName().startsWith("Edit_"))
+                continue;
+            const qsizetype at = a->text().indexOf('&');
+            if (at < 0 || at + 1 >= a->text().size())
+                return QStringList{"no letter: " + a->text()};
+            seen << a->text().mid(at + 1, 1).toUpper();
+        }
+        return seen;
+    };
+    QStringList top = letters(w->menuBar()->actions());
+    QCOMPARE(top.size(), QSet<QString>(top.begin(), top.end()).size());
+    for (const char *menu : {"File", "Edit", "Program", "Adjust"}) {
+        const QStringList items = letters(w->findChild<QMenu *>(menu)->actions());
+        QVERIFY2(!items.isEmpty() && !items.first().startsWith("no letter"), menu);
+        QCOMPARE(items.size(), QSet<QString>(items.begin(), items.end()).size());
+    }
+    QTest::keyClick(w, Qt::Key_F, Qt::AltModifier);
+    QTRY_COMPARE(QApplication::activePopupWidget(), w->findChild<QMenu *>("File"));
+    QApplication::activePopupWidget()->close();
+
+    // The Chinese captions are shown exactly as written.
+    w->Language_chn_Click();
+    for (QAction *top : w->menuBar()->actions()) {
+        QVERIFY2(!top->text().contains('&'), qPrintable(top->text()));
+        if (top->menu())
+            for (QAction *a : top->menu()->actions())
+                QVERIFY2(!a->text().contains('&'), qPrintable(a->text()));
+    }
+    QCOMPARE(w->Menu_Item("File")->text(), QString::fromUtf8("文件"));
+    w->Language_eng_Click();
 }
 
 QTEST_MAIN(Test_MainWindow)
