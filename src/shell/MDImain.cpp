@@ -374,8 +374,11 @@ void MDImain::Set_Menu_Texts()
     }
     for (QAction *a : Toolbar1->actions()) {
         for (const Tool_Def &d : Tool_Table)
-            if (a->data().toString() == QLatin1String(d.key))
-                a->setToolTip(tr(Caption_Of(d.tip_item)).trimmed());
+            if (a->data().toString() == QLatin1String(d.key)) {
+                // The text is what a screen reader says for the button; only the icon is drawn.
+                a->setText(tr(Caption_Of(d.tip_item)).trimmed());
+                a->setToolTip(a->text());
+            }
     }
     Guard->Set_Texts();
 }

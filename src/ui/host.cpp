@@ -1,5 +1,7 @@
 #include "host.h"
 
+#include "accessible_names.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -101,6 +103,7 @@ QMdiSubWindow *Show_Child(QWidget *w, const QRect &frame)
 {
     windows.removeAll(QPointer<QWidget>());
     windows.append(w);
+    Name_Controls(w);
     if (!area) {
         if (frame.isValid())
             w->setGeometry(frame);

@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a screen reader hears: every control that Tab reaches has a name, in both languages.
+#include "channels/Form_Chann_Edit.h"
+#include "channels/frm_chann.h"
+#include "core/globals.h"
+#include "core/language.h"
+#include "features/Form_Edit_Test.h"
+#include "features/frm_option.h"
+#include "files/Form_Import_Csv.h"
+#include "files/Form_open_chann.h"
+#include "files/Form_save_chann.h"
+#include "files/csv_format.h"
+#include "link/Form_Comm_Read.h"
+#include "link/Form_Comm_Write.h"
+#include "link/Form_setup.h"
+#include "prompt_recorder.h"
+#include "shell/Form_type.h"
+#include "shell/MDImain.h"
+#include "shell/frmAbout.h"
+#include "ui/host.h"
+
+#include <QtTest>
+#include <QAccessible>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+// What a screen reader says a control is: its own name, or for a box the label that labels it (a
+// list's name on this platform is its value, so the label is what tells one list from another).
+QString Spoken_Name(QWidget *c)
+{
+    if (!c->accessibleName().isEmpty())
+        return c->accessibleName();
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(c);
+    if (qobject_cast<QComboBox *>(c) || qobject_cast<QLineEdit *>(c) || qobject_cast<QAbstractSlider *>(c)
+        || qobject_cast<QAbstractSpinBox *>(c)) {
+        for (const auto &rel : a->relations(QAccessible::Label))
+            if (qobject_cast<QLabel *>(rel.first->object()))
+                return rel.first->text(QAccessible::Name);
+        return QString();
+    }
+    return a->text(QAccessible::Name);
+}
+
+} // namespace
+
+class Test_Accessible : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void every_control_has_a_name_data();
+    void every_control_has_a_name();
+    void boxes_take_the_name_of_their_label();
+
+private:
+    MDImain *w = nullptr;
+    Prompt_Recorder *rec = nullptr;
+    QTemporaryDir home;
+};
+
+void Test_Accessible::initTestCase()
+{
+    QVERIFY(home.isValid());
+    qputenv("HOME", home.path().toLocal8Bit());
+}
+
+void Test_Accessible::init()
+{
+    rec = new Prompt_Recorder;
+    w = new MDImain;
+    w->MDIForm_Load();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+}
+
+void Test_Accessible::cleanup()
+{
+    delete w;
+    w = nullptr;
+    delete rec;
+    if (Lang_Flag != 0) {
+        Lang_Flag = 0;
+        Install_Language();
+    }
+}
+
+void Test_Accessible::every_control_has_a_name_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("chinese");
+    for (const char *window : {"main", "frm_chann", "Form_Chann_Edit", "frm_option", "Form_Edit_Test", "Form_type",
+                               "Form_setup", "Form_Comm_Read", "Form_Comm_Write", "Form_open_chann",
+                               "Form_save_chann", "frmAbout", "Form_Import_Csv"}) {
+        QTest::newRow(qPrintable(QString("%1, English").arg(window))) << QString(window) << false;
+        QTest::newRow(qPrintable(QString("%1, Chinese").arg(window))) << QString(window) << true;
+    }
+}
+
+void Test_Accessible::every_control_has_a_name()
+{
+    QFETCH(QString, window);
+    QFETCH(bool, chinese);
+    if (chinese)
+        w->Language_chn_Click();
+    QWidget *d = w;
+    if (window == "frm_chann")
+        d = Host::Find<frm_chann>();
+    else if (window == "Form_Chann_Edit")
+        d = Form_Chann_Edit::Open();
+    else if (window == "frm_option")
+        d = frm_option::Open();
+    else if (window == "Form_Edit_Test")
+        d = Form_Edit_Test::Open();
+    else if (window == "Form_type")
+        d = Form_type::Open();
+    else if (window == "Form_setup")
+        d = Form_setup::Open();
+    else if (window == "Form_Comm_Read")
+        d = Form_Comm_Read::Open();
+    else if (window == "Form_Comm_Write")
+        d = Form_Comm_Write::Open();
+    else if (window == "Form_open_chann")
+        d = Form_open_chann::Open();
+    else if (window == "Form_save_chann")
+        d = Form_save_chann::Open();
+    else if (window == "frmAbout")
+        d = frmAbout::Open();
+    else if (window == "Form_Import_Csv") {
+        const QString path = home.filePath("plan.csv");
+        QVERIFY(Write_Csv_File(path, Csv_Format::Ours).isEmpty());
+        d = Form_Import_Csv::Open(path);
+    }
+    QVERIFY(d);
+    QApplication::processEvents();
+
+    QStringList nameless;
+    QList<QWidget *> controls = d->findChildren<QWidget *>();
+    if (d == w) {
+        controls.clear();
+        for (QToolButton *b : w->findChild<QToolBar *>("Toolbar1")->findChildren<QToolButton *>())
+            controls << b;
+    }
+    for (QWidget *c : std::as_const(controls)) {
+        // The text box inside a list is the list's own.
+        if (!c->isVisibleTo(d) || !(c->focusPolicy() & Qt::TabFocus) || !c->isEnabled()
+            || qobject_cast<QComboBox *>(c->parentWidget()))
+            continue;
+        if (Spoken_Name(c).trimmed().isEmpty())
+            nameless << QString("%1 (%2)").arg(c->objectName(), c->metaObject()->className());
+    }
+    QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(", ")));
+    rec->clear();
+}
+
+void Test_Accessible::boxes_take_the_name_of_their_label()
+{
+    // Not the frame's title, not the value shown: the label beside the box.
+    frm_option *d = frm_option::Open();
+    const auto name = [d](const char *box) { return Spoken_Name(d->findChild<QWidget *>(box)); };
+    QVERIFY(name("Text_pvfo_d0") != name("Text_pvfo_d1"));
+    QCOMPARE(name("Combo_Sql").trimmed(), d->findChild<QLabel *>("Label_sql")->text().trimmed());
+    QCOMPARE(name("Text_RX_Freq").trimmed(), d->findChild<QLabel *>("Label_RX_freq")->text().trimmed());
+}
+
+QTEST_MAIN(Test_Accessible)
+#include "test_accessible.moc"
