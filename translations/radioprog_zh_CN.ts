@@ -1594,6 +1594,10 @@ before writing; 6 verify found differences; 130 interrupted.</source>
         <source>About</source>
         <translation>关于</translation>
     </message>
+    <message>
+        <source>This program is free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later). It uses Qt %1 under the GNU Lesser General Public License, version 3 (LGPL-3.0).</source>
+        <translation>本程序是自由软件，按 GNU 通用公共许可证第 3 版或更新版本（GPL-3.0-or-later）发布。程序使用的 Qt %1 按 GNU 宽通用公共许可证第 3 版（LGPL-3.0）授权。</translation>
+    </message>
 </context>
 <context>
     <name>frmHelp</name>
