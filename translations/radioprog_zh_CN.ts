@@ -1421,6 +1421,10 @@ before writing; 6 verify found differences; 130 interrupted.</source>
         <source>Connect the cable again, then try once more.</source>
         <translation>请重新连接写频线，然后再试一次。</translation>
     </message>
+    <message>
+        <source>No group that you could join may read and write %1. Ask the administrator of this computer for access to it, for example a udev rule that gives such devices to the group &quot;dialout&quot; with mode 0660.</source>
+        <translation>没有可供您加入的用户组能读写 %1。请向这台计算机的管理员申请访问权限，例如添加一条 udev 规则，把这类设备交给用户组“dialout”并设为模式 0660。</translation>
+    </message>
 </context>
 <context>
     <name>MDImain</name>
