@@ -2065,5 +2065,13 @@ before writing; 6 verify found differences; 130 interrupted.</source>
         <source>Could not save the screenshot to %1</source>
         <translation>无法把截图保存到 %1</translation>
     </message>
+    <message>
+        <source>A channel file (.chann) to open once the program is up.</source>
+        <translation>程序启动后要打开的信道文件（.chann）。</translation>
+    </message>
+    <message>
+        <source>Only one channel file can be opened at a time.</source>
+        <translation>一次只能打开一个信道文件。</translation>
+    </message>
 </context>
 </TS>
