@@ -120,6 +120,7 @@ void Test_About::texts()
         QVERIFY(About_Warning.contains("international treaties"));
     }
     // the licence of the program and of the Qt it runs with
+    QVERIFY(C<QLabel>("lblLicense"));
     const QString licence = C<QLabel>("lblLicense")->text();
     QVERIFY2(licence.contains("GPL-3.0-or-later"), qPrintable(licence));
     QVERIFY2(licence.contains("Qt " + QLatin1String(qVersion())), qPrintable(licence));
@@ -148,6 +149,7 @@ void Test_About::placement()
     // every text fits: the wrapped labels are not cut off at the bottom
     for (const char *name : {"lblDisclaimer", "lblLicense"}) {
         auto *label = C<QLabel>(name);
+        QVERIFY2(label, name);
         QVERIFY2(label->height() >= label->heightForWidth(label->width()), name);
     }
 }
