@@ -1421,6 +1421,10 @@ before writing; 6 verify found differences; 130 interrupted.</source>
         <source>Connect the cable again, then try once more.</source>
         <translation>请重新连接写频线，然后再试一次。</translation>
     </message>
+    <message>
+        <source>No group that you could join may read and write %1. Ask the administrator of this computer for access to it, for example a udev rule that gives such devices to the group &quot;dialout&quot; with mode 0660.</source>
+        <translation>没有可供您加入的用户组能读写 %1。请向这台计算机的管理员申请访问权限，例如添加一条 udev 规则，把这类设备交给用户组“dialout”并设为模式 0660。</translation>
+    </message>
 </context>
 <context>
     <name>MDImain</name>
@@ -1593,6 +1597,10 @@ before writing; 6 verify found differences; 130 interrupted.</source>
     <message>
         <source>About</source>
         <translation>关于</translation>
+    </message>
+    <message>
+        <source>This program is free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later). It uses Qt %1 under the GNU Lesser General Public License, version 3 (LGPL-3.0).</source>
+        <translation>本程序是自由软件，按 GNU 通用公共许可证第 3 版或更新版本（GPL-3.0-or-later）发布。程序使用的 Qt %1 按 GNU 宽通用公共许可证第 3 版（LGPL-3.0）授权。</translation>
     </message>
 </context>
 <context>
@@ -2056,6 +2064,14 @@ before writing; 6 verify found differences; 130 interrupted.</source>
     <message>
         <source>Could not save the screenshot to %1</source>
         <translation>无法把截图保存到 %1</translation>
+    </message>
+    <message>
+        <source>A channel file (.chann) to open once the program is up.</source>
+        <translation>程序启动后要打开的信道文件（.chann）。</translation>
+    </message>
+    <message>
+        <source>Only one channel file can be opened at a time.</source>
+        <translation>一次只能打开一个信道文件。</translation>
     </message>
 </context>
 </TS>

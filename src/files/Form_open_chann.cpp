@@ -44,19 +44,26 @@ void Form_open_chann::Command_enter_Click()
                                       tr("Nullity file suffix name of channel parameter."));
     if (path.isEmpty())
         return;
-    // Typed into an editor while this dialog was open: a step of its own, before the file's.
+    // A refused file leaves the dialog open, so the user can pick another one.
+    if (!Open_File(path))
+        return;
+    Remember_Folder();
+    Close_Window();
+}
+
+bool Form_open_chann::Open_File(const QString &path)
+{
+    // Typed into an editor meanwhile: a step of its own, before the file's.
     Commit_Pending_Edits();
-    // The image is replaced only when the whole file was sound; otherwise the user learns why and
-    // can pick another file.
+    // The image is replaced only when the whole file was sound; otherwise the user learns why.
     const QString error = Read_Chann_File(path);
     if (!error.isEmpty()) {
         Prompt(error + QLatin1Char('\n') + tr("Nothing was loaded: the channel data are as they were."));
-        return;
+        return false;
     }
     Image_Stored();
-    Remember_Folder();
     Prompt(tr("Succeed fold the channel parameter from file."));
-    Close_Window();
+    return true;
 }
 
 void Form_open_chann::closeEvent(QCloseEvent *event)

@@ -9,6 +9,10 @@ class Form_open_chann : public Chann_Dialog
 public:
     // Closes an open instance and loads a fresh one, shown as a child of the main window.
     static Form_open_chann *Open();
+    // Replaces the image with the channel file at path, telling the user how it went as the dialog
+    // does; false when the file was refused and the image is as it was. Also serves a file named
+    // on the command line.
+    static bool Open_File(const QString &path);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

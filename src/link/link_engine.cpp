@@ -48,16 +48,22 @@ QString Group_Hint(const QString &device)
     const QByteArray path = QFile::encodeName(device);
     if (::access(path.constData(), R_OK | W_OK) == 0 || errno != EACCES)
         return QString();
+    // Joining the device's group helps only when that group may both read and write it, and joining
+    // root is no advice to give: a device left to root alone (root:root 0600) needs the
+    // administrator, whatever group the user is in.
     struct stat st;
-    QString group;
-    if (::stat(path.constData(), &st) == 0)
-        if (const struct group *g = ::getgrgid(st.st_gid))
-            group = QString::fromLocal8Bit(g->gr_name);
-    if (group.isEmpty())
-        group = QStringLiteral("dialout");
-    return Link_Engine::tr("Only members of the group \"%1\", which owns %2, may use it. Add your user "
-                           "to that group (sudo usermod -aG %1 $USER) and log in again.")
-        .arg(group, device);
+    if (::stat(path.constData(), &st) == 0 && st.st_gid != 0
+        && (st.st_mode & (S_IRGRP | S_IWGRP)) == (S_IRGRP | S_IWGRP)) {
+        const struct group *g = ::getgrgid(st.st_gid);
+        const QString group = g ? QString::fromLocal8Bit(g->gr_name) : QString::number(st.st_gid);
+        return Link_Engine::tr("Only members of the group \"%1\", which owns %2, may use it. Add your user "
+                               "to that group (sudo usermod -aG %1 $USER) and log in again.")
+            .arg(group, device);
+    }
+    return Link_Engine::tr("No group that you could join may read and write %1. Ask the administrator of "
+                           "this computer for access to it, for example a udev rule that gives such "
+                           "devices to the group \"dialout\" with mode 0660.")
+        .arg(device);
 #else
     Q_UNUSED(device);
     return QString();

@@ -74,8 +74,8 @@ const Menu_Def Menu_Table[] = {
     {"Scan_edit", "Edit", QT_TRANSLATE_NOOP("MDImain", "Scan Information"), 0, false, false, false},
     {"Dtmf_edit", "Edit", QT_TRANSLATE_NOOP("MDImain", "DTMF"), 0, false, false, false},
     {"Fleetsync_edit", "Edit", QT_TRANSLATE_NOOP("MDImain", "FleetSync"), 0, false, false, false},
-    // shown greyed out as a divider, never selectable
-    {"ggg", "Edit", "--------------", 0, true, false, false},
+    // never shown: a real separator stands in its place
+    {"ggg", "Edit", "--------------", 0, false, false, false},
     {"Test_edit", "Edit", QT_TRANSLATE_NOOP("MDImain", "Radio"), 0, true, true, false},
     {"eee", "Edit", "--------------", 0, false, false, false},
     {"Message_edit", "Edit", QT_TRANSLATE_NOOP("MDImain", "Embedded Message"), 0, false, false, false},
@@ -192,6 +192,7 @@ MDImain::MDImain(QWidget *parent)
     Build_Status_Bar();
     Guard = new Image_Guard(this, Items.value(QStringLiteral("Edit_Undo")), Items.value(QStringLiteral("Edit_Redo")));
     findChild<QMenu *>(QStringLiteral("Edit"))->insertSeparator(Items.value(QStringLiteral("Channel_edit")));
+    findChild<QMenu *>(QStringLiteral("Edit"))->insertSeparator(Items.value(QStringLiteral("ggg")));
 
     Set_Status_Handler([this](int panel, const QString &text) {
         if (QLabel *p = Panel(panel))

@@ -55,6 +55,8 @@ frmAbout::frmAbout(QWidget *parent)
     QFont small = lblDisclaimer->font();
     small.setPointSizeF(small.pointSizeF() * 0.9);
     lblDisclaimer->setFont(small);
+    lblLicense = make_label("lblLicense");
+    lblLicense->setFont(small);
 
     cmdOK = new QPushButton(this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
@@ -83,6 +85,7 @@ frmAbout::frmAbout(QWidget *parent)
     grid->addWidget(line, 1, 0, 1, 3);
     grid->addWidget(lblDisclaimer, 2, 0, 1, 2);
     grid->addLayout(buttons, 2, 2);
+    grid->addWidget(lblLicense, 3, 0, 1, 2);
     grid->setColumnStretch(1, 1);
     grid->setVerticalSpacing(10);
 
@@ -98,6 +101,12 @@ void frmAbout::Form_Load()
     lblVersion->setText(About_Version);
     lblDescription->setText(About_Desc);
     lblDisclaimer->setText(About_Warning);
+    // The Qt the program runs with, not the one it was built against: that is the library the
+    // user actually received under its own licence.
+    lblLicense->setText(tr("This program is free software under the GNU General Public License, "
+                           "version 3 or later (GPL-3.0-or-later). It uses Qt %1 under the GNU "
+                           "Lesser General Public License, version 3 (LGPL-3.0).")
+                            .arg(QLatin1String(qVersion())));
     cmdOK->setText(About_Ok);
     cmdSysInfo->setText(About_SysInfo);
 

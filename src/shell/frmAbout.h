@@ -1,6 +1,6 @@
 #pragma once
-// About box: product title, version, description, legal warning, and a button that starts the
-// system's own system-information viewer.
+// About box: product title, version, description, legal warning, the licence, and a button that
+// starts the system's own system-information viewer.
 #include <QStringList>
 #include <QWidget>
 
@@ -40,6 +40,7 @@ private:
     QLabel *lblVersion;
     QLabel *lblDescription;
     QLabel *lblDisclaimer;
+    QLabel *lblLicense;
     QPushButton *cmdOK;
     QPushButton *cmdSysInfo;
 };

@@ -1,6 +1,7 @@
 #include "MDImain.h"
 #include "core/globals.h"
 #include "core/language.h"
+#include "files/Form_open_chann.h"
 #include "ui/prompt_box.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ struct Options
 {
     QString lang;         // null when not given
     QString screenshot;
+    QStringList files;    // channel files named on the command line
 };
 
 // Only --help and --version: answered without a window system, so that they also work over ssh
@@ -52,9 +54,13 @@ Options Parse_Options(const QCoreApplication &app)
         QCoreApplication::translate("main", "file"));
     parser.addOption(lang_option);
     parser.addOption(shot_option);
+    parser.addPositionalArgument(
+        QStringLiteral("file"),
+        QCoreApplication::translate("main", "A channel file (.chann) to open once the program is up."),
+        QStringLiteral("[file]"));
     parser.process(app);
     return {parser.isSet(lang_option) ? parser.value(lang_option) : QString(),
-            parser.value(shot_option)};
+            parser.value(shot_option), parser.positionalArguments()};
 }
 
 } // namespace
@@ -80,6 +86,12 @@ int main(int argc, char *argv[])
                                     .arg(options.lang)));
         return 2;
     }
+    if (options.files.size() > 1) {
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(QCoreApplication::translate(
+                         "main", "Only one channel file can be opened at a time.")));
+        return 2;
+    }
     if (!gui)
         return 0;   // not reached: the parser has answered and exited
 
@@ -95,6 +107,13 @@ int main(int argc, char *argv[])
     // language menu would make.
     if (lang != 0)
         w.Language_chn_Click();
+
+    // A file given on the command line (or by the file manager) opens as File > Open would, once
+    // the main window is up, so that its messages have a window to stand in front of.
+    if (!options.files.isEmpty()) {
+        const QString file = QFileInfo(options.files.first()).absoluteFilePath();
+        QTimer::singleShot(0, &w, [file] { Form_open_chann::Open_File(file); });
+    }
 
     // scripts/run on a machine without a display: photograph the main window, then leave.
     const QString shot = options.screenshot;

@@ -18,6 +18,9 @@ private slots:
     void disk_full_keeps_old_file();
     void save_into_read_only_folder();
     void open_unreadable_file();
+    // a file named on the command line, or handed over by a file manager
+    void open_named_file_data();
+    void open_named_file();
 
     // the image the user sees is the image in force, and what is typed is what is saved
     void open_replaces_what_editors_show_data();
@@ -236,6 +239,46 @@ void Test_Chann_Dialogs_Io::open_unreadable_file()
                                         "Nothing was loaded: the channel data are as they were."}));
     QCOMPARE(Image_Bytes(), before);
     QCOMPARE(Find_Dialog(Open_Kind), d);
+}
+
+void Test_Chann_Dialogs_Io::open_named_file_data()
+{
+    QTest::addColumn<QByteArray>("content");   // "no file": none is written
+    QTest::addColumn<QString>("message");      // %1 stands for the file's path
+    const QString kept = "\nNothing was loaded: the channel data are as they were.";
+    QTest::newRow("good") << QByteArray() << "Succeed fold the channel parameter from file.";
+    QTest::newRow("missing") << QByteArray("no file")
+                             << "The file %1 cannot be opened: No such file or directory" + kept;
+    QTest::newRow("bad") << QByteArray("OFF")
+                         << "Line 1 of the file %1 holds \"OFF\", which is not a number." + kept;
+}
+
+void Test_Chann_Dialogs_Io::open_named_file()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    const bool good = content.isEmpty();
+    // the file holds channel 5 at 440 MHz, the window shows it at 445.5 MHz
+    const QString path = tmp->filePath("radio.chann");
+    Put_Channel(5, 44000000);
+    const QByteArray in_file = Image_Bytes();
+    if (good)
+        Write_All(path, Chann_File_Text());
+    else if (content != "no file")
+        Write_All(path, content);
+    Put_Channel(5, 44550000);
+    w->Menu_Item("Channel_edit")->trigger();
+    QCOMPARE(Cell(5, 1), QString("445.50000"));
+    const QByteArray shown = Image_Bytes();
+
+    QCOMPARE(Form_open_chann::Open_File(path), good);
+    QCOMPARE(rec->texts(), QStringList({message.arg(path)}));
+    QCOMPARE(rec->titles(), QStringList({"Operate prompt"}));
+    QCOMPARE(Image_Bytes(), good ? in_file : shown);
+    QCOMPARE(Cell(5, 1), QString(good ? "440.00000" : "445.50000"));
+    // no dialog is left behind to close
+    QVERIFY(!Find_Dialog(Open_Kind));
+    QCOMPARE(Dialog_Frames(), 0);
 }
 
 void Test_Chann_Dialogs_Io::open_replaces_what_editors_show_data()

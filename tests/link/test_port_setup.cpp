@@ -33,6 +33,7 @@ private slots:
     void stays_open_after_failed_opening();
     void opening_failure_data();
     void opening_failure();
+    void permission_hint_data();
     void permission_hint();
     void port_reopens_after_close();
     void chinese_texts();
@@ -211,20 +212,48 @@ void Test_Port_Setup::opening_failure()
     QCOMPARE(fx->prompts.texts().size(), 1);
 }
 
+void Test_Port_Setup::permission_hint_data()
+{
+    // The device as root would find it: owned by root, in a group, with a mode. The user may not
+    // open it in any row; only a group that may read and write it is worth joining.
+    QTest::addColumn<QString>("group");   // "root", or the usual group of serial devices
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("names_group");
+    QTest::newRow("0660 dialout") << "dialout" << 0660 << true;
+    QTest::newRow("0640 dialout: the group may only read") << "dialout" << 0640 << false;
+    QTest::newRow("0600 root:root") << "root" << 0600 << false;
+    QTest::newRow("0660 root:root: joining root is no advice") << "root" << 0660 << false;
+}
+
 void Test_Port_Setup::permission_hint()
 {
-    if (Ran_Unprivileged())
-        return;
-    // A device the user may not open: the details name its group and how to join it.
+    QFETCH(QString, group);
+    QFETCH(int, mode);
+    QFETCH(bool, names_group);
+    // Only root can give a device to root and to another group; it makes the device here and
+    // passes it to the unprivileged run of this case, which tries to open it.
+    static const char *const made = "RADIOPROG_TEST_DEVICE";
     QTemporaryDir dir;
-    const QString device = dir.filePath("ttyUSB9");
-    QFile f(device);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.close();
-    QVERIFY(::chmod(QFile::encodeName(device).constData(), 0) == 0);
-    struct stat st;
-    QVERIFY(::stat(QFile::encodeName(device).constData(), &st) == 0);
-    const QString group = QString::fromLocal8Bit(::getgrgid(st.st_gid)->gr_name);
+    if (!qEnvironmentVariableIsSet(made)) {
+        if (::geteuid() != 0)
+            QSKIP("only root can make a device owned by root and another group");
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                      | QFile::ReadGroup | QFile::ExeGroup
+                                                      | QFile::ReadOther | QFile::ExeOther));
+        const QString path = dir.filePath("ttyUSB9");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        const struct group *g = ::getgrnam(qPrintable(group));
+        QVERIFY2(g, qPrintable(group));
+        QVERIFY(::chown(QFile::encodeName(path).constData(), 0, g->gr_gid) == 0);
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), mode_t(mode)) == 0);
+        qputenv(made, QFile::encodeName(path));
+        QVERIFY(Ran_Unprivileged());
+        qunsetenv(made);
+        return;
+    }
+    const QString device = qEnvironmentVariable(made);
 
     qputenv("RADIOPROG_COM3", QFile::encodeName(device));
     Port_No = 3;
@@ -234,9 +263,14 @@ void Test_Port_Setup::permission_hint()
              QStringList({"Communication port is error, please setting right communication port . ！"}));
     const QString detail = fx->prompts.messages.first().detail;
     QVERIFY2(detail.startsWith("COM3 is " + device + ": "), qPrintable(detail));
-    QVERIFY2(detail.contains(QString("group \"%1\", which owns %2").arg(group, device)),
-             qPrintable(detail));
-    QVERIFY2(detail.contains("sudo usermod -aG " + group), qPrintable(detail));
+    const QString join = QString("Only members of the group \"%1\", which owns %2, may use it. Add your user "
+                                 "to that group (sudo usermod -aG %1 $USER) and log in again.")
+                             .arg(group, device);
+    const QString ask = QString("No group that you could join may read and write %1. Ask the administrator "
+                                "of this computer for access to it, for example a udev rule that gives such "
+                                "devices to the group \"dialout\" with mode 0660.")
+                            .arg(device);
+    QVERIFY2(detail.endsWith("\n" + (names_group ? join : ask)), qPrintable(detail));
 }
 
 void Test_Port_Setup::port_reopens_after_close()

@@ -15,10 +15,9 @@ mode=$1; shift
 case "$mode" in
 desktop)
   need desktop-file-validate desktop-file-utils
+  # no errors, warnings or hints: each hint is a way the desktop could file the entry better
   out=$(desktop-file-validate "$1" 2>&1) || fail "desktop-file-validate: $out"
-  # hints are suggestions, not faults (HamRadio could also go under Network or Audio)
-  ! grep -E ': (error|warning): ' <<<"$out" || fail "desktop-file-validate: $out"
-  echo "$out"
+  [ -z "$out" ] || fail "desktop-file-validate: $out"
   echo "desktop entry valid: $1"
   ;;
 metainfo)
@@ -32,13 +31,40 @@ man)
   echo "man page renders without warnings: $1"
   ;;
 install)
-  build=$1 id=$2 version=$3; shift 3
+  build=$1 id=$2 version=$3 sizes=$4; shift 4
   root=$(mktemp -d); trap 'rm -rf "$root"' EXIT
   cmake --install "$build" --prefix "$root/usr" >/dev/null || fail "cmake --install"
   for f in share/applications/$id.desktop share/icons/hicolor/scalable/apps/$id.svg \
-           share/metainfo/$id.metainfo.xml share/doc/radioprog/copyright; do
+           share/metainfo/$id.metainfo.xml share/mime/packages/$id.xml share/doc/radioprog/copyright; do
     [ -s "$root/usr/$f" ] || fail "not installed: $f"
   done
+  # the icon drawn at each fixed size of the theme, each the size its folder says
+  for n in ${sizes//,/ }; do
+    png=$root/usr/share/icons/hicolor/${n}x$n/apps/$id.png
+    [ -s "$png" ] || fail "not installed: share/icons/hicolor/${n}x$n/apps/$id.png"
+    # the signature, then width and height as the header chunk gives them
+    read -r -a b < <(od -An -v -tu1 -N24 "$png" | tr -s ' \n' '  ')
+    [ "${b[*]:0:8}" = "137 80 78 71 13 10 26 10" ] || fail "$png is not a PNG"
+    w=$(( b[16] << 24 | b[17] << 16 | b[18] << 8 | b[19] )) h=$(( b[20] << 24 | b[21] << 16 | b[22] << 8 | b[23] ))
+    [ "$w x $h" = "$n x $n" ] || fail "$png is $w x $h, not $n x $n"
+  done
+  # a file manager opens channel files with the program: the entry takes a file and names the type,
+  # and the installed type, once registered, claims *.chann
+  entry=$root/usr/share/applications/$id.desktop
+  grep -q '^Exec=radioprog %f$' "$entry" || fail "the desktop entry does not pass a file: $(grep ^Exec= "$entry")"
+  grep -q '^MimeType=application/x-radioprog-chann;$' "$entry" || fail "the desktop entry names no channel-file type"
+  if command -v update-mime-database >/dev/null 2>&1; then
+    # registered in a database of its own, as the system's would register it
+    mime=$(mktemp -d); trap 'rm -rf "$root" "$mime"' EXIT
+    cp -r "$root/usr/share/mime/packages" "$mime/"
+    update-mime-database "$mime" || fail "update-mime-database"
+    grep -q ':application/x-radioprog-chann:\*\.chann$' "$mime/globs2" \
+      || fail "the channel-file type does not claim *.chann: $(cat "$mime/globs2")"
+  else
+    echo "update-mime-database not installed (package shared-mime-info): the file type is not registered"
+  fi
+  grep -q '<mediatype>application/x-radioprog-chann</mediatype>' "$root/usr/share/metainfo/$id.metainfo.xml" \
+    || fail "metainfo does not provide the channel-file type"
   for p in "$@"; do
     [ -x "$root/usr/bin/$p" ] || fail "not installed: bin/$p"
     [ -s "$root/usr/share/man/man1/$p.1.gz" ] || fail "not installed: share/man/man1/$p.1.gz"
@@ -79,6 +105,10 @@ deb)
   done
   root=$out/root
   dpkg-deb -x "$deb" "$root" || fail "dpkg-deb -x"
+  for f in share/mime/packages/$id.xml share/icons/hicolor/16x16/apps/$id.png \
+           share/icons/hicolor/256x256/apps/$id.png share/lintian/overrides/radioprog; do
+    [ -s "$root/usr/$f" ] || fail "not in the package: $f"
+  done
   for p in "$@"; do
     said=$(env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/$p" --version) \
       || fail "$p --version from the package"
@@ -96,10 +126,12 @@ lintian)
   build=$1
   deb=$(ls "$build"/tests/packaging/deb/*.deb 2>/dev/null | head -1)
   [ -n "$deb" ] || fail "no package built by deb_package"
-  report=$(lintian --allow-root --tag-display-limit 0 "$deb" 2>&1)
+  # hints (I:) and pedantic notes (P:) shown too; what is reported on purpose is overridden in
+  # packaging/lintian-overrides, with the reason
+  report=$(lintian --allow-root --display-info --pedantic --tag-display-limit 0 "$deb" 2>&1)
   echo "$report"
-  ! grep -q '^E: ' <<<"$report" || fail "lintian reports errors"
-  echo "lintian: no errors"
+  ! grep -qE '^[EWI]: ' <<<"$report" || fail "lintian reports errors, warnings or hints"
+  echo "lintian: no errors, warnings or hints"
   ;;
 *)
   fail "unknown check $mode"

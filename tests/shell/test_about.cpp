@@ -1,5 +1,5 @@
-// The About box: its texts in both languages, placement, and the system-information button with and
-// without a viewer on PATH.
+// The About box: its texts in both languages (the licence among them), placement, and the
+// system-information button with and without a viewer on PATH.
 #include "core/globals.h"
 #include "core/language.h"
 #include "prompt_recorder.h"
@@ -119,8 +119,14 @@ void Test_About::texts()
         QVERIFY(About_Version.contains("rights"));
         QVERIFY(About_Warning.contains("international treaties"));
     }
+    // the licence of the program and of the Qt it runs with
+    QVERIFY(C<QLabel>("lblLicense"));
+    const QString licence = C<QLabel>("lblLicense")->text();
+    QVERIFY2(licence.contains("GPL-3.0-or-later"), qPrintable(licence));
+    QVERIFY2(licence.contains("Qt " + QLatin1String(qVersion())), qPrintable(licence));
+    QVERIFY2(licence.contains("LGPL-3.0"), qPrintable(licence));
     // the other language's texts are gone once the box reopens
-    for (const char *label : {"lblTitle", "lblVersion", "lblDescription", "lblDisclaimer"}) {
+    for (const char *label : {"lblTitle", "lblVersion", "lblDescription", "lblDisclaimer", "lblLicense"}) {
         const QString text = C<QLabel>(label)->text();
         bool has_cjk = false;
         for (const QChar c : text)
@@ -141,8 +147,11 @@ void Test_About::placement()
     const int twips_500 = qRound(500 * sub->logicalDpiY() / 1440.0);
     QVERIFY(qAbs(sub->y() - qMax(0, (inner.height() - sub->height()) / 2 - twips_500)) <= 1);
     // every text fits: the wrapped labels are not cut off at the bottom
-    auto *disclaimer = C<QLabel>("lblDisclaimer");
-    QVERIFY(disclaimer->height() >= disclaimer->heightForWidth(disclaimer->width()));
+    for (const char *name : {"lblDisclaimer", "lblLicense"}) {
+        auto *label = C<QLabel>(name);
+        QVERIFY2(label, name);
+        QVERIFY2(label->height() >= label->heightForWidth(label->width()), name);
+    }
 }
 
 void Test_About::ok_closes()

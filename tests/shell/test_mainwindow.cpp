@@ -35,7 +35,7 @@ private slots:
     void menu_items_data();
     void menu_items();
     void menu_bar_order();
-    void ggg_never_selectable();
+    void ggg_is_a_separator();
     void shortcuts_that_do_nothing();
     void toolbar();
     void status_bar();
@@ -154,24 +154,27 @@ void Test_MainWindow::menu_bar_order()
     for (QAction *a : w->findChild<QMenu *>("Edit")->actions())
         edit << a->objectName();
     QCOMPARE(edit, (QStringList{"Edit_Undo", "Edit_Redo", "", "Channel_edit", "Optional_edit", "key_edit", "Scan_edit", "Dtmf_edit",
-                                "Fleetsync_edit", "ggg", "Test_edit", "eee", "Message_edit"}));
+                                "Fleetsync_edit", "", "ggg", "Test_edit", "eee", "Message_edit"}));
     QCOMPARE(w->windowTitle(), QString("Dorvin RADIO series program software "));
 }
 
-void Test_MainWindow::ggg_never_selectable()
+void Test_MainWindow::ggg_is_a_separator()
 {
+    // The divider item is never shown; a separator of the menu stands in its place.
     QAction *g = w->Menu_Item("ggg");
     QCOMPARE(g->text(), QString("--------------"));
-    QVERIFY(!g->isVisible() || !g->isEnabled());
-    QSignalSpy spy(g, &QAction::triggered);
+    QVERIFY(!g->isVisible());
     auto *edit = w->findChild<QMenu *>("Edit");
     edit->popup(QPoint(10, 10));
     QVERIFY(QTest::qWaitForWindowExposed(edit));
-    if (g->isVisible()) {
-        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->actionGeometry(g).center());
+    QStringList shown;   // what the open menu draws, "|" for a separator
+    for (QAction *a : edit->actions()) {
+        if (!edit->actionGeometry(a).isEmpty())
+            shown << (a->isSeparator() ? "|" : a->objectName());
     }
     edit->close();
-    QCOMPARE(spy.count(), 0);
+    QCOMPARE(shown, (QStringList{"Edit_Undo", "Edit_Redo", "|", "Channel_edit", "Optional_edit", "|",
+                                 "Test_edit"}));
 }
 
 void Test_MainWindow::shortcuts_that_do_nothing()

@@ -1,8 +1,10 @@
 // The language the program starts in: the system locale's (Chinese for any zh_* locale, English for
-// every other), unless --lang says otherwise; and the usual options of the real executable.
+// every other), unless --lang says otherwise; and the usual options and the channel-file operand of
+// the real executable.
 #include "core/language.h"
 
 #include <QtTest>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -17,6 +19,8 @@ private slots:
     void program_starts_in_the_users_language();
     void version_and_help();
     void unknown_language_is_refused();
+    void one_channel_file_at_a_time();
+    void opens_a_channel_file();
 
 private:
     struct Run
@@ -119,7 +123,7 @@ void Test_Start_Language::version_and_help()
 
     const Run en = Run_Program(QStringLiteral("de_DE.UTF-8"), {QStringLiteral("--help")}, false);
     QCOMPARE(en.code, 0);
-    for (const char *option : {"--lang", "--screenshot", "--help", "--version"})
+    for (const char *option : {"--lang", "--screenshot", "--help", "--version", "[file]"})
         QVERIFY2(en.out.contains(QLatin1String(option)), option);
     QVERIFY(en.out.contains(QStringLiteral("two-way radios")));
 
@@ -133,6 +137,47 @@ void Test_Start_Language::unknown_language_is_refused()
     const Run r = Run_Program(QStringLiteral("de_DE.UTF-8"), {QStringLiteral("--lang"), QStringLiteral("fr")});
     QCOMPARE(r.code, 2);
     QVERIFY(r.err.contains(QStringLiteral("\"fr\"")));
+}
+
+void Test_Start_Language::one_channel_file_at_a_time()
+{
+    // refused before any window opens; --screenshot ends a run that would wrongly go on
+    QTemporaryDir dir;
+    const Run r = Run_Program(QStringLiteral("de_DE.UTF-8"),
+                              {QStringLiteral("--screenshot"), dir.filePath(QStringLiteral("main.png")),
+                               QStringLiteral("a.chann"), QStringLiteral("b.chann")});
+    QCOMPARE(r.code, 2);
+    QVERIFY2(r.err.contains(QStringLiteral("Only one channel file can be opened at a time.\n")),
+             qPrintable(r.err));
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("main.png"))));
+}
+
+void Test_Start_Language::opens_a_channel_file()
+{
+    // A file with something in every channel, and a name that is no file: each run shows its message
+    // box, and only the one that opened the file shows other channels in the main window.
+    QTemporaryDir dir;
+    QByteArray text;
+    for (int line = 0; line < 256; ++line) {
+        for (int i = 0; i < 16; ++i)
+            text += QByteArray::number((line * 16 + i) % 256) + ' ';
+        text += "\r\n";
+    }
+    QFile file(dir.filePath(QStringLiteral("radio.chann")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    file.close();
+
+    QImage shots[2];
+    const QString names[2] = {QStringLiteral("radio.chann"), QStringLiteral("missing.chann")};
+    for (int k = 0; k < 2; ++k) {
+        const QString shot = dir.filePath(QStringLiteral("main%1.png").arg(k));
+        const Run r = Run_Program(QStringLiteral("de_DE.UTF-8"),
+                                  {QStringLiteral("--screenshot"), shot, dir.filePath(names[k])});
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        QVERIFY(shots[k].load(shot));
+    }
+    QVERIFY(shots[0] != shots[1]);
 }
 
 QTEST_MAIN(Test_Start_Language)
