@@ -1,6 +1,7 @@
 #include "host.h"
 
 #include "accessible_names.h"
+#include "tab_order.h"
 
 #include <QAction>
 #include <QApplication>
@@ -104,6 +105,7 @@ QMdiSubWindow *Show_Child(QWidget *w, const QRect &frame)
     windows.removeAll(QPointer<QWidget>());
     windows.append(w);
     Name_Controls(w);
+    Order_Tabs(w);
     if (!area) {
         if (frame.isValid())
             w->setGeometry(frame);

@@ -7,6 +7,8 @@
 #include "core/image.h"
 #include "features/Form_Edit_Test.h"
 #include "features/frm_option.h"
+#include "link/Form_Comm_Write.h"
+#include "link/Form_setup.h"
 #include "prompt_recorder.h"
 #include "shell/Form_type.h"
 #include "shell/MDImain.h"
@@ -49,6 +51,8 @@ private slots:
     void escape_closes_windows();
     void ctrl_f4_closes_the_active_window();
     void ctrl_e_edits_the_current_channel();
+    void tab_follows_the_screen_data();
+    void tab_follows_the_screen();
 
 private:
     MDImain *w = nullptr;
@@ -186,6 +190,74 @@ void Test_Keyboard::ctrl_e_edits_the_current_channel()
     QPointer<Form_Chann_Edit> d = Host::Find<Form_Chann_Edit>();
     QVERIFY(d);
     QCOMPARE(int(Cur_Chann), 3);
+}
+
+void Test_Keyboard::tab_follows_the_screen_data()
+{
+    QTest::addColumn<QString>("window");
+    for (const char *window : {"frm_option", "Form_Chann_Edit", "Form_setup", "Form_type", "Form_Comm_Write"})
+        QTest::newRow(window) << QString(window);
+}
+
+void Test_Keyboard::tab_follows_the_screen()
+{
+    QFETCH(QString, window);
+    QWidget *d = nullptr;
+    if (window == "frm_option")
+        d = frm_option::Open();
+    else if (window == "Form_Chann_Edit")
+        d = Form_Chann_Edit::Open();
+    else if (window == "Form_setup")
+        d = Form_setup::Open();
+    else if (window == "Form_type")
+        d = Form_type::Open();
+    else
+        d = Form_Comm_Write::Open();
+    QVERIFY(d);
+    w->Client()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(d->parentWidget()));
+    QTRY_VERIFY(Focus() && d->isAncestorOf(Focus()));
+
+    // One round of Tab through the window.
+    QList<QWidget *> round{Focus()};
+    for (int i = 0; i < 80; ++i) {
+        Key(Qt::Key_Tab);
+        if (Focus() == round.first() || !d->isAncestorOf(Focus()))
+            break;
+        if (!round.contains(Focus()))
+            round << Focus();
+    }
+    QVERIFY(round.size() > 2);
+    // Start from the control drawn first, as the user reading the window would.
+    const auto first = std::min_element(round.begin(), round.end(), [d](QWidget *a, QWidget *b) {
+        const QPoint pa = a->mapTo(d, QPoint()), pb = b->mapTo(d, QPoint());
+        return pa.x() + 4 * pa.y() < pb.x() + 4 * pb.y();
+    });
+    std::rotate(round.begin(), first, round.end());
+
+    // Each frame is gone through at once, row by row and left to right in each row.
+    QList<QWidget *> frames;
+    for (qsizetype i = 0; i < round.size(); ++i) {
+        QWidget *frame = round[i]->parentWidget();
+        if (frames.isEmpty() || frames.last() != frame) {
+            QVERIFY2(!frames.contains(frame), qPrintable("frame visited twice at " + round[i]->objectName()));
+            frames << frame;
+            continue;
+        }
+        const QRect a = round[i - 1]->geometry(), b = round[i]->geometry();
+        const bool same_row = qAbs(a.center().y() - b.center().y()) < qMin(a.height(), b.height()) / 2;
+        QVERIFY2(same_row ? b.x() > a.x() : b.center().y() > a.center().y(),
+                 qPrintable(round[i - 1]->objectName() + " -> " + round[i]->objectName()));
+    }
+    // The frames themselves: a column left to right, in each column top to bottom.
+    frames.removeAll(d);
+    for (qsizetype i = 1; i < frames.size(); ++i) {
+        const QRect a(frames[i - 1]->mapTo(d, QPoint()), frames[i - 1]->size());
+        const QRect b(frames[i]->mapTo(d, QPoint()), frames[i]->size());
+        const bool same_column = a.left() < b.right() && b.left() < a.right();
+        QVERIFY2(same_column ? b.top() >= a.bottom() : b.left() >= a.right(),
+                 qPrintable(frames[i - 1]->objectName() + " -> " + frames[i]->objectName()));
+    }
+    rec->clear();
 }
 
 QTEST_MAIN(Test_Keyboard)
