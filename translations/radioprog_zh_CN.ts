@@ -1268,6 +1268,10 @@ before writing; 6 verify found differences; 130 interrupted.</source>
         <source>No valid band in the loaded data: the band stays %1-%2 MHZ</source>
         <translation>载入的数据中没有有效的频段：频段仍为 %1-%2 MHZ</translation>
     </message>
+    <message>
+        <source>The band %1-%2 MHZ of the loaded data fits no model: the model stays %3</source>
+        <translation>载入数据的频段 %1-%2 MHZ 不属于任何机型：机型仍为 %3</translation>
+    </message>
 </context>
 <context>
     <name>Image_Compare</name>

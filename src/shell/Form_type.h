@@ -24,6 +24,7 @@ private slots:
     void Check_SC_Click(bool checked);
     void Command_enter_Click();
     void Command_Cancel_Click();
+    void Show_Image();
 
 private:
     explicit Form_type(QWidget *parent = nullptr);
