@@ -1121,6 +1121,10 @@ before writing; 6 verify found differences; 130 interrupted.</source>
         <source>import file %1</source>
         <translation>导入文件 %1</translation>
     </message>
+    <message>
+        <source>The channel data changed while this preview was open. The file has been checked again against the band %1-%2 MHZ: look at the new result, then choose again. Nothing was imported.</source>
+        <translation>预览打开期间信道数据已改变。已按频段 %1-%2 MHZ 重新检查该文件：请查看新的结果后再选择。没有导入任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>Form_open_chann</name>
