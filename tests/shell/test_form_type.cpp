@@ -124,14 +124,19 @@ void Test_Form_Type::confirm_vhf()
 
 void Test_Form_Type::cancel_keeps_image_band()
 {
-    // A file or a read brought a VHF range block while the model is still UHF.
-    Put_Range(136, 174);
+    // A file or a read brought a range block that fits no model: the model stays UHF, the band is
+    // the image's.
+    Image_Data image = Current_Image();
+    const quint8 range[4] = {0x60, 0x13, 0x00, 0x47};   // 136..470
+    for (int i = 0; i < 4; ++i)
+        image[std::size_t(Range_Block * Block_Bytes + i)] = range[i];
+    Replace_Image(image);
     Open_Dialog();
-    QCOMPARE(Find<QLabel>("Label_band")->text(), QString("UHF 136 -- 174 MHZ"));
+    QCOMPARE(Find<QLabel>("Label_band")->text(), QString("UHF 136 -- 470 MHZ"));
     QTest::mouseClick(Find<QPushButton>("Command_Cancel"), Qt::LeftButton);
     QTRY_VERIFY(w->Client()->findChildren<QWidget *>("Form_type").isEmpty());
     QCOMPARE(Band_Low, 136.0);
-    QCOMPARE(Band_High, 174.0);
+    QCOMPARE(Band_High, 470.0);
     QCOMPARE(int(Model_Index), 0);
     // nothing of Confirm happened
     QCOMPARE(Freq_At(Vfo_Block, 0), QString("462.01250"));
