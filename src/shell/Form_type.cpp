@@ -83,11 +83,8 @@ Form_type::Form_type(QWidget *parent)
     connect(Check_SC, &QCheckBox::toggled, this, &Form_type::Check_SC_Click);
     connect(Command_enter, &QPushButton::clicked, this, &Form_type::Command_enter_Click);
     connect(Command_Cancel, &QPushButton::clicked, this, &Form_type::Command_Cancel_Click);
-    connect(Image_Notifier(), &Image_Signals::imageReplaced, this, &Form_type::Show_Image);
-    connect(Image_Notifier(), &Image_Signals::imageChanged, this, [this](QObject *source) {
-        if (source != this)
-            Show_Image();
-    });
+    connect(Image_Notifier(), &Image_Signals::imageReplaced, this, &Form_type::Image_Replaced);
+    connect(Image_Notifier(), &Image_Signals::imageChanged, this, &Form_type::Image_Changed_Elsewhere);
 }
 
 QString Form_type::Band_Label(int row, double low, double high, bool trim_high)
@@ -131,11 +128,10 @@ void Form_type::Form_Load()
     Check_SC->setChecked((Radio_Data[Option_Block][7] & 0x80) != 0);
 }
 
-void Form_type::Show_Image()
+void Form_type::Image_Replaced()
 {
-    // Another image (undo, a file, a read) or another window's change of the band: the dialog shows
-    // the model and band now in force, as it would have had it opened now. Only what is shown
-    // changes; the image is not touched.
+    // Another image (undo, a file, a read): the dialog shows the model and band now in force, as it
+    // would had it opened now. Only what is shown changes; the image is not touched.
     if (Combo_type->count() < 2)
         return;
     {
@@ -148,6 +144,20 @@ void Form_type::Show_Image()
     const int other = 1 - row;
     Label_band->setText(Band_Label(row, Band_Low, Band_High, true));
     Label_SubBand->setText(Band_Label(other, Band_Table[other][0], Band_Table[other][1], false));
+}
+
+void Form_type::Image_Changed_Elsewhere(QObject *source)
+{
+    // Another window changed part of the image (the working range, the byte this dialog's box
+    // shares): the labels and the box show it, and the model the user has picked but not yet
+    // confirmed stays picked.
+    if (source == this || Combo_type->count() < 2)
+        return;
+    {
+        const QSignalBlocker quiet_box(Check_SC);
+        Check_SC->setChecked((Radio_Data[Option_Block][7] & 0x80) != 0);
+    }
+    Combo_type_Click(Combo_type->currentIndex());
 }
 
 void Form_type::Combo_type_Click(int index)
