@@ -1121,6 +1121,10 @@ before writing; 6 verify found differences; 130 interrupted.</source>
         <source>import file %1</source>
         <translation>导入文件 %1</translation>
     </message>
+    <message>
+        <source>The channel data changed while this preview was open. The file has been checked again against the band %1-%2 MHZ: look at the new result, then choose again. Nothing was imported.</source>
+        <translation>预览打开期间信道数据已改变。已按频段 %1-%2 MHZ 重新检查该文件：请查看新的结果后再选择。没有导入任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>Form_open_chann</name>
@@ -1267,6 +1271,10 @@ before writing; 6 verify found differences; 130 interrupted.</source>
     <message>
         <source>No valid band in the loaded data: the band stays %1-%2 MHZ</source>
         <translation>载入的数据中没有有效的频段：频段仍为 %1-%2 MHZ</translation>
+    </message>
+    <message>
+        <source>The band %1-%2 MHZ of the loaded data fits no model: the model stays %3</source>
+        <translation>载入数据的频段 %1-%2 MHZ 不属于任何机型：机型仍为 %3</translation>
     </message>
 </context>
 <context>

@@ -77,9 +77,16 @@ bool Replace_Image(const Image_Data &image, const QString &step)
     // The new image carries its own band limits; a block that holds no band (an erased radio reads
     // all 0xFF, which would make 1665 MHz the only frequency) must not become the band.
     const bool sane = Recompute_Band();
-    Set_Status(2, sane ? QString()
-                       : QCoreApplication::translate("Image", "No valid band in the loaded data: the band stays %1-%2 MHZ")
-                             .arg(Num_Trim(Band_Low), Num_Trim(Band_High)));
+    // The model goes with the band: a band that lies inside one model's band selects that model, so
+    // the model dialog, the working-range checks and the printed plan agree with the band in force.
+    QString note;
+    if (!sane)
+        note = QCoreApplication::translate("Image", "No valid band in the loaded data: the band stays %1-%2 MHZ")
+                   .arg(Num_Trim(Band_Low), Num_Trim(Band_High));
+    else if (!Model_From_Range())
+        note = QCoreApplication::translate("Image", "The band %1-%2 MHZ of the loaded data fits no model: the model stays %3")
+                   .arg(Num_Trim(Band_Low), Num_Trim(Band_High), Model_List[Model_Index == 1 ? 1 : 0]);
+    Set_Status(2, note);
     emit Image_Notifier()->imageReplaced();
     emit Image_Notifier()->stepTaken(step);
     return sane;

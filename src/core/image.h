@@ -57,6 +57,8 @@ Image_Data Current_Image();
 // - Band_Low/Band_High := the limits of the new range block, as the model dialog computes them,
 //   when they form a sane band (every digit 0..9, lower limit below upper). Otherwise the band in
 //   force stays and the status bar says so once (panel 2); a sane band clears that panel.
+// - Model_Index := the model whose band holds the new band (Model_From_Range). A sane band that fits
+//   no model keeps the model, and the status bar says so once (panel 2).
 // - The status bar's band panel (7) shows the band in force.
 // - Image_Notifier() emits imageReplaced(), so every open editor closes or shows the new image.
 // - Image_Notifier() emits stepTaken(step) last, so the change can be undone under that name.

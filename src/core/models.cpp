@@ -79,6 +79,28 @@ bool Recompute_Band()
     return sane;
 }
 
+int Range_Model(int low, int high)
+{
+    // Only the first two rows can be chosen in the model dialog; their bands do not overlap, so a
+    // range lies inside at most one of them.
+    for (int row = 0; row < 2; ++row)
+        if (low >= Band_Table[row][0] && high <= Band_Table[row][1])
+            return row;
+    return -1;
+}
+
+bool Model_From_Range()
+{
+    int low, high;
+    if (!Range_Band(low, high))
+        return false;
+    const int row = Range_Model(low, high);
+    if (row < 0)
+        return false;
+    Model_Index = Integer(row);
+    return true;
+}
+
 void Set_Band(double low, double high)
 {
     Band_Low = low;

@@ -17,6 +17,11 @@ bool Range_Band(int &low, int &high);
 // in force stays. Either way the status bar's band panel then shows the band in force. Returns
 // whether the block held a sane band.
 bool Recompute_Band();
+// The model the user can choose (row 0 or 1) whose band holds low..high, or -1 when none does.
+int Range_Model(int low, int high);
+// Model_Index := the model whose band holds the range block's band, when the block holds a sane band
+// that lies inside one model's band. Otherwise the model stays and the result is false.
+bool Model_From_Range();
 // Band_Low/Band_High := low/high, shown in the status bar's band panel. For limits the user chose
 // (the model dialog, the working-range editor), which are taken as they are.
 void Set_Band(double low, double high);

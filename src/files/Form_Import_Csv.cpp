@@ -16,12 +16,22 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-Form_Import_Csv *Form_Import_Csv::Open(const QString &path)
+namespace {
+
+// The file checked against the band in force.
+Csv_Import Check_File(const QString &path)
 {
     Csv_Options options;
     options.band_low = Band_Low;
     options.band_high = Band_High;
-    const Csv_Import import = Read_Csv_File(path, options);
+    return Read_Csv_File(path, options);
+}
+
+} // namespace
+
+Form_Import_Csv *Form_Import_Csv::Open(const QString &path)
+{
+    const Csv_Import import = Check_File(path);
     if (!import.error.isEmpty()) {
         Prompt(import.error + QLatin1Char('\n')
                + tr("Nothing was imported: the channel data are as they were."));
@@ -34,7 +44,7 @@ Form_Import_Csv *Form_Import_Csv::Open(const QString &path)
 }
 
 Form_Import_Csv::Form_Import_Csv(const QString &path, const Csv_Import &import, QWidget *parent)
-    : QWidget(parent), Path(path), Import(import)
+    : QWidget(parent), Path(path), Import(import), Checked_Low(Band_Low), Checked_High(Band_High)
 {
     setObjectName(QStringLiteral("Form_Import_Csv"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -90,6 +100,8 @@ Form_Import_Csv::Form_Import_Csv(const QString &path, const Csv_Import &import, 
     connect(Command_Replace, &QPushButton::clicked, this, &Form_Import_Csv::Command_Replace_Click);
     connect(Command_Only, &QPushButton::clicked, this, &Form_Import_Csv::Command_Only_Click);
     connect(Command_Cancel, &QPushButton::clicked, this, &Form_Import_Csv::Command_Cancel_Click);
+    // Another image (a file opened, a read, an undo) is not the one this preview was checked for.
+    connect(Image_Notifier(), &Image_Signals::imageReplaced, this, [this] { Image_Replaced = true; });
 }
 
 void Form_Import_Csv::Form_Load()
@@ -98,20 +110,11 @@ void Form_Import_Csv::Form_Load()
     const QString columns = Import.format == Csv_Format::Ours ? tr("this program's columns")
                                                               : tr("interchange columns");
     Label_File->setText(tr("File: %1 (%2)").arg(QDir::toNativeSeparators(Path), columns));
-    Label_Channels->setText(tr("Channels to be written: %1").arg(Import.channels.size()));
-    Label_Problems->setText(tr("Rows refused or changed: %1 refused, %2 changed")
-                                .arg(Import.Refused_Count())
-                                .arg(Import.Changed_Count()));
     Command_Replace->setText(tr("replace all channels"));
     Command_Only->setText(tr("only the channels in the file"));
     Command_Cancel->setText(tr("Cancel"));
-    // Replacing all channels with none would only erase them: with nothing to write, only Cancel.
-    Command_Replace->setEnabled(!Import.channels.isEmpty());
-    Command_Only->setEnabled(!Import.channels.isEmpty());
     Command_Cancel->setDefault(true);
-
-    Fill_Channels();
-    Fill_Problems();
+    Show_Result();
 
     const QSize main = Host::Main_Size();
     const QSize inner = Host::Inner_Size();
@@ -119,6 +122,45 @@ void Form_Import_Csv::Form_Load()
     const int h = qMin(inner.height(), int(main.height() / 1.3));
     Host::Show_Child(this, QRect((inner.width() - w) / 2, 0, w, h));
     Command_Cancel->setFocus();
+}
+
+void Form_Import_Csv::Show_Result()
+{
+    Label_Channels->setText(tr("Channels to be written: %1").arg(Import.channels.size()));
+    Label_Problems->setText(tr("Rows refused or changed: %1 refused, %2 changed")
+                                .arg(Import.Refused_Count())
+                                .arg(Import.Changed_Count()));
+    // Replacing all channels with none would only erase them: with nothing to write, only Cancel.
+    Command_Replace->setEnabled(!Import.channels.isEmpty());
+    Command_Only->setEnabled(!Import.channels.isEmpty());
+    Fill_Channels();
+    Fill_Problems();
+}
+
+bool Form_Import_Csv::Still_Valid()
+{
+    // What is being typed elsewhere goes in first: it is part of the image the channels go into.
+    Commit_Pending_Edits();
+    if (!Image_Replaced && Checked_Low == Band_Low && Checked_High == Band_High)
+        return true;
+
+    // The preview was made for another image or band: check the file again and show what it would
+    // write now, and let the user choose again.
+    const Csv_Import again = Check_File(Path);
+    if (!again.error.isEmpty()) {
+        Prompt(again.error + QLatin1Char('\n') + tr("Nothing was imported: the channel data are as they were."));
+        Close_Window();
+        return false;
+    }
+    Import = again;
+    Image_Replaced = false;
+    Checked_Low = Band_Low;
+    Checked_High = Band_High;
+    Show_Result();
+    Prompt(tr("The channel data changed while this preview was open. The file has been checked again against "
+              "the band %1-%2 MHZ: look at the new result, then choose again. Nothing was imported.")
+               .arg(Num_Trim(Band_Low), Num_Trim(Band_High)));
+    return false;
 }
 
 void Form_Import_Csv::Fill_Channels()
@@ -168,6 +210,8 @@ void Form_Import_Csv::Write_Channels(bool replace_all)
 
 void Form_Import_Csv::Command_Replace_Click()
 {
+    if (!Still_Valid())
+        return;
     Write_Channels(true);
     Prompt(tr("All channels were replaced by the %1 channels of the file %2.")
                .arg(Import.channels.size())
@@ -177,6 +221,8 @@ void Form_Import_Csv::Command_Replace_Click()
 
 void Form_Import_Csv::Command_Only_Click()
 {
+    if (!Still_Valid())
+        return;
     Write_Channels(false);
     Prompt(tr("The %1 channels of the file %2 were written; the other channels are as they were.")
                .arg(Import.channels.size())

@@ -1,7 +1,9 @@
 #pragma once
 // Import preview: shows what a CSV channel list would write (every channel it brings and every row
 // that cannot be taken as it stands, with its line and the reason) and lets the user choose how to
-// write it, or cancel. Nothing in the image changes before that choice.
+// write it, or cancel. Nothing in the image changes before that choice. A preview belongs to the
+// image and band it was checked against: when either has changed, the choice checks the file again
+// and shows the new result instead of writing.
 #include "csv_format.h"
 
 #include <QWidget>
@@ -30,7 +32,12 @@ protected:
 private:
     Form_Import_Csv(const QString &path, const Csv_Import &import, QWidget *parent = nullptr);
     void Form_Load();
+    void Show_Result();
     void Fill_Channels();
+    // True when the preview still belongs to the image and band in force. Otherwise the file is
+    // checked again and the new result shown (the user then chooses again), or, when the file
+    // cannot be read any more, the preview closes; either way the user is told and false returned.
+    bool Still_Valid();
     void Fill_Problems();
     // The one place the checked channels go into the image.
     void Write_Channels(bool replace_all);
@@ -47,4 +54,8 @@ private:
 
     QString Path;
     Csv_Import Import;
+    // What the preview was checked against: the band, and whether the image has been replaced since.
+    double Checked_Low;
+    double Checked_High;
+    bool Image_Replaced = false;
 };

@@ -109,6 +109,13 @@ Form_Adjust_Txp::Form_Adjust_Txp(QWidget *parent)
     // The levels change at every move of a slider; the session is one undo step, named when the
     // window closes or when the image is saved, written or undone meanwhile.
     connect(Image_Notifier(), &Image_Signals::commitRequested, this, &Form_Adjust_Txp::Announce_Levels);
+    // Levels brought by an undo, a file or a read are shown at once, so the next movement sends
+    // what the sliders show rather than a mix of old positions and new image values.
+    connect(Image_Notifier(), &Image_Signals::imageReplaced, this, &Form_Adjust_Txp::Follow_Image);
+    connect(Image_Notifier(), &Image_Signals::imageChanged, this, [this](QObject *source) {
+        if (source != this)
+            Follow_Image();
+    });
 }
 
 Link_Engine *Form_Adjust_Txp::Link() const
@@ -128,6 +135,8 @@ void Form_Adjust_Txp::Form_Load()
         s->setSingleStep(1);
         s->setPageStep(16);
     }
+    // Until the radio answers with its own levels, the sliders show the image's.
+    Follow_Image();
 
     setWindowTitle(tr("Power Adjust"));
     Command_Close->setText(tr("Close"));
@@ -151,12 +160,28 @@ void Form_Adjust_Txp::Transfer_Linked_Up(int low, int mid, int high)
     HScroll_H->setValue(high);
 }
 
+void Form_Adjust_Txp::Follow_Image()
+{
+    // The sliders take the image's levels; that is no movement of the user's, so nothing is stored
+    // and nothing is sent until a slider moves.
+    Following_ = true;
+    HScroll_L->setValue(Radio_Data[Power_Block][0] & 0xFF);
+    HScroll_M->setValue(Radio_Data[Power_Block][1] & 0xFF);
+    HScroll_H->setValue(Radio_Data[Power_Block][2] & 0xFF);
+    Following_ = false;
+}
+
 void Form_Adjust_Txp::Slider_Update(int level, int value)
 {
-    Radio_Data[Power_Block][level] = Integer(value);
-    Radio_Data[Power_Block][3] = Integer(level);
     QLabel *label[3] = {Label_L, Label_M, Label_H};
     label[level]->setText(QString::number(value));
+    if (Following_)
+        return;
+    // The frame is built from block 240: all three levels go in as the sliders show them.
+    const QScrollBar *slider[3] = {HScroll_L, HScroll_M, HScroll_H};
+    for (int k = 0; k < 3; ++k)
+        Radio_Data[Power_Block][k] = Integer(slider[k]->value());
+    Radio_Data[Power_Block][3] = Integer(level);
     Transfer_->Send();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Live adjustment of the radio's three transmit-power alignment values. The dialog links to the radio
 // as it opens, shows the radio's own values on three sliders and sends image block 240 to the radio
-// whenever a slider moves. A watchdog closes it whenever the link is not up, saying why.
+// whenever a slider moves. When the image's levels change while it is open (undo, a file, a read),
+// the sliders show them and nothing is sent until a slider moves. A watchdog closes it whenever the
+// link is not up, saying why.
 #include <QWidget>
 
 class Link_Engine;
@@ -33,6 +35,7 @@ private slots:
     void Timer4_Timer();
     void Transfer_Linked_Up(int low, int mid, int high);
     void Transfer_Failed(Link_Failure why);
+    void Follow_Image();
 
 private:
     explicit Form_Adjust_Txp(QWidget *parent = nullptr);
@@ -41,6 +44,7 @@ private:
 
     Power_Transfer *Transfer_;
     bool Told_ = false;   // the user has been told why the link is down
+    bool Following_ = false;   // the sliders are taking the image's levels, not the user's
     QLabel *Label_Low;
     QLabel *Label_Mid;
     QLabel *Label_High;

@@ -83,6 +83,8 @@ Form_type::Form_type(QWidget *parent)
     connect(Check_SC, &QCheckBox::toggled, this, &Form_type::Check_SC_Click);
     connect(Command_enter, &QPushButton::clicked, this, &Form_type::Command_enter_Click);
     connect(Command_Cancel, &QPushButton::clicked, this, &Form_type::Command_Cancel_Click);
+    connect(Image_Notifier(), &Image_Signals::imageReplaced, this, &Form_type::Image_Replaced);
+    connect(Image_Notifier(), &Image_Signals::imageChanged, this, &Form_type::Image_Changed_Elsewhere);
 }
 
 QString Form_type::Band_Label(int row, double low, double high, bool trim_high)
@@ -124,6 +126,38 @@ void Form_type::Form_Load()
     Label_SubBand->setText(Band_Label(other, Band_Table[other][0], Band_Table[other][1], false));
 
     Check_SC->setChecked((Radio_Data[Option_Block][7] & 0x80) != 0);
+}
+
+void Form_type::Image_Replaced()
+{
+    // Another image (undo, a file, a read): the dialog shows the model and band now in force, as it
+    // would had it opened now. Only what is shown changes; the image is not touched.
+    if (Combo_type->count() < 2)
+        return;
+    {
+        const QSignalBlocker quiet_list(Combo_type);
+        const QSignalBlocker quiet_box(Check_SC);
+        Combo_type->setCurrentIndex(Model_Index == 1 ? 1 : 0);
+        Check_SC->setChecked((Radio_Data[Option_Block][7] & 0x80) != 0);
+    }
+    const int row = Combo_type->currentIndex();
+    const int other = 1 - row;
+    Label_band->setText(Band_Label(row, Band_Low, Band_High, true));
+    Label_SubBand->setText(Band_Label(other, Band_Table[other][0], Band_Table[other][1], false));
+}
+
+void Form_type::Image_Changed_Elsewhere(QObject *source)
+{
+    // Another window changed part of the image (the working range, the byte this dialog's box
+    // shares): the labels and the box show it, and the model the user has picked but not yet
+    // confirmed stays picked.
+    if (source == this || Combo_type->count() < 2)
+        return;
+    {
+        const QSignalBlocker quiet_box(Check_SC);
+        Check_SC->setChecked((Radio_Data[Option_Block][7] & 0x80) != 0);
+    }
+    Combo_type_Click(Combo_type->currentIndex());
 }
 
 void Form_type::Combo_type_Click(int index)

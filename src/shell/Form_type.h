@@ -24,6 +24,8 @@ private slots:
     void Check_SC_Click(bool checked);
     void Command_enter_Click();
     void Command_Cancel_Click();
+    void Image_Replaced();
+    void Image_Changed_Elsewhere(QObject *source);
 
 private:
     explicit Form_type(QWidget *parent = nullptr);

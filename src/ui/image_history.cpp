@@ -1,27 +1,32 @@
 #include "image_history.h"
 
+#include "core/globals.h"
+
 #include <QUndoCommand>
 #include <QUndoStack>
 
-// One step: the whole image before and after it.
+// One step: the whole image before and after it, with the model in force at each end.
 class Image_Step : public QUndoCommand
 {
 public:
-    Image_Step(Image_History *history, const Image_Data &before, const Image_Data &after, const QString &name)
+    Image_Step(Image_History *history, const Image_Data &before, const Image_Data &after, const QString &name,
+               int model_before, int model_after)
         : QUndoCommand(name)
         , History(history)
         , Before(before)
         , After(after)
+        , Model_Before(model_before)
+        , Model_After(model_after)
     {
     }
 
-    void undo() override { History->Restore(Before); }
+    void undo() override { History->Restore(Before, Model_Before); }
 
     void redo() override
     {
         // The first redo is the push: the image already is the step's result.
         if (Pushed)
-            History->Restore(After);
+            History->Restore(After, Model_After);
         Pushed = true;
     }
 
@@ -29,6 +34,8 @@ private:
     Image_History *History;
     Image_Data Before;
     Image_Data After;
+    int Model_Before;
+    int Model_After;
     bool Pushed = false;
 };
 
@@ -58,6 +65,7 @@ void Image_History::Reset()
 {
     Steps->clear();
     Snapshot = Current_Image();
+    Snapshot_Model = Model_Index;
     Clean = Snapshot;
     Update_Modified();
 }
@@ -71,8 +79,10 @@ void Image_History::Step_Taken(const QString &step)
         const Image_Data now = Current_Image();
         if (now != Snapshot) {
             const Image_Data before = Snapshot;
+            const int model_before = Snapshot_Model;
             Snapshot = now;
-            Steps->push(new Image_Step(this, before, now, step));
+            Snapshot_Model = Model_Index;
+            Steps->push(new Image_Step(this, before, now, step, model_before, Model_Index));
         }
     }
     Update_Modified();
@@ -84,13 +94,17 @@ void Image_History::Stored()
     Update_Modified();
 }
 
-void Image_History::Restore(const Image_Data &image)
+void Image_History::Restore(const Image_Data &image, int model)
 {
+    // The model comes back with its band. The image's range block has the last word (it selects the
+    // model it fits); one that fits no model keeps the model of that moment rather than today's.
+    Model_Index = Integer(model);
     Restoring = true;
     Replace_Image(image);
     Restoring = false;
     // A window that reloads may write back what it shows; the history goes on from what is there.
     Snapshot = Current_Image();
+    Snapshot_Model = Model_Index;
     Update_Modified();
 }
 

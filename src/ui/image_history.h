@@ -6,7 +6,8 @@
 // keeps the image as it was after the last recorded step; a named step that leaves the image as it
 // was records nothing, one that changed it records the whole image before and after (4 KiB each,
 // cheap enough for a long history). Undo and redo put an image back whole through Replace_Image(),
-// so the band limits, the status bar and every open window follow it.
+// so the band limits, the status bar and every open window follow it; the model in force goes with
+// each image, so undo and redo bring back the model with its band.
 #include "core/image.h"
 
 #include <QObject>
@@ -42,11 +43,12 @@ private:
     friend class Image_Step;
     void Step_Taken(const QString &step);
     void Stored();
-    void Restore(const Image_Data &image);
+    void Restore(const Image_Data &image, int model);
     void Update_Modified();
 
     QUndoStack *Steps = nullptr;
     Image_Data Snapshot{};   // the image after the last recorded step, undo or redo
+    int Snapshot_Model = 0;  // the model in force with it
     Image_Data Clean{};      // the image as last opened, saved, read or written
     bool Restoring = false;
     bool Is_Modified = false;

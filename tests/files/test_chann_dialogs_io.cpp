@@ -25,6 +25,8 @@ private slots:
     // the image the user sees is the image in force, and what is typed is what is saved
     void open_replaces_what_editors_show_data();
     void open_replaces_what_editors_show();
+    void opened_band_selects_the_model_data();
+    void opened_band_selects_the_model();
     void save_takes_pending_edits_data();
     void save_takes_pending_edits();
 };
@@ -343,6 +345,87 @@ void Test_Chann_Dialogs_Io::open_replaces_what_editors_show()
     QCOMPARE(w->Panel(7)->text(), band);
     QCOMPARE(w->Panel(2)->text(), state);
     QCOMPARE(Band_Low, Val(band));
+}
+
+void Test_Chann_Dialogs_Io::opened_band_selects_the_model_data()
+{
+    QTest::addColumn<int>("start");      // model in force before the file is opened
+    QTest::addColumn<int>("low");        // the file's band
+    QTest::addColumn<int>("high");
+    QTest::addColumn<QString>("model");  // what the model dialog shows afterwards
+    QTest::addColumn<QString>("band");
+    QTest::addColumn<QString>("state");  // the state panel afterwards
+    QTest::addColumn<QString>("from");   // a lower limit typed into the working range afterwards
+    QTest::addColumn<QString>("range");  // the range block afterwards
+
+    QTest::newRow("VHF file, UHF model") << 0 << 136 << 174 << "Melik VHF" << "VHF 136 -- 174 MHZ" << ""
+                                         << "140" << "00 14 40 17";
+    QTest::newRow("UHF file, VHF model") << 1 << 400 << 470 << "Tavro UHF" << "UHF 400 -- 470 MHZ" << ""
+                                         << "404" << "40 40 00 47";
+    QTest::newRow("part of the VHF band") << 0 << 144 << 148 << "Melik VHF" << "VHF 144 -- 148 MHZ" << ""
+                                          << "145" << "50 14 80 14";
+    QTest::newRow("band of no model") << 0 << 136 << 470 << "Tavro UHF" << "UHF 136 -- 470 MHZ"
+                                      << "The band 136-470 MHZ of the loaded data fits no model: the model stays Tavro UHF"
+                                      << "404" << "40 40 00 47";
+}
+
+// The model follows the band a file brings, and so do the model dialog and the working-range checks.
+void Test_Chann_Dialogs_Io::opened_band_selects_the_model()
+{
+    QFETCH(int, start);
+    QFETCH(int, low);
+    QFETCH(int, high);
+    QFETCH(QString, model);
+    QFETCH(QString, band);
+    QFETCH(QString, state);
+    QFETCH(QString, from);
+    QFETCH(QString, range);
+    const QByteArray before = Image_Bytes();
+    Put_Range(low, high);
+    QString vfo = QString::number(high - 1) + ".5";   // inside the working range typed below
+    Put_Freq(vfo, Vfo_Block, 0);
+    const QString path = tmp->filePath("band.chann");
+    QCOMPARE(Write_Chann_File(path), QString());
+    std::memcpy(Radio_Data, before.constData(), sizeof Radio_Data);
+    if (start == 1) {
+        w->Menu_Item("proc_type")->trigger();
+        QWidget *type = w->Client()->findChild<QWidget *>("Form_type");
+        C<QComboBox>(type, "Combo_type")->setCurrentIndex(1);
+        Confirm(type);
+        QTRY_VERIFY(!w->Client()->findChild<QWidget *>("Form_type"));
+    }
+
+    QWidget *d = Open_Dialog(Open_Kind);
+    Go_To(d, tmp->path());
+    Type_Name(d, "band.chann");
+    Confirm(d);
+    // said once: the file's message alone is a box, the model's is in the state panel
+    QCOMPARE(rec->texts(), QStringList({"Succeed fold the channel parameter from file."}));
+    QCOMPARE(w->Panel(2)->text(), state);
+    QCOMPARE(Band_Low, double(low));
+    QCOMPARE(Band_High, double(high));
+
+    w->Menu_Item("proc_type")->trigger();
+    QWidget *type = w->Client()->findChild<QWidget *>("Form_type");
+    QVERIFY(type);
+    QCOMPARE(C<QComboBox>(type, "Combo_type")->currentText(), model);
+    QCOMPARE(C<QLabel>(type, "Label_band")->text(), band);
+    QTest::mouseClick(C<QPushButton>(type, "Command_Cancel"), Qt::LeftButton);
+
+    w->Menu_Item("Optional_edit")->trigger();
+    QWidget *options = w->Client()->findChild<QWidget *>("frm_option");
+    QVERIFY(options);
+    auto *box = C<QLineEdit>(options, "Text_pvfo_d0");
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, from);
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(rec->texts().join(" | "), QString("Succeed fold the channel parameter from file."));
+    QCOMPARE(box->text(), from);
+    QStringList bytes;
+    for (int i = 0; i < 4; ++i)
+        bytes << QString::asprintf("%02X", Radio_Data[Range_Block][i] & 0xFF);
+    QCOMPARE(bytes.join(' '), range);
 }
 
 void Test_Chann_Dialogs_Io::save_takes_pending_edits_data()

@@ -108,6 +108,7 @@ private slots:
 
     void default_image();
     void every_channel_of_a_full_image();
+    void model_of_a_loaded_band();
     void features_and_presets_in_words();
     void chinese_plan();
     void export_through_the_menu();
@@ -168,6 +169,20 @@ void Test_Channel_Plan::default_image()
     QVERIFY(text.contains(QStringLiteral("462.0125")));
     QVERIFY(text.contains(QStringLiteral("Page 1 of 1")));
     QVERIFY(Row_Of(text, 1).isEmpty());
+}
+
+void Test_Channel_Plan::model_of_a_loaded_band()
+{
+    // A file or a radio of the VHF model: the plan names that model with the band it holds.
+    Image_Data image = Current_Image();
+    const quint8 vhf[4] = {0x00, 0x14, 0x40, 0x17};   // 140..174 MHz
+    for (int i = 0; i < 4; ++i)
+        image[std::size_t(Range_Block * Block_Bytes + i)] = vhf[i];
+    Replace_Image(image);
+    const QString text = Export(QStringLiteral("vhf.pdf"));
+    QVERIFY2(text.contains(QStringLiteral("Melik VHF")), qPrintable(text.left(2000)));
+    QVERIFY(text.contains(QStringLiteral("VHF 140 -- 174 MHZ")));
+    QVERIFY(!text.contains(QStringLiteral("UHF")));
 }
 
 void Test_Channel_Plan::every_channel_of_a_full_image()

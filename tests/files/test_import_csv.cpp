@@ -4,6 +4,8 @@
 #include "core/image.h"
 #include "core/language.h"
 #include "files/Form_Import_Csv.h"
+#include "files/chann_file.h"
+#include "core/models.h"
 #include "files/csv_format.h"
 #include "prompt_recorder.h"
 #include "shell/MDImain.h"
@@ -12,6 +14,7 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMdiSubWindow>
@@ -89,6 +92,8 @@ private slots:
     void malformed_file_changes_nothing_data();
     void malformed_file_changes_nothing();
     void nothing_to_write();
+    void preview_of_another_image_data();
+    void preview_of_another_image();
     void chinese_preview();
 
 private:
@@ -386,6 +391,86 @@ void Test_Import_Csv::nothing_to_write()
     QVERIFY(!C<QPushButton>(f, "Command_Replace")->isEnabled());
     QVERIFY(!C<QPushButton>(f, "Command_Only")->isEnabled());
     QVERIFY(C<QPushButton>(f, "Command_Cancel")->isEnabled());
+}
+
+void Test_Import_Csv::preview_of_another_image_data()
+{
+    QTest::addColumn<QString>("change");   // what happens to the image while the preview is open
+    QTest::addColumn<QString>("band");     // the band the file is checked against again
+    QTest::addColumn<int>("written");      // channels the second check would write
+    QTest::newRow("VHF file opened") << "vhf" << "136-174" << 0;
+    QTest::newRow("UHF file opened") << "uhf" << "400-470" << 6;
+    QTest::newRow("working range narrowed") << "range" << "400-440" << 0;
+}
+
+// A preview checked against one image and band is not applied to another: the choice checks the file
+// again and shows what it would write now; the next choice writes that.
+void Test_Import_Csv::preview_of_another_image()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, band);
+    QFETCH(int, written);
+    const QString csv = tmp->filePath("uhf.csv");
+    QByteArray text = "Channel,RX MHz,TX MHz,Decode,Encode,Power,Bandwidth,Scan,VOX,BCL,TX Stop,Name\n";
+    for (int n = 1; n <= 6; ++n)
+        text += QString("%1,%2,%2,OFF,OFF,High,Wide,Yes,No,No,No,U%1\n")
+                    .arg(n)
+                    .arg(446.00625 + (n - 1) * 0.0125, 0, 'f', 5)
+                    .toUtf8();
+    Write_All(csv, text);
+    const QString chann = tmp->filePath("other.chann");
+    if (change != "range") {
+        const QByteArray start = Image_Bytes();
+        if (change == "vhf") {
+            Put_Range(136, 174);
+            QString vfo = "146.5";
+            Put_Freq(vfo, Vfo_Block, 0);
+        }
+        Make_Channel(9, "OTHER");
+        QCOMPARE(Write_Chann_File(chann), QString());
+        std::memcpy(Radio_Data, start.constData(), sizeof Radio_Data);
+    }
+
+    Form_Import_Csv *f = Import_File(csv);
+    QVERIFY(f);
+    QCOMPARE(C<QTableWidget>(f, "Grid_Channels")->rowCount(), 6);
+    if (change == "range") {
+        w->Menu_Item("Optional_edit")->trigger();
+        QWidget *options = w->Client()->findChild<QWidget *>("frm_option");
+        QVERIFY(options);
+        auto *to = C<QLineEdit>(options, "Text_pvfo_d1");
+        to->setFocus();
+        to->selectAll();
+        QTest::keyClicks(to, "440");
+        QTest::keyClick(to, Qt::Key_Return);
+        QCOMPARE(Band_High, 440.0);
+    } else {
+        QCOMPARE(Read_Chann_File(chann), QString());
+    }
+    rec->clear();
+    const QByteArray before = Image_Bytes();
+
+    QTest::mouseClick(C<QPushButton>(f, "Command_Only"), Qt::LeftButton);
+    QVERIFY(Image_Bytes() == before);
+    QCOMPARE(rec->texts(), QStringList{"The channel data changed while this preview was open. The file has been "
+                                       "checked again against the band " + band
+                                       + " MHZ: look at the new result, then choose again. Nothing was imported."});
+    QCOMPARE(C<QTableWidget>(f, "Grid_Channels")->rowCount(), written);
+    QCOMPARE(C<QLabel>(f, "Label_Channels")->text(), QString("Channels to be written: %1").arg(written));
+    QCOMPARE(C<QTableWidget>(f, "Grid_Problems")->rowCount(), 6 - written);
+    QCOMPARE(C<QPushButton>(f, "Command_Only")->isEnabled(), written > 0);
+    QCOMPARE(C<QPushButton>(f, "Command_Replace")->isEnabled(), written > 0);
+    if (written == 0)
+        return;
+
+    // Checked against the image in force, the choice is taken.
+    rec->clear();
+    QTest::mouseClick(C<QPushButton>(f, "Command_Only"), Qt::LeftButton);
+    QCOMPARE(rec->texts().size(), 1);
+    QVERIFY2(rec->texts().at(0).contains("were written"), qPrintable(rec->texts().at(0)));
+    for (int n = 1; n <= 6; ++n)
+        QCOMPARE(Name_At(n), QString("U%1").arg(n));
+    QCOMPARE(Name_At(9), QString("OTHER"));
 }
 
 void Test_Import_Csv::chinese_preview()

@@ -1,6 +1,7 @@
 // Live power adjustment through the power dialog, against the simulated radio on a pseudo-terminal.
 #include "link/Form_Adjust_Txp.h"
 #include "link_fixture.h"
+#include "ui/image_history.h"
 
 #include <QScrollBar>
 
@@ -22,6 +23,8 @@ private slots:
     void missing_ack_closes_with_message();
     void port_that_cannot_open();
     void slider_without_link_sends_nothing();
+    void sliders_follow_the_image_data();
+    void sliders_follow_the_image();
     void chinese_texts();
 
 private:
@@ -294,6 +297,66 @@ void Test_Adjust_Txp::slider_without_link_sends_nothing()
     LINK_WAIT(fx->radio->received().size() >= 9, 1000);
     const Bytes all = fx->radio->received();
     QCOMPARE(Hex(all), QByteArray("50 52 4f 47 52 41 4d 02 62"));
+}
+
+void Test_Adjust_Txp::sliders_follow_the_image_data()
+{
+    QTest::addColumn<QString>("change");   // how the image's levels change while the window is open
+    QTest::addColumn<QList<int>>("shown");  // the levels the sliders then show
+    QTest::newRow("undo") << "undo" << QList<int>{50, 100, 200};
+    QTest::newRow("file opened, undone, redone") << "redo" << QList<int>{7, 8, 9};
+    QTest::newRow("file opened") << "open" << QList<int>{7, 8, 9};
+}
+
+// The levels in the image change under an open window: the sliders show the new levels, nothing is
+// sent for that, and the next movement sends the three levels the sliders show.
+void Test_Adjust_Txp::sliders_follow_the_image()
+{
+    QFETCH(QString, change);
+    QFETCH(QList<int>, shown);
+    Image_History history;   // the image holds 50, 100, 200
+    Radio_Power(10, 20, 30);
+    QPointer<Form_Adjust_Txp> d = Form_Adjust_Txp::Open();
+    Link_Engine *link = d->Link();
+    LINK_WAIT(link->Linked && !link->Busy, 1000);
+    QScrollBar *slider[3] = {Control<QScrollBar>(d, "HScroll_L"), Control<QScrollBar>(d, "HScroll_M"),
+                             Control<QScrollBar>(d, "HScroll_H")};
+    QLabel *label[3] = {Control<QLabel>(d, "Label_L"), Control<QLabel>(d, "Label_M"), Control<QLabel>(d, "Label_H")};
+    slider[2]->setSliderPosition(200);
+    LINK_WAIT(fx->radio->byte_at(0xF02) == 200 && !link->Busy, 1000);
+
+    if (change == "undo") {
+        history.Undo();   // the session so far is one step: back to the image's own levels
+    } else {
+        Image_Data image = Current_Image();
+        for (int k = 0; k < 3; ++k)
+            image[std::size_t(Power_Block * Block_Bytes + k)] = quint8(shown[k]);
+        Replace_Image(image, "open file levels.chann");
+        if (change == "redo") {
+            history.Undo();
+            history.Redo();
+        }
+    }
+    for (int k = 0; k < 3; ++k) {
+        QCOMPARE(slider[k]->value(), shown[k]);
+        QCOMPARE(label[k]->text(), QString::number(shown[k]));
+        QCOMPARE(int(Radio_Data[Power_Block][k]), shown[k]);
+    }
+    QVERIFY(!link->Busy && !link->Timer1->isActive());   // nothing on its way
+    const std::size_t sent = Ident_Onwards(*fx->radio).size();
+
+    // The user moves the low slider: one frame with exactly what the sliders show.
+    slider[0]->setSliderPosition(shown[0] + 1);
+    LINK_WAIT(fx->radio->byte_at(0xF00) == shown[0] + 1 && !link->Busy, 1000);
+    const Bytes after = Ident_Onwards(*fx->radio);
+    QCOMPARE(after.size(), sent + 21);
+    const Bytes frame(after.end() - 21, after.end());
+    for (int k = 0; k < 3; ++k) {
+        QCOMPARE(int(frame[std::size_t(5 + k)]), slider[k]->value());
+        QCOMPARE(int(fx->radio->byte_at(0xF00 + k)), slider[k]->value());
+    }
+    QCOMPARE(int(frame[5 + 3]), 0);
+    QVERIFY(fx->prompts.texts().isEmpty());
 }
 
 void Test_Adjust_Txp::chinese_texts()

@@ -244,9 +244,10 @@ void Test_Comm_Read::read_replaces_what_editors_show()
     QCOMPARE(Radio_Data[1][3], Integer(0x14));
     QCOMPARE(grid->item(1, 1)->text(), QString("146.50000"));
     QCOMPARE(fx->prompts.texts().size(), 1);
-    // and the band is the radio's
+    // and the band is the radio's, with the model whose band it is
     QCOMPARE(Band_Low, 136.0);
     QCOMPARE(Band_High, 174.0);
+    QCOMPARE(int(Model_Index), 1);
 }
 
 void Test_Comm_Read::backup_holds_what_the_radio_sent()

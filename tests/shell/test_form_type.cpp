@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/image.h"
 #include "core/models.h"
+#include "features/frm_option.h"
 #include "prompt_recorder.h"
 #include "shell/MDImain.h"
 
@@ -11,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -29,6 +31,7 @@ private slots:
     void selection_labels();
     void receive_enabled_survives_cancel();
     void typing_changes_nothing();
+    void model_follows_undo_and_redo();
     void placement();
     void chinese_texts();
 
@@ -121,14 +124,19 @@ void Test_Form_Type::confirm_vhf()
 
 void Test_Form_Type::cancel_keeps_image_band()
 {
-    // A file or a read brought a VHF range block while the model is still UHF.
-    Put_Range(136, 174);
+    // A file or a read brought a range block that fits no model: the model stays UHF, the band is
+    // the image's.
+    Image_Data image = Current_Image();
+    const quint8 range[4] = {0x60, 0x13, 0x00, 0x47};   // 136..470
+    for (int i = 0; i < 4; ++i)
+        image[std::size_t(Range_Block * Block_Bytes + i)] = range[i];
+    Replace_Image(image);
     Open_Dialog();
-    QCOMPARE(Find<QLabel>("Label_band")->text(), QString("UHF 136 -- 174 MHZ"));
+    QCOMPARE(Find<QLabel>("Label_band")->text(), QString("UHF 136 -- 470 MHZ"));
     QTest::mouseClick(Find<QPushButton>("Command_Cancel"), Qt::LeftButton);
     QTRY_VERIFY(w->Client()->findChildren<QWidget *>("Form_type").isEmpty());
     QCOMPARE(Band_Low, 136.0);
-    QCOMPARE(Band_High, 174.0);
+    QCOMPARE(Band_High, 470.0);
     QCOMPARE(int(Model_Index), 0);
     // nothing of Confirm happened
     QCOMPARE(Freq_At(Vfo_Block, 0), QString("462.01250"));
@@ -174,6 +182,51 @@ void Test_Form_Type::typing_changes_nothing()
     QTest::keyClicks(combo, "Melik");
     QCOMPARE(combo->currentIndex(), 0);
     QCOMPARE(combo->currentText(), QString("Tavro UHF"));
+}
+
+// The model goes back and forth with its band, and everything that judges by the model follows: the
+// dialog (also while it is open) and the working-range checks of the optional features.
+void Test_Form_Type::model_follows_undo_and_redo()
+{
+    Open_Dialog();
+    Find<QComboBox>("Combo_type")->setCurrentIndex(1);
+    QTest::mouseClick(Find<QPushButton>("Command_enter"), Qt::LeftButton);
+    QCOMPARE(int(Model_Index), 1);
+    QTRY_VERIFY(w->Client()->findChildren<QWidget *>("Form_type").isEmpty());
+    QAction *undo = w->Menu_Item("Edit_Undo");
+    QAction *redo = w->Menu_Item("Edit_Redo");
+    QCOMPARE(undo->text(), QString("Undo model Melik VHF"));
+
+    Open_Dialog();
+    const auto shown = [this] {
+        return Find<QComboBox>("Combo_type")->currentText() + " / " + Find<QLabel>("Label_band")->text() + " / "
+               + Find<QLabel>("Label_SubBand")->text() + " / " + w->Panel(7)->text();
+    };
+    QCOMPARE(shown(), QString("Melik VHF / VHF 136 -- 174 MHZ / UHF 400 --  470 MHZ /  136-- 174 MHZ"));
+    undo->trigger();
+    QCOMPARE(int(Model_Index), 0);
+    QCOMPARE(shown(), QString("Tavro UHF / UHF 400 -- 470 MHZ / VHF 136 --  174 MHZ /  400-- 470 MHZ"));
+    redo->trigger();
+    QCOMPARE(int(Model_Index), 1);
+    QCOMPARE(shown(), QString("Melik VHF / VHF 136 -- 174 MHZ / UHF 400 --  470 MHZ /  136-- 174 MHZ"));
+    undo->trigger();
+    QTest::mouseClick(Find<QPushButton>("Command_Cancel"), Qt::LeftButton);
+    QCOMPARE(int(Model_Index), 0);
+    QCOMPARE(w->Panel(7)->text(), QString(" 400-- 470 MHZ"));
+
+    // The working range is judged by the UHF model again: 465 is a valid upper limit.
+    w->Menu_Item("Optional_edit")->trigger();
+    auto *options = w->Client()->findChild<frm_option *>("frm_option");
+    QVERIFY(options);
+    auto *to = options->findChild<QLineEdit *>("Text_pvfo_d1");
+    to->setFocus();
+    to->selectAll();
+    QTest::keyClicks(to, "465");
+    QTest::keyClick(to, Qt::Key_Return);
+    QCOMPARE(to->text(), QString("465"));
+    QCOMPARE(int(Radio_Data[Range_Block][2]), 0x50);
+    QCOMPARE(int(Radio_Data[Range_Block][3]), 0x46);
+    QCOMPARE(w->Panel(7)->text(), QString(" 400-- 465 MHZ"));
 }
 
 void Test_Form_Type::placement()

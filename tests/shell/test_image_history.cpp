@@ -2,6 +2,7 @@
 // give back exactly the images the steps produced.
 #include "core/globals.h"
 #include "core/image.h"
+#include "core/models.h"
 #include "ui/image_history.h"
 
 #include <QtTest>
@@ -21,6 +22,7 @@ private slots:
     void undo_all_and_redo_all_data();
     void undo_all_and_redo_all();
     void modified_follows_the_clean_image();
+    void model_goes_with_its_image();
 };
 
 namespace {
@@ -35,6 +37,36 @@ void Poke(int block, int byte, int value)
 void Test_Image_History::init()
 {
     Init_Globals();
+}
+
+// Undo and redo bring back the model in force with each image, also where the image's band fits no
+// model and so cannot tell which it was.
+void Test_Image_History::model_goes_with_its_image()
+{
+    Image_History h;
+    Image_Data wide = Current_Image();
+    const quint8 range[4] = {0x60, 0x13, 0x00, 0x47};   // 136..470 MHz: no model's band
+    for (int i = 0; i < 4; ++i)
+        wide[std::size_t(Range_Block * Block_Bytes + i)] = range[i];
+    Replace_Image(wide, "open file wide.chann");
+    QCOMPARE(int(Model_Index), 0);
+
+    // the model dialog's confirm: the VHF model with its band
+    Model_Index = 1;
+    Put_Range(136, 174);
+    Image_Changed(nullptr, "model Melik VHF");
+
+    h.Undo();
+    QVERIFY(Current_Image() == wide);
+    QCOMPARE(int(Model_Index), 0);
+    h.Undo();
+    QCOMPARE(int(Model_Index), 0);
+    QCOMPARE(Band_Low, 400.0);
+    h.Redo();
+    h.Redo();
+    QCOMPARE(int(Model_Index), 1);
+    QCOMPARE(Band_Low, 136.0);
+    QCOMPARE(Band_High, 174.0);
 }
 
 void Test_Image_History::records_only_named_changes()
