@@ -7,8 +7,10 @@
 #include "channels/frm_chann.h"
 #include "core/globals.h"
 #include "core/image.h"
+#include "files/Form_Import_Csv.h"
 #include "files/Form_open_chann.h"
 #include "files/chann_file.h"
+#include "files/csv_format.h"
 #include "looking_images.h"
 #include "prompt_recorder.h"
 #include "shell/MDImain.h"
@@ -32,7 +34,7 @@ namespace {
 
 enum Window_Kind {
     Table, Chann_Edit, Options, Presets, Model, Port_Setup, Read, Write, Power, Open_Dialog, Save_Dialog,
-    Import_Csv, Export_Csv, Print_Preview, Export_Pdf, About, Help
+    Import_Csv, Import_Preview, Export_Csv, Print_Preview, Export_Pdf, About, Help
 };
 
 struct Window_Row
@@ -56,6 +58,7 @@ const Window_Row Windows[] = {
     {Open_Dialog, "open file", "File_Open", "Form_open_chann"},
     {Save_Dialog, "save file", "File_save", "Form_save_chann"},
     {Import_Csv, "import CSV", "File_ImportCsv", "Dialog_Import_Csv"},
+    {Import_Preview, "import preview", "", "Form_Import_Csv"},
     {Export_Csv, "export CSV", "File_ExportCsv", "Dialog_Export_Csv"},
     {Print_Preview, "print", "File_print", "Print_Preview"},
     {Export_Pdf, "export PDF", "File_pdf", "Pdf_Dialog"},
@@ -157,6 +160,12 @@ QWidget *Test_Looking::Open_Window(const Window_Row &row)
         if (!edit)
             return nullptr;
         QTest::mouseClick(edit, Qt::LeftButton);
+    } else if (row.kind == Import_Preview) {
+        // the preview of a file of this image's own channels, left without applying it
+        const QString path = home.filePath("looked.csv");
+        if (!Write_Csv_File(path, Csv_Format::Ours).isEmpty())
+            return nullptr;
+        Form_Import_Csv::Open(path);
     } else if (row.kind == About) {
         frmAbout::Open();   // its menu item is hidden
     } else if (row.kind == Help) {
