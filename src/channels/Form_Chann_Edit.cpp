@@ -252,7 +252,7 @@ void Form_Chann_Edit::Show_Chann(int n)
 
 void Form_Chann_Edit::Show_Fields(int n)
 {
-    Integer *b = Radio_Data[n];
+    const Integer *b = Radio_Data[n];
     if (b[Ch_Rx] == 0xFF) {
         Clear_Chann(n, false);
         return;
@@ -262,13 +262,9 @@ void Form_Chann_Edit::Show_Fields(int n)
     Text_RX_Freq->setText(Cov_Bcd2Freq(b[0], b[1], b[2], b[3]));
     Combo_Decode->setCurrentIndex(Cov_Code2Tone(b[8], b[9]));
 
-    // A shift that leads out of the band is dropped: transmit equals receive again.
-    long long tx = Tx_Steps(n);
-    if (!In_Band_Steps(tx)) {
-        b[Ch_Power] = Integer(b[Ch_Power] & 0x3F);
-        tx = Steps_At(n, Ch_Rx);
-    }
-    Text_TX_Freq->setText(Tx_Display_Text(tx));
+    // Shown as stored, also a transmit frequency the shift takes out of the band: the write's check
+    // names the channel, and the user decides what it should be.
+    Text_TX_Freq->setText(Tx_Display_Text(Tx_Steps(n)));
 
     Combo_Encode->setCurrentIndex(Cov_Code2Tone(b[10], b[11]));
     // Power code 3 is no entry of the list: it shows no selection and stays as stored.
@@ -282,18 +278,18 @@ void Form_Chann_Edit::Show_Fields(int n)
     Text_Name->setText(Chann_Name(n));
 }
 
-void Form_Chann_Edit::Clear_Chann(int n, bool erase_name)
+void Form_Chann_Edit::Clear_Chann(int n, bool erase)
 {
-    if (n >= 1 && n <= Chann_Count) {
+    // Showing an empty channel writes nothing: the rest of its record and its name stay as they are
+    // (the table keeps the names of deleted channels). Only erasing the receive frequency here
+    // empties the record and the name.
+    if (erase && n >= 1 && n <= Chann_Count) {
         for (int i = 0; i < Block_Bytes; ++i)
             Radio_Data[n][i] = 0xFF;
-        if (erase_name)
-            frm_chann::Store_Name(QString(), n);
+        frm_chann::Store_Name(QString(), n);
     }
 
     // Disabling the field that has the focus moves the focus on; no box is "left" by that.
-    // Showing an empty channel leaves its name in the image (the table keeps the names of deleted
-    // channels); only erasing the receive frequency here erases the name too.
     const bool busy = Busy;
     Busy = true;
     // setText, not clear(): a cleared box would count as changed by the user.
@@ -589,12 +585,23 @@ void Form_Chann_Edit::Text_Name_Change()
 {
     // Stored at each key; the name becomes one undo step when the box is left.
     frm_chann::Store_Name(Text_Name->text(), Cur_Chann);
+    Name_Typed = true;
     Announce_Change(QString());
+}
+
+void Form_Chann_Edit::Announce_Name()
+{
+    // Only a name typed here is a step of this window: otherwise the step would carry, under this
+    // name, whatever another window has stored without naming it yet.
+    if (!Name_Typed)
+        return;
+    Name_Typed = false;
+    Announce_Change(frm_chann::Cell_Step(Cur_Chann, 7));
 }
 
 void Form_Chann_Edit::Text_Name_LostFocus()
 {
-    Announce_Change(frm_chann::Cell_Step(Cur_Chann, 7));
+    Announce_Name();
     Show_Chann(Cur_Chann);
 }
 
@@ -648,7 +655,7 @@ void Form_Chann_Edit::Commit_Pending()
 {
     if (Closing || Busy)
         return;
-    Announce_Change(frm_chann::Cell_Step(Cur_Chann, 7));   // a name typed so far
+    Announce_Name();   // a name typed so far
     if (Text_RX_Freq->isModified())
         Text_RX_Freq_LostFocus();
     if (Text_TX_Freq->isModified())
@@ -658,7 +665,7 @@ void Form_Chann_Edit::Commit_Pending()
 void Form_Chann_Edit::closeEvent(QCloseEvent *event)
 {
     if (!Closing)
-        Announce_Change(frm_chann::Cell_Step(Cur_Chann, 7));   // a name typed so far
+        Announce_Name();   // a name typed so far
     Closing = true;
     QWidget::closeEvent(event);
 }

@@ -62,7 +62,9 @@ private:
     void Text_Name_LostFocus();
 
     void Show_Fields(int n);
-    void Clear_Chann(int n, bool erase_name);
+    // Empties and disables the fields; erase (the user erased the receive frequency) also empties
+    // channel n's record and name.
+    void Clear_Chann(int n, bool erase);
     void Fill_Lists();
     void Enable_Fields(bool on);
     void Go_To(int n);
@@ -73,6 +75,8 @@ private:
     bool Freq_Pending() const;
     // Tells the other windows, and the undo history under the step's name.
     void Announce_Change(const QString &step);
+    // Names the step of a name typed since the last one, if any.
+    void Announce_Name();
     bool Chann_Exists() const;
     void Set_Bit(int byte, int mask, bool on, const QString &step);
     // The undo step's name of a switch of the channel shown: "channel 5 VOX".
@@ -105,5 +109,6 @@ private:
     bool Setting_Number = false;   // the number box is being set from the scroll bar
     bool Busy = false;             // the fields are being filled: their focus moves are no edits
     bool Closing = false;
+    bool Name_Typed = false;       // a name typed here is stored but its step is not yet named
     QPointer<QMdiSubWindow> Frame;
 };

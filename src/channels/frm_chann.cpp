@@ -334,9 +334,10 @@ void frm_chann::Fill_Chann_Row(int n)
         return;
     const Integer *b = Radio_Data[n];
     if (b[0] == 0xFF) {
-        Set_Cell(n, 1, QString());
-        Set_Cell(n, 2, QString());
-        Clear_Chann(n);
+        // An empty channel shows only its number. Whatever else its record holds stays as the file
+        // or the radio had it: drawing a row writes nothing.
+        for (int c = 1; c <= 7; ++c)
+            Set_Cell(n, c, QString());
         return;
     }
 

@@ -19,12 +19,11 @@ bool Fully_Used(int n)
     return true;
 }
 
+// A channel whose first byte is 0xFF is empty, as every window shows it and the radio takes it,
+// whatever the rest of its record holds; it is not checked.
 bool Not_Empty(int n)
 {
-    for (int i = 0; i < 4; ++i)
-        if (Radio_Data[n][i] != 0xFF)
-            return true;
-    return false;
+    return Radio_Data[n][0] != 0xFF;
 }
 
 // True when the block's receive frequency or the transmit frequency derived from it lies outside

@@ -8,7 +8,8 @@ void Set_First_Chann();
 void Build_Chann_Map();
 // 1 when the frequency-mode record's receive or transmit frequency is outside the range block's band.
 int Check_Vfo_Range();
-// Number of the first non-empty channel whose receive or transmit frequency is outside the band, or 0.
+// Number of the first channel in use (first byte not 0xFF) whose receive or transmit frequency is
+// outside the band, or 0.
 int Check_Chann_Range();
 
 // The two messages of a failed check, in the current language.

@@ -227,6 +227,10 @@ void Form_Edit_Test::MSF_chann_LostFocus()
 {
     Grid_Edited = false;
     for (int preset = 0; preset < Fm_Count; ++preset) {
+        // A cell that shows what the image holds stores nothing: a stored value the grid shows as
+        // empty (any step above 108.0 MHz) stays as it is until the user enters that preset.
+        if (MSF_chann->item(preset, 1)->text() == Fm_Preset_Text(preset))
+            continue;
         int value = Empty_Preset;
         const QString text = MSF_chann->item(preset, 1)->text().trimmed();
         if (!text.isEmpty()) {

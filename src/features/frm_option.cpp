@@ -314,12 +314,15 @@ void frm_option::Build_Layout()
     columns->addLayout(middle, 1);
     columns->addLayout(right, 1);
 
-    // Lists and boxes run their handlers also when a fill sets them: a fill writes back what it
-    // shows, which is how a clamped value reaches the image.
+    // A fill only shows the image: the handlers store what the user changes, and what a handler
+    // changes on its way (a new receive frequency resets the duplex list), never what a fill puts
+    // into a control. A value past the end of its list, or a bit no control shows, stays as stored.
     // Each change the user makes is an undo step named after its control; one a handler makes on
-    // its way (a new receive frequency resets the duplex list) belongs to the handler's step.
+    // its way belongs to the handler's step.
     const auto on_list = [this](QComboBox *c, void (frm_option::*slot)(int)) {
         connect(c, &QComboBox::currentIndexChanged, this, [this, c, slot](int index) {
+            if (Fill_Depth > 0)
+                return;
             ++Handling;
             (this->*slot)(index);
             --Handling;
@@ -345,6 +348,8 @@ void frm_option::Build_Layout()
 
     const auto on_check = [this](QAbstractButton *b, void (frm_option::*slot)(bool)) {
         connect(b, &QAbstractButton::toggled, this, [this, b, slot](bool checked) {
+            if (Fill_Depth > 0)
+                return;
             ++Handling;
             (this->*slot)(checked);
             --Handling;
@@ -372,9 +377,11 @@ void frm_option::Build_Layout()
     // Boxes that store as they are typed: the other windows follow each key, the undo history takes
     // one step when the box is left.
     for (QLineEdit *box : Typed_Boxes())
-        connect(box, &QLineEdit::textChanged, this, [this] {
-            if (Loaded && !Closing && Fill_Depth == 0 && Handling == 0)
+        connect(box, &QLineEdit::textChanged, this, [this, box] {
+            if (Loaded && !Closing && Fill_Depth == 0 && Handling == 0) {
+                Typed_Unnamed.insert(box);
                 Image_Changed(this);
+            }
         });
     const QList<QPair<QWidget *, QWidget *>> labels = {
         {Combo_Sql, Label_sql}, {Combo_TOT, Label_tot}, {Combo_APO, Label_APO}, {Combo_Lamp, Label_lamp},
@@ -521,6 +528,8 @@ void frm_option::Fill_Lists()
 
 void frm_option::Image_Replaced()
 {
+    // What was typed belongs to the image that is gone.
+    Typed_Unnamed.clear();
     if (Loaded && !Closing && Fill_Depth == 0)
         Load_Options();
 }

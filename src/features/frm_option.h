@@ -3,6 +3,7 @@
 // working range and the power-on display and password. Every control writes its setting into the
 // image the moment it changes; there is no OK or Cancel.
 #include <QHash>
+#include <QSet>
 #include <QWidget>
 
 class QCheckBox;
@@ -122,6 +123,8 @@ private:
     bool Take_Box(QObject *box, bool forced);
     // Tells the other windows, and the undo history under the name of the control.
     void Announce(QObject *control);
+    // Announces a box that stores at each key, when something was typed in it since its last step.
+    void Announce_Typed(QLineEdit *box);
     // The boxes that store at each key.
     QList<QLineEdit *> Typed_Boxes() const;
 
@@ -202,6 +205,7 @@ private:
     QList<QComboBox *> Typed_Lists;   // lists whose typed characters are discarded
     QString Shown_Rx;                 // receive text as the last fill put it
     int Handling = 0;                 // a control's handler runs: its own step follows it
+    QSet<QObject *> Typed_Unnamed;    // boxes typed into whose step is not yet named
     QHash<QObject *, QWidget *> Step_Labels;   // the label naming a list's or box's step
     int Fill_Depth = 0;               // Load_Options runs (they nest through the duplex list)
     int Leave_Depth = 0;              // a leave handler is moving the focus back

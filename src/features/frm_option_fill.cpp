@@ -24,17 +24,13 @@ int frm_option::Cell(int block, int byte)
 
 void frm_option::Put_List(QComboBox *list, int value)
 {
+    // A stored value past the end of the list shows as its last item (as the printed plan shows it)
+    // and stays as stored until the user picks one.
     const int last = list->count() - 1;
     if (last < 0)
         return;
-    const bool clamped = value > last;
-    if (clamped)
+    if (value > last)
         value = last;
-    if (clamped && list->currentIndex() == value) {
-        // The list already shows the last item: make its handler write the clamped value back.
-        const QSignalBlocker block(list);
-        list->setCurrentIndex(-1);
-    }
     list->setCurrentIndex(value);
     // Undo text typed into an editable list: it was never stored.
     if (list->isEditable() && list->currentText() != list->itemText(value))
@@ -43,15 +39,10 @@ void frm_option::Put_List(QComboBox *list, int value)
 
 void frm_option::Put_Tone(QComboBox *list, QCheckBox *inv, int type, int index)
 {
+    // A pair that stands for no entry of its own (00 FF shows the last CTCSS tone) stays as stored.
     const int entry = Cov_Code2Tone(type, index);
     if (entry < 0)
         return;   // a type the radio does not know: the list keeps what it shows
-    int t, i;
-    Cov_Tone2Code(entry, t, i);
-    if ((t != type || i != index) && list->currentIndex() == entry) {
-        const QSignalBlocker block(list);
-        list->setCurrentIndex(-1);
-    }
     list->setCurrentIndex(entry);
     inv->setChecked(type == 2);
 }
@@ -59,7 +50,6 @@ void frm_option::Put_Tone(QComboBox *list, QCheckBox *inv, int type, int index)
 void frm_option::Load_Options()
 {
     ++Fill_Depth;
-    Integer *opt = Radio_Data[Option_Block];
 
     // 1. working range: the boxes show what the range block holds; it becomes the band when it is
     // one (a block that decodes to no band, as an erased radio's, leaves the band in force)
@@ -72,8 +62,7 @@ void frm_option::Load_Options()
     // 2. squelch
     Put_List(Combo_Sql, Setting_Field(Setting::Sql));
 
-    // 3. the VOX inhibit is never left on
-    opt[1] &= Integer(~0x10 & 0xFF);
+    // 3. The VOX inhibit is cleared by the write, not by looking; its box shows the bit as stored.
 
     // 4. byte 1
     Put_List(Combo_Scan, Setting_Field(Setting::Scan));
@@ -132,8 +121,7 @@ void frm_option::Load_Options()
     Option_chann->setEnabled(!only);
     Option_freq->setEnabled(!only);
 
-    // 10.
-    opt[10] &= Integer(~0x01 & 0xFF);
+    // 10. Bit 0 of byte 10 is no setting of this window: it stays as stored.
     --Fill_Depth;
 }
 

@@ -576,18 +576,15 @@ bool frm_option::eventFilter(QObject *watched, QEvent *event)
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && box
             && box->isModified()) {
             ++Leave_Depth;
-            if (!Leave_Box(watched, false)) {
-                if (watched == Text_Pon_PWD)
-                    Text_Pon_PWD_LostFocus();
-                Announce(watched);
-            }
+            if (!Leave_Box(watched, false) && watched == Text_Pon_PWD)
+                Text_Pon_PWD_LostFocus();
             --Leave_Depth;
         }
         // A box that stores at each key has stored already (its text, rewritten as typed, may no
-        // longer count as changed): leaving it names the step.
+        // longer count as changed): leaving it names the step of what was typed in it.
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && box
             && Typed_Boxes().contains(box))
-            Announce(box);
+            Announce_Typed(box);
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -624,7 +621,7 @@ QList<QLineEdit *> frm_option::Typed_Boxes() const
 
 void frm_option::Announce(QObject *control)
 {
-    // A fill writes back what it shows: that is no change of the user's.
+    // A fill only shows the image, and a handler's own changes go with the control it serves.
     if (!Loaded || Closing || Fill_Depth > 0 || Handling > 0)
         return;
     QString name;
@@ -635,7 +632,16 @@ void frm_option::Announce(QObject *control)
     else if (auto *frame = qobject_cast<QGroupBox *>(Step_Labels.value(control)))
         name = frame->title();
     name.remove(QLatin1Char('&'));
+    Typed_Unnamed.remove(control);   // what was typed in it goes with this step
     Image_Changed(this, tr("option %1").arg(name.trimmed()));
+}
+
+void frm_option::Announce_Typed(QLineEdit *box)
+{
+    // Only typing in the box makes its step: passing through it names nothing, or the step would
+    // carry, under this box's name, whatever another window has stored without naming it yet.
+    if (Typed_Unnamed.contains(box))
+        Announce(box);
 }
 
 void frm_option::Commit_Pending()
@@ -657,6 +663,6 @@ void frm_option::Commit_Pending()
     if (refused)
         Load_Options();
     for (QLineEdit *box : Typed_Boxes())
-        Announce(box);
+        Announce_Typed(box);
     --Leave_Depth;
 }

@@ -125,6 +125,8 @@ void Form_type::Form_Load()
     const int other = 1 - Model_Index;
     Label_SubBand->setText(Band_Label(other, Band_Table[other][0], Band_Table[other][1], false));
 
+    // Showing the stored bit is no click: it changes nothing and names no step.
+    const QSignalBlocker quiet(Check_SC);
     Check_SC->setChecked((Radio_Data[Option_Block][7] & 0x80) != 0);
 }
 

@@ -149,26 +149,25 @@ void Test_Chann_Edit::show_channel_data()
     QTest::addColumn<int>("power");
     QTest::addColumn<int>("wide");
     QTest::addColumn<QList<bool>>("checks");   // VOX, BCL, Scan, TX Stop
-    QTest::addColumn<int>("byte12_after");
 
     QTest::newRow("down shift, all switches")
         << QList<int>{0, 0, 0x85, 0x43, 0, 0, 0x72, 0, 0, 5, 2, 3, 0x81, 0xF0} << "438.50000" << "431.30000" << 6
-        << 161 << 1 << 1 << QList<bool>{true, true, true, true} << 0x81;
+        << 161 << 1 << 1 << QList<bool>{true, true, true, true};
     QTest::newRow("no switches, scan off") << QList<int>{0, 0, 0x85, 0x43, 0, 0, 0, 0, 0xFF, 0xFF, 1, 0, 0x06, 0x0F}
                                            << "438.50000" << "438.50000" << 0 << 51 << 2 << 0
-                                           << QList<bool>{false, false, false, false} << 0x06;
+                                           << QList<bool>{false, false, false, false};
     QTest::newRow("dcs index past the end") << QList<int>{0, 0, 0x85, 0x43, 0, 0, 0, 0, 1, 200, 0, 0xFF, 0x02, 0x20}
                                             << "438.50000" << "438.50000" << 157 << 50 << 2 << 1
-                                            << QList<bool>{false, false, true, false} << 0x02;
+                                            << QList<bool>{false, false, true, false};
     QTest::newRow("unknown tone kind, power 3")
         << QList<int>{0, 0, 0x85, 0x43, 0, 0, 0, 0, 7, 3, 0xFF, 3, 0x03, 0x20} << "438.50000" << "438.50000" << -1
-        << 0 << -1 << 1 << QList<bool>{false, false, true, false} << 0x03;
+        << 0 << -1 << 1 << QList<bool>{false, false, true, false};
     QTest::newRow("both shift bits") << QList<int>{0, 0, 0x85, 0x43, 0, 0, 0x50, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xC2, 0x20}
                                      << "438.50000" << "438.50000" << 0 << 0 << 2 << 1
-                                     << QList<bool>{false, false, true, false} << 0xC2;
-    QTest::newRow("shift out of band dropped")
+                                     << QList<bool>{false, false, true, false};
+    QTest::newRow("shift out of band shown as stored")
         << QList<int>{0, 0, 0x85, 0x46, 0, 0, 0, 0x01, 0xFF, 0xFF, 0xFF, 0xFF, 0x42, 0x20} << "468.50000"
-        << "468.50000" << 0 << 0 << 2 << 1 << QList<bool>{false, false, true, false} << 0x02;
+        << "478.50000" << 0 << 0 << 2 << 1 << QList<bool>{false, false, true, false};
 }
 
 void Test_Chann_Edit::show_channel()
@@ -181,7 +180,6 @@ void Test_Chann_Edit::show_channel()
     QFETCH(int, power);
     QFETCH(int, wide);
     QFETCH(QList<bool>, checks);
-    QFETCH(int, byte12_after);
     for (int i = 0; i < 14; ++i)
         Radio_Data[21][i] = Integer(bytes[i]);
     Expect::Put_Name_Bytes(21, {22, 24, 12, 0xFF, 0xFF});
@@ -205,9 +203,8 @@ void Test_Chann_Edit::show_channel()
                              "Check_VOX", "Check_Bcl", "Check_Scan", "Check_TxStop"})
         QVERIFY2(C<QWidget>(name)->isEnabled(), name);
 
-    // showing changes nothing but a shift that left the band
-    QCOMPARE(int(Radio_Data[21][12]), byte12_after);
-    for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13})
+    // showing changes nothing, a shift that takes the transmit frequency out of the band included
+    for (int i = 0; i < 14; ++i)
         QCOMPARE(int(Radio_Data[21][i]), bytes[i]);
     QCOMPARE(Expect::Name_Bytes(21), (QList<int>{22, 24, 12, 0xFF, 0xFF}));
 }
@@ -276,6 +273,8 @@ void Test_Chann_Edit::viewing_empty_channel_keeps_name()
     Make(1, 44650000, 44650000, {0xFF, 0xFF, 0xFF, 0xFF, 0x02, 0x20});
     Expect::Put_Name_Bytes(1, {12, 0xFF, 0xFF, 0xFF, 0xFF});
     Expect::Put_Name_Bytes(2, {20, 20, 0xFF, 0xFF, 0xFF});   // channel 2 is empty but keeps a name
+    for (int i = 1; i < 16; ++i)
+        Radio_Data[2][i] = 0x11;   // and the rest of its record, empty by its first byte alone
     QVERIFY(Open_On(1));
     QCOMPARE(C<QLineEdit>("Text_Name")->text(), QString("A"));
     C<QScrollBar>("VScroll1")->triggerAction(QAbstractSlider::SliderSingleStepAdd);
@@ -283,7 +282,10 @@ void Test_Chann_Edit::viewing_empty_channel_keeps_name()
     QVERIFY(C<QLineEdit>("Text_Name")->text().isEmpty());
     QCOMPARE(Expect::Name_Bytes(2), (QList<int>{20, 20, 0xFF, 0xFF, 0xFF}));
     QCOMPARE(Expect::Name_Bytes(1), (QList<int>{12, 0xFF, 0xFF, 0xFF, 0xFF}));
-    QCOMPARE(Expect::Block(2, 0, 16), QList<int>(16, 0xFF));
+    QList<int> record(16, 0x11);
+    record[0] = 0xFF;
+    QCOMPARE(Expect::Block(2, 0, 16), record);
+    QVERIFY(!C<QLineEdit>("Text_Name")->isEnabled());
 }
 
 void Test_Chann_Edit::frequencies_data()

@@ -144,8 +144,9 @@ void Test_Chann_Table::empty_channel_keeps_name()
         Radio_Data[9][i] = 0x11;
     Radio_Data[9][0] = 0xFF;   // byte 0 alone marks the channel empty
     Expect::Put_Name_Bytes(9, {12, 13, 14, 0xFF, 0xFF});
+    const QList<int> record = Expect::Block(9, 0, 16);
     t.w->Fill_Chann_Row(9);
-    QCOMPARE(Expect::Block(9, 0, 16), QList<int>(16, 0xFF));
+    QCOMPARE(Expect::Block(9, 0, 16), record);   // drawn empty, kept as it was
     for (int c = 1; c < 8; ++c)
         QVERIFY(t.cell(9, c).isEmpty());
     QCOMPARE(t.cell(9, 0), QString("9"));
@@ -156,6 +157,8 @@ void Test_Chann_Table::empty_channel_keeps_name()
     t.type("446.1");
     t.enter();
     QCOMPARE(t.cell(9, 7), QString("ABC"));
+    // a channel typed into it is a new one: the old bytes are gone
+    QCOMPARE(Expect::Block(9, 4, 12), (QList<int>{0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0x02, 0x20, 0xFF, 0xFF}));
 }
 
 void Test_Chann_Table::buttons()

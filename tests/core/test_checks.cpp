@@ -95,6 +95,14 @@ void Test_Checks::partly_used_channel()
     QCOMPARE(int(Radio_Data[Option_Block][12]), 0);
     QCOMPARE(int(Radio_Data[Map_Block][0]), 0xFF);
     QCOMPARE(Check_Chann_Range(), 4);
+
+    // One whose first byte is 0xFF is empty, as the channel table shows it, whatever the rest of
+    // its record holds: it is not checked.
+    for (int i = 0; i < 16; ++i)
+        Radio_Data[4][i] = 0x11;
+    Radio_Data[4][0] = 0xFF;
+    Radio_Data[4][1] = 0x25;
+    QCOMPARE(Check_Chann_Range(), 0);
 }
 
 void Test_Checks::channel_range_data()

@@ -44,9 +44,9 @@ void Test_Option_Controls::list_writes_data()
     QTest::addColumn<int>("byte");
     QTest::addColumn<int>("expected");
 
-    QTest::newRow("scan SE") << "Combo_Scan" << 2 << Option_Block << 1 << 0x62;
-    QTest::newRow("scan TO") << "Combo_Scan" << 0 << Option_Block << 1 << 0x60;
-    QTest::newRow("display name") << "Combo_Mdf" << 1 << Option_Block << 1 << 0xE1;
+    QTest::newRow("scan SE") << "Combo_Scan" << 2 << Option_Block << 1 << 0x72;
+    QTest::newRow("scan TO") << "Combo_Scan" << 0 << Option_Block << 1 << 0x70;
+    QTest::newRow("display name") << "Combo_Mdf" << 1 << Option_Block << 1 << 0xF1;
     QTest::newRow("back light cont") << "Combo_Lamp" << 2 << Option_Block << 2 << 0x82;
     QTest::newRow("back light off") << "Combo_Lamp" << 0 << Option_Block << 2 << 0x80;
     QTest::newRow("squelch 0") << "Combo_Sql" << 0 << Option_Block << 0 << 0;
@@ -87,10 +87,10 @@ void Test_Option_Controls::check_box_writes_data()
     QTest::addColumn<int>("after_click");
     QTest::addColumn<int>("after_second_click");
 
-    QTest::newRow("receive while radio") << "Check_FM_STRX" << Option_Block << 1 << 0x41 << 0x61;
-    QTest::newRow("battery save") << "Check_Save" << Option_Block << 1 << 0x21 << 0x61;
-    QTest::newRow("roger") << "Check_ROGER" << Option_Block << 1 << 0x69 << 0x61;
-    QTest::newRow("menu set-up, inverted") << "Check_Menu" << Option_Block << 1 << 0x65 << 0x61;
+    QTest::newRow("receive while radio") << "Check_FM_STRX" << Option_Block << 1 << 0x51 << 0x71;
+    QTest::newRow("battery save") << "Check_Save" << Option_Block << 1 << 0x31 << 0x71;
+    QTest::newRow("roger") << "Check_ROGER" << Option_Block << 1 << 0x79 << 0x71;
+    QTest::newRow("menu set-up, inverted") << "Check_Menu" << Option_Block << 1 << 0x75 << 0x71;
     QTest::newRow("beep") << "Check_Beep" << Option_Block << 2 << 0x01 << 0x81;
     QTest::newRow("transmit inhibit") << "Check_TxStop" << Vfo_Block << 13 << 0x30 << 0x20;
     QTest::newRow("VOX") << "Check_VOX_SW" << Vfo_Block << 13 << 0x60 << 0x20;
@@ -217,14 +217,15 @@ void Test_Option_Controls::only_channel_mode()
 
 void Test_Option_Controls::only_channel_mode_on_fill()
 {
-    // Only channel mode with the frequency mode stored: the fill selects (and stores) channel mode.
+    // Only channel mode with the frequency mode stored: the fill shows channel mode, the one the
+    // radio works in, and stores nothing.
     Radio_Data[Option_Block][10] = 0x08;
     Open();
     QVERIFY(C("Check_Only_Chann")->isChecked());
     QVERIFY(F<QRadioButton>("Option_chann")->isChecked());
     QVERIFY(!F<QRadioButton>("Option_chann")->isEnabled());
     QVERIFY(!F<QRadioButton>("Option_freq")->isEnabled());
-    QCOMPARE(int(Radio_Data[Option_Block][2]), 0xC1);
+    QCOMPARE(int(Radio_Data[Option_Block][2]), 0x81);
 }
 
 void Test_Option_Controls::receive_frequency_data()

@@ -1,5 +1,5 @@
-// The optional features window showing an image: what a fill puts in each control and writes back,
-// reloading on activation, its life in the main window, its texts in both languages and its layout.
+// The optional features window showing an image: what a fill puts in each control (and that it writes
+// nothing back), reloading on activation, its life in the main window, its texts in both languages and its layout.
 #include "option_fixture.h"
 
 class Test_Option_Fill : public Option_Fixture
@@ -11,7 +11,7 @@ private slots:
     void stored_values_past_the_lists_data();
     void stored_values_past_the_lists();
     void fill_leaves_the_image();
-    void fill_resets_a_direction_outside_the_band();
+    void fill_keeps_a_direction_outside_the_band();
     void reload_on_activation();
     void reload_as_child_window();
     void close_and_reopen();
@@ -37,7 +37,7 @@ void Test_Option_Fill::new_image_view()
 
     const QList<QPair<const char *, bool>> checks = {
         {"Check_Menu", true},     {"Check_ROGER", false},  {"Check_FM_STRX", true},
-        {"Check_Save", true},     {"Check_Beep", true},    {"Check_VOX_ReceStop", false},
+        {"Check_Save", true},     {"Check_Beep", true},    {"Check_VOX_ReceStop", true},
         {"Check_TxStop", false},  {"Check_VOX_SW", false}, {"Check_Bcl", false},
         {"Check_DNI", false},     {"Check_ENI", false},    {"Check_Only_Chann", false},
         {"Check_Pon_PWD", false}};
@@ -80,9 +80,8 @@ void Test_Option_Fill::new_image_view()
     QCOMPARE(L("Combo_Decode")->itemText(158), QString("D017I"));
     QCOMPARE(L("Combo_Encode")->itemText(157), QString("D754N"));
 
-    // the fill changed only the VOX inhibit bit: 0x71 becomes 0x61
-    QCOMPARE(int(Radio_Data[Option_Block][1]), 0x61);
-    QCOMPARE(Bytes(Option_Block, 0, 13), QString("05 61 81 03 00 04 03 00 00 00 00 00 00"));
+    // the fill changed nothing, not even the VOX inhibit bit the write clears
+    QCOMPARE(Bytes(Option_Block, 0, 13), QString("05 71 81 03 00 04 03 00 00 00 00 00 00"));
     QCOMPARE(Bytes(Vfo_Block, 0, 16), QString("50 12 20 46 00 00 00 01 FF FF FF FF 02 20 FF FF"));
     QCOMPARE(Bytes(PowerOn_Block, 0, 9), QString("FF FF FF FF 13 10 17 17 1A"));
     QCOMPARE(Bytes(Range_Block, 0, 4), QString("00 40 00 47"));
@@ -96,26 +95,25 @@ void Test_Option_Fill::stored_values_past_the_lists_data()
     QTest::addColumn<QString>("stored");   // bytes from `first` on
     QTest::addColumn<QString>("list");
     QTest::addColumn<QString>("shown");
-    QTest::addColumn<QString>("after");    // the same bytes after the fill
 
-    QTest::newRow("TOT 0xFF") << Option_Block << 3 << "FF" << "Combo_TOT" << "7" << "07";
-    QTest::newRow("squelch 12") << Option_Block << 0 << "0C" << "Combo_Sql" << "9" << "09";
-    QTest::newRow("APO 16") << Option_Block << 4 << "10" << "Combo_APO" << "15" << "0F";
-    QTest::newRow("VOX level 9") << Option_Block << 5 << "09" << "Combo_VOX_lever" << "8" << "07";
-    QTest::newRow("VOX delay 4") << Option_Block << 6 << "04" << "Combo_VOX_Delay_Time" << "4" << "03";
-    QTest::newRow("scan 3") << Option_Block << 1 << "73" << "Combo_Scan" << "SE" << "62";
-    QTest::newRow("back light 3") << Option_Block << 2 << "83" << "Combo_Lamp" << "Cont" << "82";
-    QTest::newRow("power-on mode 3") << Option_Block << 2 << "B1" << "Combo_Pon_Mode" << "MSG" << "A1";
-    QTest::newRow("key lock 0x7F") << Option_Block << 7 << "7F" << "Combo_KL_Mode" << "ALL" << "03";
-    QTest::newRow("key lock 5, receive on") << Option_Block << 7 << "85" << "Combo_KL_Mode" << "ALL" << "83";
-    QTest::newRow("key lock 2, receive on") << Option_Block << 7 << "82" << "Combo_KL_Mode" << "Key" << "82";
-    QTest::newRow("power 3") << Vfo_Block << 12 << "03" << "Combo_TXP" << "High" << "02";
-    QTest::newRow("direction 3") << Vfo_Block << 12 << "C2" << "Combo_Sft_d" << "Minus" << "82";
-    QTest::newRow("decode 00 FF") << Vfo_Block << 8 << "00 FF" << "Combo_Decode" << "254.1" << "00 31";
-    QTest::newRow("decode 01 FF") << Vfo_Block << 8 << "01 FF" << "Combo_Decode" << "D754N" << "01 6A";
-    QTest::newRow("decode FF 05") << Vfo_Block << 8 << "FF 05" << "Combo_Decode" << "OFF" << "FF FF";
-    QTest::newRow("encode 00 3C") << Vfo_Block << 10 << "00 3C" << "Combo_Encode" << "254.1" << "00 31";
-    QTest::newRow("encode 02 FF") << Vfo_Block << 10 << "02 FF" << "Combo_Encode" << "D754I" << "02 6A";
+    QTest::newRow("TOT 0xFF") << Option_Block << 3 << "FF" << "Combo_TOT" << "7";
+    QTest::newRow("squelch 12") << Option_Block << 0 << "0C" << "Combo_Sql" << "9";
+    QTest::newRow("APO 16") << Option_Block << 4 << "10" << "Combo_APO" << "15";
+    QTest::newRow("VOX level 9") << Option_Block << 5 << "09" << "Combo_VOX_lever" << "8";
+    QTest::newRow("VOX delay 4") << Option_Block << 6 << "04" << "Combo_VOX_Delay_Time" << "4";
+    QTest::newRow("scan 3") << Option_Block << 1 << "73" << "Combo_Scan" << "SE";
+    QTest::newRow("back light 3") << Option_Block << 2 << "83" << "Combo_Lamp" << "Cont";
+    QTest::newRow("power-on mode 3") << Option_Block << 2 << "B1" << "Combo_Pon_Mode" << "MSG";
+    QTest::newRow("key lock 0x7F") << Option_Block << 7 << "7F" << "Combo_KL_Mode" << "ALL";
+    QTest::newRow("key lock 5, receive on") << Option_Block << 7 << "85" << "Combo_KL_Mode" << "ALL";
+    QTest::newRow("key lock 2, receive on") << Option_Block << 7 << "82" << "Combo_KL_Mode" << "Key";
+    QTest::newRow("power 3") << Vfo_Block << 12 << "03" << "Combo_TXP" << "High";
+    QTest::newRow("direction 3") << Vfo_Block << 12 << "C2" << "Combo_Sft_d" << "Minus";
+    QTest::newRow("decode 00 FF") << Vfo_Block << 8 << "00 FF" << "Combo_Decode" << "254.1";
+    QTest::newRow("decode 01 FF") << Vfo_Block << 8 << "01 FF" << "Combo_Decode" << "D754N";
+    QTest::newRow("decode FF 05") << Vfo_Block << 8 << "FF 05" << "Combo_Decode" << "OFF";
+    QTest::newRow("encode 00 3C") << Vfo_Block << 10 << "00 3C" << "Combo_Encode" << "254.1";
+    QTest::newRow("encode 02 FF") << Vfo_Block << 10 << "02 FF" << "Combo_Encode" << "D754I";
 }
 
 void Test_Option_Fill::stored_values_past_the_lists()
@@ -125,18 +123,18 @@ void Test_Option_Fill::stored_values_past_the_lists()
     QFETCH(QString, stored);
     QFETCH(QString, list);
     QFETCH(QString, shown);
-    QFETCH(QString, after);
     const QStringList bytes = stored.split(' ');
     for (int i = 0; i < bytes.size(); ++i)
         Radio_Data[block][first + i] = Integer(bytes[i].toInt(nullptr, 16));
 
+    const Image_Data image = Current_Image();
     Open();
     QCOMPARE(L(qPrintable(list))->currentText(), shown);
-    QCOMPARE(Bytes(block, first, bytes.size()), after);
-    // a second fill (the window activated again) keeps it so
+    // shown as the nearest item, kept as stored until the user picks one
+    QVERIFY(Current_Image() == image);
     Activate_Again();
     QCOMPARE(L(qPrintable(list))->currentText(), shown);
-    QCOMPARE(Bytes(block, first, bytes.size()), after);
+    QVERIFY(Current_Image() == image);
     QVERIFY(rec->texts().isEmpty());
 }
 
@@ -160,8 +158,8 @@ void Test_Option_Fill::fill_leaves_the_image()
     const QString power_on_before = Bytes(PowerOn_Block, 0, 16);
     Open();
 
-    // Only the two bit clears change the option block.
-    QCOMPARE(Bytes(Option_Block, 0, 16), QString("02 CE E6 05 0C 07 01 82 00 00 08 00 05 FF FF FF"));
+    // Nothing changes, the bits no control stands for included.
+    QCOMPARE(Bytes(Option_Block, 0, 16), QString("02 DE E6 05 0C 07 01 82 00 00 09 00 05 FF FF FF"));
     QCOMPARE(Bytes(Vfo_Block, 0, 16), vfo_before);
     QCOMPARE(Bytes(PowerOn_Block, 0, 16), power_on_before);
     QCOMPARE(Bytes(Range_Block, 0, 4), QString("00 42 00 46"));
@@ -199,18 +197,25 @@ void Test_Option_Fill::fill_leaves_the_image()
     QVERIFY(rec->texts().isEmpty());
 }
 
-void Test_Option_Fill::fill_resets_a_direction_outside_the_band()
+void Test_Option_Fill::fill_keeps_a_direction_outside_the_band()
 {
-    // 465 + 5 MHz from a file: the fill finds the transmit frequency outside 400..470
+    // 465 + 5 MHz from a file: the transmit frequency lies outside 400..470. The window shows it as
+    // stored and warns of nothing; the write's check names it, and the user decides.
     QString rx = "465", offset = "5";
     Put_Freq(rx, Vfo_Block, 0);
     Put_Freq(offset, Vfo_Block, 4);
     Radio_Data[Vfo_Block][12] = 0x42;
     Open();
+    QVERIFY(rec->texts().isEmpty());
+    QCOMPARE(L("Combo_Sft_d")->currentText(), QString("Plus"));
+    QCOMPARE(int(Radio_Data[Vfo_Block][12]), 0x42);
+    QCOMPARE(Bytes(Vfo_Block, 0, 8), QString("00 00 50 46 00 00 50 00"));
+    // choosing the direction again is the user's: it is checked
+    Choose(L("Combo_Sft_d"), 0);
+    Choose(L("Combo_Sft_d"), 1);
     QCOMPARE(rec->texts(), QStringList{"Over the range of TX frequency ."});
     QCOMPARE(L("Combo_Sft_d")->currentText(), QString("Off"));
     QCOMPARE(int(Radio_Data[Vfo_Block][12]), 0x02);
-    QCOMPARE(Bytes(Vfo_Block, 0, 8), QString("00 00 50 46 00 00 50 00"));
 }
 
 void Test_Option_Fill::reload_on_activation()
@@ -235,8 +240,8 @@ void Test_Option_Fill::reload_on_activation()
     QCOMPARE(E("Text_Pon_PWD")->text(), QString("9"));
     QCOMPARE(E("Text_pvfo_d0")->text(), QString("410"));
     QCOMPARE(Band_High, 465.0);
-    QCOMPARE(int(Radio_Data[Option_Block][1]), 0x65);
-    QCOMPARE(int(Radio_Data[Option_Block][10]), 0x08);
+    QCOMPARE(int(Radio_Data[Option_Block][1]), 0x75);
+    QCOMPARE(int(Radio_Data[Option_Block][10]), 0x09);
     QCOMPARE(int(Radio_Data[Vfo_Block][12]), 0x82);
     QVERIFY(rec->texts().isEmpty());
 }

@@ -14,6 +14,7 @@
 #include "files/chann_dialog.h"
 #include "files/chann_file.h"
 #include "files/csv_format.h"
+#include "looking_images.h"
 #include "prompt_recorder.h"
 #include "shell/Form_type.h"
 #include "shell/MDImain.h"
@@ -86,6 +87,9 @@ private slots:
     void open_keeps_a_value_being_typed();
     void undo_keys_after_enter_data();
     void undo_keys_after_enter();
+    void looking_keeps_the_steps_data();
+    void looking_keeps_the_steps();
+    void a_step_holds_only_its_own_change();
 
 private:
     QTableWidget *Grid() const;
@@ -619,6 +623,106 @@ void Test_Undo::undo_keys_after_enter()
     Key(Qt::Key_Z, Qt::ControlModifier);
     Key(Qt::Key_Z, Qt::ShiftModifier | Qt::ControlModifier);
     QVERIFY(Current_Image() == after);
+void Test_Undo::looking_keeps_the_steps_data()
+{
+    QTest::addColumn<int>("kind");   // the window looked at between the undos and the redos
+    QTest::newRow("optional features") << int(Options);
+    QTest::newRow("channel edit on an odd channel") << int(Edit_Dialog);
+    QTest::newRow("FM presets") << int(Fm_Presets);
+    QTest::newRow("model dialog") << int(Model);
+}
+
+void Test_Undo::looking_keeps_the_steps()
+{
+    // A file with odd bytes (a shift out of band, the VOX inhibit bit, a preset past the band) is
+    // opened: that is the saved state.
+    QFETCH(int, kind);
+    const Image_Data file = Looking::Odd_Image(Current_Image());
+    QVERIFY(Write_Chann_File(home.filePath("odd.chann"), Looking::Bytes(file)).isEmpty());
+    Form_open_chann *open = Form_open_chann::Open();
+    Child<QLineEdit>(open, "Text1")->setText("odd.chann");
+    QTest::mouseClick(Child<QPushButton>(open, "Command_enter"), Qt::LeftButton);
+    rec->clear();
+    const Image_Data opened = Current_Image();
+    const QString clean = w->windowTitle();
+    QVERIFY(!clean.endsWith(" *"));
+
+    Commit_Cell(3, 1, "446.3");
+    Commit_Cell(4, 1, "446.4");
+    const Image_Data two = Current_Image();
+    Undo()->trigger();
+    Undo()->trigger();
+    QVERIFY(Current_Image() == opened);
+    QCOMPARE(w->windowTitle(), clean);
+
+    // Looked at, the window takes no step, empties no redo and marks nothing.
+    switch (kind) {
+    case Options:
+        frm_option::Open();
+        break;
+    case Edit_Dialog:
+        Click_Cell(5, 0);
+        QTest::mouseClick(Child<QPushButton>(Host::Find<frm_chann>(), "Command_Edit"), Qt::LeftButton);
+        break;
+    case Fm_Presets: {
+        auto *grid = Child<QTableWidget>(Form_Edit_Test::Open(), "MSF_chann");
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(0, 1)).center());
+        Key(Qt::Key_Escape);
+        Click_Cell(1, 0);   // the table comes to the front
+        break;
+    }
+    case Model:
+        Form_type::Open();
+        break;
+    }
+    QCOMPARE(Undo()->text(), QString("Undo open file odd.chann"));
+    QCOMPARE(Redo()->text(), QString("Redo channel 3 receive frequency"));
+    QCOMPARE(w->windowTitle(), clean);
+
+    Redo()->trigger();
+    Redo()->trigger();
+    QVERIFY(Current_Image() == two);
+    QCOMPARE(w->windowTitle(), clean + " *");
+    // Exit asks exactly when the mark shows.
+    rec->answer = Prompt_Answer::Cancel;
+    w->Menu_Item("Menu_exit")->trigger();
+    QCOMPARE(rec->questions.size(), 1);
+    QVERIFY(w->isVisible());
+
+    // Undone back to the opened file: nothing unsaved, nothing asked.
+    Undo()->trigger();
+    Undo()->trigger();
+    QCOMPARE(w->windowTitle(), clean);
+    QVERIFY(Current_Image() == opened);
+    w->Menu_Item("Menu_exit")->trigger();
+    QCOMPARE(rec->questions.size(), 1);
+    QVERIFY(!w->isVisible());
+    QVERIFY2(rec->texts().isEmpty(), qPrintable(rec->texts().join(" | ")));
+}
+
+void Test_Undo::a_step_holds_only_its_own_change()
+{
+    // A name typed in the channel dialog is stored at each key and named when the box is left, or
+    // when the history takes what is pending. The options window, open and untouched, names no step
+    // of its own meanwhile: one Undo takes back the name, under the name's step.
+    Commit_Cell(3, 1, "446.3");
+    frm_option::Open();
+    Click_Cell(3, 0);
+    QTest::mouseClick(Child<QPushButton>(Host::Find<frm_chann>(), "Command_Edit"), Qt::LeftButton);
+    auto *name = Child<QLineEdit>(Host::Find<Form_Chann_Edit>(), "Text_Name");
+    QVERIFY(name);
+    name->setFocus();
+    QTRY_VERIFY(name->hasFocus());
+    const Image_Data before = Current_Image();
+    Type("AB");
+    QVERIFY(Current_Image() != before);
+    Undo()->trigger();
+    QVERIFY(Current_Image() == before);
+    QCOMPARE(Redo()->text(), QString("Redo channel 3 name"));
+    QCOMPARE(Undo()->text(), QString("Undo channel 3 receive frequency"));
+    Redo()->trigger();
+    QCOMPARE(Undo()->text(), QString("Undo channel 3 name"));
+    QVERIFY(rec->texts().isEmpty());
 }
 
 QTEST_MAIN(Test_Undo)
