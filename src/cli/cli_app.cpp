@@ -44,7 +44,7 @@ QString Command_Help()
               "  write FILE.chann [--verify] [--repeat] [--model uhf|vhf]\n"
               "                                 write a channel file into the radio\n"
               "  verify FILE.chann              compare the radio with a channel file\n"
-              "  power [--low N] [--mid N] [--high N]\n"
+              "  power [--low N] [--mid N] [--high N] [--base FILE.chann]\n"
               "                                 show or set the transmit power alignment\n"
               "  export-csv FILE.chann -o FILE.csv [--format ours|interchange]\n"
               "                                 the channels of a channel file as a CSV list\n"
@@ -162,8 +162,10 @@ int Cli_App::Run(const QStringList &arguments)
                                     Cli::tr("Columns of the CSV list: ours (default) or interchange (export-csv)."),
                                     QStringLiteral("ours|interchange"));
     const QCommandLineOption base(QStringLiteral("base"),
-                                  Cli::tr("Channel file the list is written into; only the listed channels "
-                                          "change (import-csv; default the program's start-up image)."),
+                                  Cli::tr("Channel file to start from. import-csv: the list is written into "
+                                          "it and only the listed channels change (default the program's "
+                                          "start-up image). power: block 240 comes from it instead of "
+                                          "being read from the radio."),
                                   QStringLiteral("FILE"));
     const QCommandLineOption skip_bad(QStringLiteral("skip-bad"),
                                       Cli::tr("Leave out refused rows instead of writing nothing (import-csv)."));
@@ -222,7 +224,7 @@ int Cli_App::Run(const QStringList &arguments)
     const QList<QPair<QCommandLineOption, QStringList>> belongs = {
         {output, {QStringLiteral("read"), QStringLiteral("export-csv"), QStringLiteral("import-csv")}},
         {format, {QStringLiteral("export-csv")}},
-        {base, {QStringLiteral("import-csv")}},
+        {base, {QStringLiteral("import-csv"), QStringLiteral("power")}},
         {skip_bad, {QStringLiteral("import-csv")}},
         {model, {QStringLiteral("write")}},
         {verify, {QStringLiteral("write")}},
@@ -328,6 +330,17 @@ int Cli_App::Run(const QStringList &arguments)
             if (!ok || v < 0 || v > 255)
                 return usage(Cli::tr("--%1 takes a number from 0 to 255.").arg(levels[k]->names().constFirst()));
             s.power[k] = v;
+        }
+        if (p.isSet(base)) {
+            if (s.power[0] < 0 && s.power[1] < 0 && s.power[2] < 0)
+                return usage(Cli::tr("power takes --base only with --low, --mid or --high."));
+            QByteArray image;
+            const QString why = Load_Chann_File(p.value(base), image);
+            if (!why.isEmpty()) {
+                Err(why);
+                return Exit_Bad_File;
+            }
+            s.power_block = image.mid(Power_Block * Block_Bytes, Block_Bytes);
         }
     }
     return Cli_Jobs(kind, s).Run(ports);

@@ -64,6 +64,8 @@ private slots:
     void refusals_data();
     void refusals();
     void silent_radio();
+    void power_sends_only_what_it_was_asked_data();
+    void power_sends_only_what_it_was_asked();
     void several_radios_at_once();
     void interrupted_read_leaves_no_file();
     void repeat_writes_one_radio_after_another();
@@ -137,6 +139,8 @@ void Test_Cli::usage_data()
     QTest::newRow("write without file") << QStringList{"write"} << 1 << "" << "write needs a channel file";
     QTest::newRow("power out of range") << QStringList{"power", "--mid", "300"} << 1 << ""
                                         << "--mid takes a number from 0 to 255";
+    QTest::newRow("power from a file without a level")
+        << QStringList{"power", "--base", "f.chann"} << 1 << "" << "power takes --base only with --low, --mid or --high";
     QTest::newRow("verify on two ports")
         << QStringList{"verify", "f.chann", "--port", "COM1", "--port", "COM2"} << 1 << ""
         << "verify works on one port at a time";
@@ -307,6 +311,84 @@ void Test_Cli::silent_radio()
     const Result r = Run({"power"});
     QCOMPARE(r.code, 3);
     QVERIFY2(r.err.contains("COM1: Fail connect with transceiver."), qPrintable(r.err));
+}
+
+void Test_Cli::power_sends_only_what_it_was_asked_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QByteArray>("block");   // block 240 of the radio afterwards
+    QTest::addColumn<QByteArray>("frames");   // what the power link sent after the identification
+    QTest::addColumn<int>("reads");   // read requests sent before it
+    const QByteArray radio = QByteArray::fromHex("285ab402303132333435363738393a3b");
+    QByteArray file = radio;   // base.chann: the same levels, other bytes after them
+    file.replace(4, 12, QByteArray::fromHex("a0a1a2a3a4a5a6a7a8a9aaab"));
+    const QByteArray g = QByteArray::fromHex("06670f0010");
+    const QByteArray b("b");
+
+    QTest::newRow("show") << QStringList{"power"} << "COM1: low 40, mid 90, high 180\n" << radio << b << 0;
+    QByteArray mid = radio;
+    mid[1] = char(100);
+    mid[3] = 1;
+    QTest::newRow("set mid") << QStringList{"power", "--mid", "100"} << "COM1: low 40, mid 100, high 180\n"
+                             << mid << g + mid + b << 1;
+    // Two levels: a frame for each, the second built on the first, as two slider movements.
+    QByteArray low = radio;
+    low[0] = char(7);
+    low[3] = 0;
+    QByteArray both = low;
+    both[2] = char(200);
+    both[3] = 2;
+    QTest::newRow("set low and high")
+        << QStringList{"power", "--high", "200", "--low", "7"} << "COM1: low 7, mid 90, high 200\n" << both
+        << g + low + g + both + b << 1;
+    // From a file, nothing is read; the levels not asked for stay the radio's own.
+    QByteArray based = file;
+    based[1] = char(100);
+    based[3] = 1;
+    QTest::newRow("set mid on a base") << QStringList{"power", "--mid", "100", "--base", "base.chann"}
+                                       << "COM1: low 40, mid 100, high 180\n" << based << g + based + b << 0;
+}
+
+void Test_Cli::power_sends_only_what_it_was_asked()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, out);
+    QFETCH(QByteArray, block);
+    QFETCH(QByteArray, frames);
+    QFETCH(int, reads);
+    radiosim::Memory m = fx->radio->memory();
+    const QByteArray radio = QByteArray::fromHex("285ab402303132333435363738393a3b");
+    for (int i = 0; i < 16; ++i)
+        m[std::size_t(Power_Block * 16 + i)] = std::uint8_t(radio.at(i));
+    fx->radio->set_memory(m);
+    radiosim::Memory base = m;
+    base[Power_Block * 16 + 0] = 1;   // levels of the file are not sent: the radio's own are
+    for (int i = 4; i < 16; ++i)
+        base[std::size_t(Power_Block * 16 + i)] = std::uint8_t(0xA0 + i - 4);
+    QFile f(Path("base.chann"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(File_Of(base));
+    f.close();
+    for (QString &a : args)
+        if (a.endsWith(QLatin1String(".chann")))
+            a = Path(a);
+
+    const Result r = Run(args + QStringList{"-q"});
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.out, out);
+    QCOMPARE(r.err, QString());
+    const radiosim::Memory after = fx->radio->memory();
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(after.data()) + Power_Block * 16, 16).toHex(' '),
+             block.toHex(' '));
+    QCOMPARE(Hex(Ident_Onwards(*fx->radio)), frames.toHex(' '));
+    const Bytes all = fx->radio->received();
+    int requests = 0;
+    for (std::size_t i = 0; i + 3 < all.size(); ++i)
+        if (all[i] == 'R' && all[i + 1] == 0x0F && all[i + 2] == 0x00 && all[i + 3] == 0x10)
+            ++requests;
+    QCOMPARE(requests, reads);
+    QCOMPARE(fx->radio->end_adjust_count(), 1);
 }
 
 void Test_Cli::several_radios_at_once()
