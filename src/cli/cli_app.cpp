@@ -18,7 +18,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 #include <cstdio>
 
@@ -84,6 +90,21 @@ bool Load_File(const QString &path)
         Radio_Data[i / Block_Bytes][i % Block_Bytes] = Integer(quint8(image.at(i)));
     Recompute_Band();
     return true;
+}
+
+// Both paths name one file, however spelled: through a symbolic or a hard link, with "." or "..",
+// or another case on a system that ignores it. A file not there yet is no other file.
+bool Same_File(const QString &a, const QString &b)
+{
+#ifdef Q_OS_UNIX
+    struct stat sa, sb;
+    if (::stat(QFile::encodeName(a).constData(), &sa) != 0 || ::stat(QFile::encodeName(b).constData(), &sb) != 0)
+        return false;
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+#else
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    return !ca.isEmpty() && ca.compare(QFileInfo(b).canonicalFilePath(), Qt::CaseInsensitive) == 0;
+#endif
 }
 
 // The used channels of a channel file as a CSV list.
@@ -252,6 +273,10 @@ int Cli_App::Run(const QStringList &arguments)
     if (command.endsWith(QLatin1String("-csv"))) {
         if (!p.isSet(output))
             return usage(Cli::tr("%1 needs -o FILE.").arg(command));
+        // Writing the output would replace the very file being read.
+        if (Same_File(args.at(1), p.value(output)))
+            return usage(Cli::tr("-o %1 is the input file %2: name another file to write.")
+                             .arg(QDir::toNativeSeparators(p.value(output)), QDir::toNativeSeparators(args.at(1))));
         if (command == QLatin1String("export-csv")) {
             const QString f = p.value(format);
             if (!f.isEmpty() && f != QLatin1String("ours") && f != QLatin1String("interchange"))

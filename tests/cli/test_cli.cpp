@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <unistd.h>
 
 using namespace link_test;
 
@@ -70,6 +71,8 @@ private slots:
     void interrupted_read_leaves_no_file();
     void repeat_writes_one_radio_after_another();
     void csv_in_and_out();
+    void output_that_is_the_input_data();
+    void output_that_is_the_input();
 
 private:
     Result Run(const QStringList &args, int timeout_ms = 60000);
@@ -502,6 +505,47 @@ void Test_Cli::csv_in_and_out()
     // Channel 9 came in; the base's channel 1 stayed as it was.
     QCOMPARE(b.mid(16, 16), a.mid(16, 16));
     QVERIFY(quint8(b.at(9 * 16)) != 0xFF);
+}
+
+void Test_Cli::output_that_is_the_input_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("output");   // another name of the input, made before the run
+    QTest::addColumn<QString>("how");      // "", "symlink", "hardlink"
+    QTest::newRow("export, same name") << "export-csv" << "same.chann" << "same.chann" << "";
+    QTest::newRow("export, other spelling") << "export-csv" << "same.chann" << "sub/../same.chann" << "";
+    QTest::newRow("export, symbolic link") << "export-csv" << "same.chann" << "link.csv" << "symlink";
+    QTest::newRow("export, hard link") << "export-csv" << "same.chann" << "hard.csv" << "hardlink";
+    QTest::newRow("import, same name") << "import-csv" << "m.csv" << "m.csv" << "";
+    QTest::newRow("import, symbolic link") << "import-csv" << "m.csv" << "m.chann" << "symlink";
+}
+
+void Test_Cli::output_that_is_the_input()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, input);
+    QFETCH(QString, output);
+    QFETCH(QString, how);
+    const QByteArray content = input.endsWith(QLatin1String(".csv"))
+                                   ? QByteArray("Location,Frequency\r\n1,446.00625\r\n")
+                                   : File_Of(Programmed_Memory());
+    QFile f(Path(input));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(content);
+    f.close();
+    QVERIFY(QDir(dir->path()).mkpath(QStringLiteral("sub")));
+    if (how == QLatin1String("symlink"))
+        QVERIFY(QFile::link(Path(input), Path(output)));
+    else if (how == QLatin1String("hardlink"))
+        QCOMPARE(::link(QFile::encodeName(Path(input)).constData(), QFile::encodeName(Path(output)).constData()), 0);
+
+    const Result r = Run({command, Path(input), "-o", Path(output)});
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.err.contains(QStringLiteral("is the input file %1").arg(Path(input))), qPrintable(r.err));
+    QCOMPARE(r.out, QString());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), content);
 }
 
 QTEST_MAIN(Test_Cli)
