@@ -531,6 +531,13 @@ void Reader::Inter_Row(const Csv_Record &r, Csv_Channel &ch, Row_Check &chk)
         return;
     Put_Record(rec, rx, tx, dec, enc, power, scan, (stop ? 0x10 : 0) | (wide ? 0x20 : 0));
     ch.carried[13] = Carried_Flags_Inter;
+    if (stop) {
+        // "off" says nothing of where the channel would transmit: a channel already there keeps
+        // its offset and shift, so clearing TX Stop later gives back its transmit frequency.
+        for (int i = 4; i < 8; ++i)
+            ch.carried[i] = 0;
+        ch.carried[12] &= 0x3F;
+    }
 }
 
 void Reader::Row(const Csv_Record &r, int index, Csv_Import &out)

@@ -71,6 +71,8 @@ private slots:
     void interrupted_read_leaves_no_file();
     void repeat_writes_one_radio_after_another();
     void csv_in_and_out();
+    void untouched_list_gives_back_the_same_bytes_data();
+    void untouched_list_gives_back_the_same_bytes();
     void output_that_is_the_input_data();
     void output_that_is_the_input();
 
@@ -505,6 +507,70 @@ void Test_Cli::csv_in_and_out()
     // Channel 9 came in; the base's channel 1 stayed as it was.
     QCOMPARE(b.mid(16, 16), a.mid(16, 16));
     QVERIFY(quint8(b.at(9 * 16)) != 0xFF);
+}
+
+void Test_Cli::untouched_list_gives_back_the_same_bytes_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::newRow("ours") << "ours";
+    QTest::newRow("interchange") << "interchange";
+}
+
+// Channels in forms the lists cannot tell apart from plainer ones go out and come back in on top of
+// their own file: every byte comes back as it was.
+void Test_Cli::untouched_list_gives_back_the_same_bytes()
+{
+    QFETCH(QString, format);
+    radiosim::Memory m = Programmed_Memory();
+    const auto put = [&m](int n, const char *hex) {
+        const QByteArray b = QByteArray::fromHex(hex);
+        for (int i = 0; i < 16; ++i)
+            m[std::size_t(n * 16 + i)] = std::uint8_t(b.at(i));
+    };
+    // a listen-only repeater channel: 439.000 MHz, -5 MHz, transmit inhibited
+    put(1, "00 00 90 43 00 00 50 00 ff ff ff ff 82 30 ff ff");
+    // the same with the shift up, and narrow
+    put(2, "00 00 90 43 00 00 50 00 ff ff ff ff 42 10 ff ff");
+    // shift bits 3 (no shift) over an offset of 1 MHz
+    put(3, "00 00 00 44 00 00 10 00 ff ff ff ff c2 20 ff ff");
+    // an offset of 0.6 MHz with no shift
+    put(4, "00 00 10 44 00 00 06 00 ff ff ff ff 01 20 ff ff");
+    // a decode tone index past the table's end, an encode tone "off" with an index
+    put(5, "00 00 20 44 00 00 00 00 00 3c ff 03 02 20 ff ff");
+    // power level 3, bits no editor touches, VOX and BCL, unused bytes set
+    put(6, "00 00 30 44 00 00 00 00 ff ff ff ff 3b ef 12 34");
+    // a name with a code outside the character set between its letters
+    const QByteArray name = QByteArray::fromHex("0c 30 0d ff 1f");
+    for (int k = 0; k < 5; ++k)
+        m[std::size_t(Name_Block * 16 + 5 * 5 + k)] = std::uint8_t(name.at(k));
+    QFile f(Path("radio.chann"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(File_Of(m));
+    f.close();
+
+    Result r = Run({"export-csv", Path("radio.chann"), "-o", Path("list.csv"), "--format", format});
+    QCOMPARE(r.code, 0);
+    r = Run({"import-csv", Path("list.csv"), "-o", Path("back.chann"), "--base", Path("radio.chann")});
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.err, QString());
+    QByteArray a, b;
+    QCOMPARE(Load_Chann_File(Path("radio.chann"), a), QString());
+    QCOMPARE(Load_Chann_File(Path("back.chann"), b), QString());
+    for (int block = 0; block < 256; ++block) {
+        // The used-channel map and the first channel follow the channels.
+        if (block == Map_Block)
+            continue;
+        for (int i = 0; i < 16; ++i) {
+            if (block == Option_Block && i == 12)
+                continue;
+            const int at = block * 16 + i;
+            QVERIFY2(a.at(at) == b.at(at), qPrintable(QStringLiteral("block %1 byte %2: %3, was %4")
+                                                          .arg(block)
+                                                          .arg(i)
+                                                          .arg(quint8(b.at(at)))
+                                                          .arg(quint8(a.at(at)))));
+        }
+    }
 }
 
 void Test_Cli::output_that_is_the_input_data()

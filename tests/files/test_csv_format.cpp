@@ -117,6 +117,8 @@ private slots:
     void round_trip_every_tone_data();
     void round_trip_every_tone();
     void interchange_keeps_what_it_cannot_hold();
+    void one_field_changed_data();
+    void one_field_changed();
     void tone_kinds_data();
     void tone_kinds();
     void interchange_rows_data();
@@ -212,12 +214,57 @@ void Test_Csv_Format::interchange_keeps_what_it_cannot_hold()
     const Csv_Import in = Parse(text.toUtf8());
     QVERIFY(in.problems.isEmpty());
     Apply_Csv_Channels(in.channels, false);
-    // Transmit inhibited: the file gives transmit = receive; the rest is as it was.
+    // Transmit inhibited: a new channel would transmit on its receive frequency; the channel already
+    // there keeps its offset and shift, and all the rest.
     QCOMPARE(Hex(in.channels.at(0).record, 16), "00 00 00 44 00 00 00 00 FF FF 00 13 01 30 FF FF");
-    QCOMPARE(Radio_Data[3][12], Integer(0x39));
-    QCOMPARE(Radio_Data[3][13], Integer(0xF0));
-    QCOMPARE(Radio_Data[3][14], Integer(0x12));
-    QCOMPARE(Channel_Bytes().mid(48, 4), before.mid(48, 4));
+    QCOMPARE(Channel_Bytes(), before);
+}
+
+void Test_Csv_Format::one_field_changed_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("record");   // channel 3 afterwards
+    QTest::addColumn<QString>("name");
+    const QString was = "00 00 00 44 00 00 10 00 00 3C FF 03 FB EF 12 34";
+    QTest::newRow("nothing") << "" << "" << was << "0C 30 0D FF 1F";
+    QTest::newRow("name") << ",ABT" << ",ACT" << was << "0C 0E 1F FF FF";
+    // still no shift: shift bits 3 and the offset stay
+    QTest::newRow("receive") << ",440.00000,440.00000," << ",441.00000,441.00000,"
+                             << "00 00 10 44 00 00 10 00 00 3C FF 03 FB EF 12 34" << "0C 30 0D FF 1F";
+    QTest::newRow("transmit") << ",440.00000,440.00000," << ",440.00000,440.60000,"
+                              << "00 00 00 44 00 00 06 00 00 3C FF 03 7B EF 12 34" << "0C 30 0D FF 1F";
+    QTest::newRow("power") << ",High," << ",Low," << "00 00 00 44 00 00 10 00 00 3C FF 03 F8 EF 12 34"
+                           << "0C 30 0D FF 1F";
+    QTest::newRow("decode") << ",254.1,OFF," << ",OFF,OFF,"
+                            << "00 00 00 44 00 00 10 00 FF FF FF 03 FB EF 12 34" << "0C 30 0D FF 1F";
+    QTest::newRow("VOX") << ",Wide,Yes,Yes,Yes,No," << ",Wide,Yes,No,Yes,No,"
+                         << "00 00 00 44 00 00 10 00 00 3C FF 03 FB AF 12 34" << "0C 30 0D FF 1F";
+}
+
+// A channel in forms a list cannot tell from plainer ones (shift bits 3 over an offset, a tone index
+// past the table, power 3, bits no editor touches, a name code outside the set): a list that
+// changes one field changes only that field's bytes.
+void Test_Csv_Format::one_field_changed()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, record);
+    QFETCH(QString, name);
+    const QByteArray rec = QByteArray::fromHex("00 00 00 44 00 00 10 00 00 3c ff 03 fb ef 12 34");
+    for (int i = 0; i < 16; ++i)
+        Radio_Data[3][i] = Integer(quint8(rec.at(i)));
+    const QByteArray codes = QByteArray::fromHex("0c 30 0d ff 1f");
+    for (int k = 0; k < Name_Len; ++k)
+        Set_Name_Byte(2 * Name_Len + k, quint8(codes.at(k)));
+    QString text = Format_Csv(Csv_Used_Channels(), Csv_Format::Ours);
+    QCOMPARE(text.section("\r\n", 1, 1), "3,440.00000,440.00000,254.1,OFF,High,Wide,Yes,Yes,Yes,No,ABT");
+    text.replace(from, to);
+    const Csv_Import in = Parse(text.toUtf8());
+    QVERIFY2(in.problems.isEmpty(), qPrintable(Problems_Text(in)));
+    Apply_Csv_Channels(in.channels, false);
+    QCOMPARE(Hex(Csv_Channel_At(3).record, 16), record);
+    QCOMPARE(Hex(Csv_Channel_At(3).name, 5), name);
 }
 
 void Test_Csv_Format::tone_kinds_data()
