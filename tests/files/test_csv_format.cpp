@@ -133,6 +133,7 @@ private slots:
     void file_errors_data();
     void file_errors();
     void locations_from_zero();
+    void power_in_watts_data();
     void power_in_watts();
     void numbered_from_a_channel();
     void rows_of_a_number_alone_data();
@@ -581,21 +582,30 @@ void Test_Csv_Format::locations_from_zero()
     QVERIFY(in.problems.at(1).text.contains("Location 128 is past 128"));
 }
 
+void Test_Csv_Format::power_in_watts_data()
+{
+    QTest::addColumn<QByteArray>("rows");
+    QTest::addColumn<QList<int>>("levels");
+    QTest::newRow("all 0.5 W") << QByteArray("1,446,0.5W\n2,446,0.5W\n") << QList<int>{0, 0};
+    QTest::newRow("all 1 W") << QByteArray("1,446,1.0W\n2,446,1.0W\n") << QList<int>{0, 0};
+    QTest::newRow("0.5 W and 1 W") << QByteArray("1,446,0.5W\n2,446,1.0W\n3,446,1.0W\n") << QList<int>{0, 0, 0};
+    QTest::newRow("all 5 W") << QByteArray("1,446,5.0W\n2,446,5W\n") << QList<int>{2, 2};
+    QTest::newRow("limits") << QByteArray("1,446,0W\n2,446,1.49W\n3,446,1.5W\n4,446,3.49W\n5,446,3.5W\n6,446,50W\n")
+                            << QList<int>{0, 0, 1, 1, 2, 2};
+    QTest::newRow("mixed with names") << QByteArray("1,446,5.0W\n2,446,1.0W\n3,446,2.5W\n4,446,Low\n5,446,2\n")
+                                      << QList<int>{2, 0, 1, 0, 1};
+}
+
+// Watts map to the radio's levels by fixed limits, the same in every list.
 void Test_Csv_Format::power_in_watts()
 {
-    const QByteArray head = "Location,Frequency,Power\r\n";
-    struct { QByteArray rows; QList<int> levels; } cases[] = {
-        {"1,446,5.0W\n2,446,1.0W\n3,446,2.5W\n4,446,5W\n5,446,Low\n", {2, 0, 1, 2, 0}},
-        {"1,446,0.5W\n2,446,4W\n", {0, 2}},
-        {"1,446,4W\n", {2}},
-    };
-    for (const auto &c : cases) {
-        const Csv_Import in = Parse(head + c.rows);
-        QVERIFY2(in.problems.isEmpty(), qPrintable(Problems_Text(in)));
-        QCOMPARE(in.channels.size(), c.levels.size());
-        for (int i = 0; i < c.levels.size(); ++i)
-            QCOMPARE(in.channels.at(i).record[12] & 3, c.levels.at(i));
-    }
+    QFETCH(QByteArray, rows);
+    QFETCH(QList<int>, levels);
+    const Csv_Import in = Parse("Location,Frequency,Power\r\n" + rows);
+    QVERIFY2(in.problems.isEmpty(), qPrintable(Problems_Text(in)));
+    QCOMPARE(in.channels.size(), levels.size());
+    for (int i = 0; i < levels.size(); ++i)
+        QCOMPARE(in.channels.at(i).record[12] & 3, levels.at(i));
 }
 
 // What a paste at a row does: the rows go to that channel and on, whatever their own numbers.
