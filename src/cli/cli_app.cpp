@@ -54,7 +54,7 @@ QString Command_Help()
               "                                 show or set the transmit power alignment\n"
               "  export-csv FILE.chann -o FILE.csv [--format ours|interchange]\n"
               "                                 the channels of a channel file as a CSV list\n"
-              "  import-csv FILE.csv -o FILE.chann [--base FILE.chann] [--skip-bad]\n"
+              "  import-csv FILE.csv -o FILE.chann [--base FILE.chann] [--skip-bad] [--first-location 0|1]\n"
               "                                 a CSV list into a channel file\n"
               "\n"
               "--port takes COM1..COM8 or a device path; read and write take it more than once\n"
@@ -129,7 +129,7 @@ int Export_Csv(const QString &in, const QString &out, Csv_Format format)
 }
 
 // A CSV list into a channel file: the base image with the listed channels written into it.
-int Import_Csv(const QString &in, const QString &out, const QString &base, bool skip_bad)
+int Import_Csv(const QString &in, const QString &out, const QString &base, bool skip_bad, int first_location)
 {
     if (!base.isEmpty() && !Load_File(base))
         return Exit_Bad_File;
@@ -137,6 +137,7 @@ int Import_Csv(const QString &in, const QString &out, const QString &base, bool 
     // Frequencies are checked against the band of the image they go into.
     options.band_low = Band_Low;
     options.band_high = Band_High;
+    options.first_location = first_location;
     const Csv_Import list = Read_Csv_File(in, options);
     if (!list.error.isEmpty()) {
         Err(list.error);
@@ -190,6 +191,12 @@ int Cli_App::Run(const QStringList &arguments)
                                   QStringLiteral("FILE"));
     const QCommandLineOption skip_bad(QStringLiteral("skip-bad"),
                                       Cli::tr("Leave out refused rows instead of writing nothing (import-csv)."));
+    const QCommandLineOption first_location(
+        QStringLiteral("first-location"),
+        Cli::tr("The Location of channel 1 in an interchange list (import-csv). Without it a list counts "
+                "from 0 only when its lowest Location is 0 and all of it fits channels 1..128 moved up "
+                "by one."),
+        QStringLiteral("0|1"));
     const QCommandLineOption model(QStringLiteral("model"),
                                    Cli::tr("Refuse a file whose band is not this model's (write)."),
                                    QStringLiteral("uhf|vhf"));
@@ -202,7 +209,8 @@ int Cli_App::Run(const QStringList &arguments)
     const QCommandLineOption lang(QStringLiteral("lang"), Cli::tr("Language of the messages: en or zh."),
                                   QStringLiteral("en|zh"));
     const QCommandLineOption quiet({QStringLiteral("q"), QStringLiteral("quiet")}, Cli::tr("No progress display."));
-    p.addOptions({port, output, model, verify, repeat, low, mid, high, format, base, skip_bad, lang, quiet});
+    p.addOptions({port, output, model, verify, repeat, low, mid, high, format, base, skip_bad, first_location,
+                  lang, quiet});
     p.addPositionalArgument(QStringLiteral("command"),
                             Cli::tr("ports, read, write, verify, power, export-csv or import-csv."));
     p.addPositionalArgument(QStringLiteral("file"),
@@ -247,6 +255,7 @@ int Cli_App::Run(const QStringList &arguments)
         {format, {QStringLiteral("export-csv")}},
         {base, {QStringLiteral("import-csv"), QStringLiteral("power")}},
         {skip_bad, {QStringLiteral("import-csv")}},
+        {first_location, {QStringLiteral("import-csv")}},
         {model, {QStringLiteral("write")}},
         {verify, {QStringLiteral("write")}},
         {repeat, {QStringLiteral("write")}},
@@ -284,7 +293,14 @@ int Cli_App::Run(const QStringList &arguments)
             return Export_Csv(args.at(1), p.value(output),
                               f == QLatin1String("interchange") ? Csv_Format::Interchange : Csv_Format::Ours);
         }
-        return Import_Csv(args.at(1), p.value(output), p.value(base), p.isSet(skip_bad));
+        int first = -1;
+        if (p.isSet(first_location)) {
+            const QString v = p.value(first_location);
+            if (v != QLatin1String("0") && v != QLatin1String("1"))
+                return usage(Cli::tr("--first-location takes 0 or 1."));
+            first = v.toInt();
+        }
+        return Import_Csv(args.at(1), p.value(output), p.value(base), p.isSet(skip_bad), first);
     }
 
     const QList<Cli_Port> ports = Cli_Ports(p.values(port));

@@ -156,26 +156,35 @@ bool Reader::Header(const QStringList &fields, Csv_Import &out, const QString &n
 
 void Reader::Survey(const QList<Csv_Record> &records, Csv_Import &out)
 {
-    if (format != Csv_Format::Interchange)
+    if (format != Csv_Format::Interchange || opt.first_channel > 0)
         return;
-    if (opt.first_channel <= 0 && !records.isEmpty()) {
-        long long lowest = 1;
-        int at = 0;
-        for (const Csv_Record &r : records) {
-            bool ok = false;
-            const long long v = F(r, "Location").toLongLong(&ok);
-            if (ok && v < lowest) {
-                lowest = v;
-                at = r.line;
-            }
+    if (opt.first_location == 0) {
+        shift = 1;
+        return;
+    }
+    if (opt.first_location == 1 || records.isEmpty())
+        return;
+    // Some programmers number their memories from 0. A list is taken as one of theirs only when it
+    // starts at 0 and all of it fits the radio once moved up by one; a single stray 0 in a list that
+    // also uses 128 is a row to refuse, not a reason to move every channel.
+    long long lowest = 1, highest = 0;
+    int at = 0;
+    for (const Csv_Record &r : records) {
+        bool ok = false;
+        const long long v = F(r, "Location").toLongLong(&ok);
+        if (!ok)
+            continue;
+        if (v < lowest) {
+            lowest = v;
+            at = r.line;
         }
-        if (lowest == 0) {
-            shift = 1;
-            out.problems.append(
-                {at, Csv_Problem::Note,
-                 Csv::tr("the locations start at 0: each row goes to the channel one "
-                         "above its Location")});
-        }
+        highest = std::max(highest, v);
+    }
+    if (lowest == 0 && highest < Chann_Count) {
+        shift = 1;
+        out.problems.append({at, Csv_Problem::Note,
+                             Csv::tr("Locations start at 0: Location 0 is channel 1, Location 1 is "
+                                     "channel 2, and so on.")});
     }
 }
 

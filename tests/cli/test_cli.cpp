@@ -47,6 +47,11 @@ QByteArray File_Of(const radiosim::Memory &m)
     return Chann_File_Text(QByteArray(reinterpret_cast<const char *>(m.data()), radiosim::Memory_Size));
 }
 
+QByteArray File_Image(const radiosim::Memory &m)
+{
+    return QByteArray(reinterpret_cast<const char *>(m.data()), radiosim::Memory_Size);
+}
+
 } // namespace
 
 class Test_Cli : public QObject
@@ -73,6 +78,8 @@ private slots:
     void csv_in_and_out();
     void untouched_list_gives_back_the_same_bytes_data();
     void untouched_list_gives_back_the_same_bytes();
+    void locations_from_zero_data();
+    void locations_from_zero();
     void output_that_is_the_input_data();
     void output_that_is_the_input();
 
@@ -571,6 +578,59 @@ void Test_Cli::untouched_list_gives_back_the_same_bytes()
                                                           .arg(quint8(a.at(at)))));
         }
     }
+}
+
+void Test_Cli::locations_from_zero_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("err");           // all of standard error; %1 is the list
+    QTest::addColumn<QList<int>>("channels");   // that the list wrote into the base
+    QTest::newRow("the list decides")
+        << QStringList{} << 0
+        << "%1 line 2: Locations start at 0: Location 0 is channel 1, Location 1 is channel 2, and so on.\n"
+        << QList<int>{1, 2, 3};
+    QTest::newRow("from 0") << QStringList{"--first-location", "0"} << 0 << "" << QList<int>{1, 2, 3};
+    QTest::newRow("from 1") << QStringList{"--first-location", "1"} << 5
+                            << "%1 line 2: Location 0 is no channel: channels are numbered 1 to 128\n"
+                               "1 row(s) refused; nothing written (--skip-bad writes the others).\n"
+                            << QList<int>{};
+    QTest::newRow("neither") << QStringList{"--first-location", "2"} << 1
+                             << "--first-location takes 0 or 1.\nTry `radioprog-cli --help`.\n" << QList<int>{};
+}
+
+void Test_Cli::locations_from_zero()
+{
+    QFETCH(QStringList, options);
+    QFETCH(int, code);
+    QFETCH(QString, err);
+    QFETCH(QList<int>, channels);
+    QFile base(Path("radio.chann"));
+    QVERIFY(base.open(QIODevice::WriteOnly));
+    base.write(File_Of(Programmed_Memory()));
+    base.close();
+    QFile f(Path("list.csv"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("Location,Name,Frequency\r\n0,ZERO,440.000000\r\n1,ONE,441.000000\r\n2,TWO,442.000000\r\n");
+    f.close();
+
+    const Result r = Run(QStringList{"import-csv", Path("list.csv"), "-o", Path("out.chann"), "--base",
+                                     Path("radio.chann")}
+                         + options);
+    QCOMPARE(r.code, code);
+    QCOMPARE(r.err, err.contains("%1") ? err.arg(Path("list.csv")) : err);
+    QByteArray image;
+    if (channels.isEmpty()) {
+        QVERIFY(!QFile::exists(Path("out.chann")));
+        return;
+    }
+    QCOMPARE(Load_Chann_File(Path("out.chann"), image), QString());
+    for (int i = 0; i < channels.size(); ++i)
+        QCOMPARE(quint8(image.at(channels.at(i) * 16 + 3)), quint8(0x44));
+    QCOMPARE(quint8(image.at(channels.at(0) * 16 + 2)), quint8(0x00));
+    QCOMPARE(quint8(image.at(channels.at(2) * 16 + 2)), quint8(0x20));
+    // the base's other channels are where they were
+    QCOMPARE(image.mid(4 * 16, 3 * 16), File_Image(Programmed_Memory()).mid(4 * 16, 3 * 16));
 }
 
 void Test_Cli::output_that_is_the_input_data()

@@ -132,6 +132,7 @@ private slots:
     void text_forms();
     void file_errors_data();
     void file_errors();
+    void locations_from_zero_data();
     void locations_from_zero();
     void power_in_watts_data();
     void power_in_watts();
@@ -565,21 +566,44 @@ void Test_Csv_Format::file_errors()
     QVERIFY(in.channels.isEmpty());
 }
 
+void Test_Csv_Format::locations_from_zero_data()
+{
+    QTest::addColumn<QList<int>>("locations");
+    QTest::addColumn<int>("first");   // --first-location, -1 for none
+    QTest::addColumn<QList<int>>("channels");
+    QTest::addColumn<QString>("problems");
+    const QString note = "2:2:Locations start at 0: Location 0 is channel 1, Location 1 is channel 2, and so on.";
+    const QString zero = "2:0:Location 0 is no channel: channels are numbered 1 to 128";
+    QTest::newRow("from 0") << QList<int>{0, 1, 127} << -1 << QList<int>{1, 2, 128} << note;
+    QTest::newRow("from 1") << QList<int>{1, 2, 128} << -1 << QList<int>{1, 2, 128} << "";
+    // 128 would not fit once moved: the 0 is a mistake, and nothing moves
+    QTest::newRow("0 beside 128") << QList<int>{0, 1, 128} << -1 << QList<int>{1, 128} << zero;
+    QTest::newRow("0 alone") << QList<int>{0} << -1 << QList<int>{1} << note;
+    QTest::newRow("told from 1") << QList<int>{0, 1, 127} << 1 << QList<int>{1, 127} << zero;
+    QTest::newRow("told from 0") << QList<int>{0, 1, 128} << 0 << QList<int>{1, 2}
+                                 << "4:0:Location 128 is past 128, the radio's last channel";
+    QTest::newRow("told from 0, none at 0") << QList<int>{1, 5} << 0 << QList<int>{2, 6} << "";
+}
+
+// Lists that number their memories from 0: moved up by one only when the whole list says so or the
+// user does, and said in one line.
 void Test_Csv_Format::locations_from_zero()
 {
-    const Csv_Import in = Parse(Inter_Head + "0,A,446.000000,,,,,,,,,,FM,,,High,\r\n"
-                                             "1,B,446.000000,,,,,,,,,,FM,,,High,\r\n"
-                                             "127,C,446.000000,,,,,,,,,,FM,,,High,\r\n"
-                                             "128,D,446.000000,,,,,,,,,,FM,,,High,\r\n");
-    QCOMPARE(in.channels.size(), 3);
-    QCOMPARE(in.channels.at(0).number, 1);
-    QCOMPARE(in.channels.at(1).number, 2);
-    QCOMPARE(in.channels.at(2).number, 128);
-    QCOMPARE(in.problems.size(), 2);
-    QCOMPARE(in.problems.at(0).kind, Csv_Problem::Note);
-    QCOMPARE(in.problems.at(0).line, 2);
-    QCOMPARE(in.problems.at(1).line, 5);
-    QVERIFY(in.problems.at(1).text.contains("Location 128 is past 128"));
+    QFETCH(QList<int>, locations);
+    QFETCH(int, first);
+    QFETCH(QList<int>, channels);
+    QFETCH(QString, problems);
+    QByteArray text = Inter_Head;
+    for (int l : locations)
+        text += QByteArray::number(l) + ",A,446.000000,,,,,,,,,,FM,,,High,\r\n";
+    Csv_Options o = Band();
+    o.first_location = first;
+    const Csv_Import in = Parse(text, o);
+    QCOMPARE(Problems_Text(in), problems);
+    QList<int> got;
+    for (const Csv_Channel &ch : in.channels)
+        got << ch.number;
+    QCOMPARE(got, channels);
 }
 
 void Test_Csv_Format::power_in_watts_data()
