@@ -5,6 +5,7 @@
 #include "core/prompt.h"
 #include "ui/host.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -16,12 +17,23 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-Form_Import_Csv *Form_Import_Csv::Open(const QString &path)
+namespace {
+
+// first_location: the Location of channel 1, or -1 to let the list decide.
+Csv_Import Read_List(const QString &path, int first_location)
 {
     Csv_Options options;
     options.band_low = Band_Low;
     options.band_high = Band_High;
-    const Csv_Import import = Read_Csv_File(path, options);
+    options.first_location = first_location;
+    return Read_Csv_File(path, options);
+}
+
+} // namespace
+
+Form_Import_Csv *Form_Import_Csv::Open(const QString &path)
+{
+    const Csv_Import import = Read_List(path, -1);
     if (!import.error.isEmpty()) {
         Prompt(import.error + QLatin1Char('\n')
                + tr("Nothing was imported: the channel data are as they were."));
@@ -49,6 +61,11 @@ Form_Import_Csv::Form_Import_Csv(const QString &path, const Csv_Import &import, 
     Label_File = make_label("Label_File");
     Label_Channels = make_label("Label_Channels");
     Label_Problems = make_label("Label_Problems");
+    Label_Location = make_label("Label_Location");
+    Label_Location->setWordWrap(false);
+    Combo_Location = new QComboBox(this);
+    Combo_Location->setObjectName(QStringLiteral("Combo_Location"));
+    Label_Location->setBuddy(Combo_Location);
 
     const auto make_grid = [this](const char *name) {
         auto *g = new QTableWidget(this);
@@ -79,8 +96,14 @@ Form_Import_Csv::Form_Import_Csv(const QString &path, const Csv_Import &import, 
     buttons->addWidget(Command_Only);
     buttons->addWidget(Command_Cancel);
 
+    auto *location = new QHBoxLayout;
+    location->addWidget(Label_Location);
+    location->addWidget(Combo_Location);
+    location->addStretch();
+
     auto *outer = new QVBoxLayout(this);
     outer->addWidget(Label_File);
+    outer->addLayout(location);
     outer->addWidget(Label_Channels);
     outer->addWidget(Grid_Channels, 3);
     outer->addWidget(Label_Problems);
@@ -90,28 +113,23 @@ Form_Import_Csv::Form_Import_Csv(const QString &path, const Csv_Import &import, 
     connect(Command_Replace, &QPushButton::clicked, this, &Form_Import_Csv::Command_Replace_Click);
     connect(Command_Only, &QPushButton::clicked, this, &Form_Import_Csv::Command_Only_Click);
     connect(Command_Cancel, &QPushButton::clicked, this, &Form_Import_Csv::Command_Cancel_Click);
+    connect(Combo_Location, qOverload<int>(&QComboBox::activated), this,
+            &Form_Import_Csv::Combo_Location_Activated);
 }
 
 void Form_Import_Csv::Form_Load()
 {
     setWindowTitle(tr("Import CSV"));
-    const QString columns = Import.format == Csv_Format::Ours ? tr("this program's columns")
-                                                              : tr("interchange columns");
-    Label_File->setText(tr("File: %1 (%2)").arg(QDir::toNativeSeparators(Path), columns));
-    Label_Channels->setText(tr("Channels to be written: %1").arg(Import.channels.size()));
-    Label_Problems->setText(tr("Rows refused or changed: %1 refused, %2 changed")
-                                .arg(Import.Refused_Count())
-                                .arg(Import.Changed_Count()));
+    Label_Location->setText(tr("Locations count from:"));
+    Combo_Location->addItems({tr("as the list shows"), QStringLiteral("0"), QStringLiteral("1")});
+    // Only the interchange columns number channels by a Location that may start at 0.
+    Label_Location->setVisible(Import.format == Csv_Format::Interchange);
+    Combo_Location->setVisible(Import.format == Csv_Format::Interchange);
     Command_Replace->setText(tr("replace all channels"));
     Command_Only->setText(tr("only the channels in the file"));
     Command_Cancel->setText(tr("Cancel"));
-    // Replacing all channels with none would only erase them: with nothing to write, only Cancel.
-    Command_Replace->setEnabled(!Import.channels.isEmpty());
-    Command_Only->setEnabled(!Import.channels.isEmpty());
     Command_Cancel->setDefault(true);
-
-    Fill_Channels();
-    Fill_Problems();
+    Show_Import();
 
     const QSize main = Host::Main_Size();
     const QSize inner = Host::Inner_Size();
@@ -119,6 +137,23 @@ void Form_Import_Csv::Form_Load()
     const int h = qMin(inner.height(), int(main.height() / 1.3));
     Host::Show_Child(this, QRect((inner.width() - w) / 2, 0, w, h));
     Command_Cancel->setFocus();
+}
+
+void Form_Import_Csv::Show_Import()
+{
+    const QString columns = Import.format == Csv_Format::Ours ? tr("this program's columns")
+                                                              : tr("interchange columns");
+    Label_File->setText(tr("File: %1 (%2)").arg(QDir::toNativeSeparators(Path), columns));
+    Label_Channels->setText(tr("Channels to be written: %1").arg(Import.channels.size()));
+    Label_Problems->setText(tr("Rows refused or changed: %1 refused, %2 changed")
+                                .arg(Import.Refused_Count())
+                                .arg(Import.Changed_Count()));
+    // Replacing all channels with none would only erase them: with nothing to write, only Cancel.
+    Command_Replace->setEnabled(!Import.channels.isEmpty());
+    Command_Only->setEnabled(!Import.channels.isEmpty());
+
+    Fill_Channels();
+    Fill_Problems();
 }
 
 void Form_Import_Csv::Fill_Channels()
@@ -182,6 +217,20 @@ void Form_Import_Csv::Command_Only_Click()
                .arg(Import.channels.size())
                .arg(QFileInfo(Path).fileName()));
     Close_Window();
+}
+
+void Form_Import_Csv::Combo_Location_Activated(int index)
+{
+    // The file is read again with the new numbering; what it would write follows.
+    const Csv_Import import = Read_List(Path, index - 1);
+    if (!import.error.isEmpty()) {
+        Prompt(import.error + QLatin1Char('\n')
+               + tr("Nothing was imported: the channel data are as they were."));
+        Close_Window();
+        return;
+    }
+    Import = import;
+    Show_Import();
 }
 
 void Form_Import_Csv::Command_Cancel_Click()
