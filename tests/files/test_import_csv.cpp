@@ -448,6 +448,8 @@ void Test_Import_Csv::chinese_preview()
     QCOMPARE(C<QPushButton>(f, "Command_Replace")->text(), QString("替换全部信道"));
     QCOMPARE(C<QPushButton>(f, "Command_Only")->text(), QString("只写入文件中的信道"));
     QCOMPARE(C<QPushButton>(f, "Command_Cancel")->text(), QString("取消"));
+    QCOMPARE(C<QLabel>(f, "Label_Location")->text(), QString("Location 起始编号："));
+    QCOMPARE(C<QComboBox>(f, "Combo_Location")->itemText(0), QString("按列表判断"));
     QCOMPARE(C<QTableWidget>(f, "Grid_Problems")->item(0, 1)->text(), QString("已修改"));
     QVERIFY(C<QTableWidget>(f, "Grid_Problems")->item(0, 2)->text().contains("ABCDEFG"));
     QVERIFY(!C<QTableWidget>(f, "Grid_Problems")->item(0, 2)->text().startsWith("the name"));
