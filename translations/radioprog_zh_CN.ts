@@ -452,45 +452,6 @@ Copyright (C) Veltrona Communication Co., Ltd. All rights reserved.</source>
         <source>%1: %2% (%3 of %4 blocks)</source>
         <translation>%1：%2%（%4 块中的 %3 块）</translation>
     </message>
-    <message>
-        <source>Commands:
-  ports                          list COM1..COM8 and the serial devices present
-  read -o FILE.chann             read the radio into a channel file
-  write FILE.chann [--verify] [--repeat] [--model uhf|vhf]
-                                 write a channel file into the radio
-  verify FILE.chann              compare the radio with a channel file
-  power [--low N] [--mid N] [--high N]
-                                 show or set the transmit power alignment
-  export-csv FILE.chann -o FILE.csv [--format ours|interchange]
-                                 the channels of a channel file as a CSV list
-  import-csv FILE.csv -o FILE.chann [--base FILE.chann] [--skip-bad]
-                                 a CSV list into a channel file
-
---port takes COM1..COM8 or a device path; read and write take it more than once
-to work on several radios at the same time.
-
-Exit codes: 0 done; 1 usage; 2 port cannot be opened; 3 radio does not answer or
-identifies wrongly; 4 transfer failed midway; 5 file unreadable or fails the checks
-before writing; 6 verify found differences; 130 interrupted.</source>
-        <translation>命令：
-  ports                          列出 COM1..COM8 及现有的串口设备
-  read -o FILE.chann             把对讲机读入信道文件
-  write FILE.chann [--verify] [--repeat] [--model uhf|vhf]
-                                 把信道文件写入对讲机
-  verify FILE.chann              比较对讲机与信道文件
-  power [--low N] [--mid N] [--high N]
-                                 显示或设置发射功率校准值
-  export-csv FILE.chann -o FILE.csv [--format ours|interchange]
-                                 把信道文件的信道导出为 CSV 列表
-  import-csv FILE.csv -o FILE.chann [--base FILE.chann] [--skip-bad]
-                                 把 CSV 列表导入信道文件
-
---port 取 COM1..COM8 或设备路径；read 和 write 可多次给出，
-同时对多台对讲机操作。
-
-退出码：0 完成；1 用法错误；2 端口无法打开；3 对讲机无应答或识别不符；
-4 传输中途失败；5 文件无法读取或未通过写入前检查；6 校验发现差异；130 被中断。</translation>
-    </message>
     <message numerus="yes">
         <source>%n channel(s) written to %1</source>
         <translation>
@@ -522,10 +483,6 @@ before writing; 6 verify found differences; 130 interrupted.</source>
         <translation>CSV 列表的列格式：ours（默认）或 interchange（export-csv）。</translation>
     </message>
     <message>
-        <source>Channel file the list is written into; only the listed channels change (import-csv; default the program&apos;s start-up image).</source>
-        <translation>列表写入的信道文件；只改动列表中的信道（import-csv；默认为程序启动时的数据）。</translation>
-    </message>
-    <message>
         <source>Leave out refused rows instead of writing nothing (import-csv).</source>
         <translation>跳过被拒绝的行，而不是什么都不写（import-csv）。</translation>
     </message>
@@ -549,6 +506,65 @@ before writing; 6 verify found differences; 130 interrupted.</source>
         <source>--format takes ours or interchange.</source>
         <translation>--format 取 ours 或 interchange。</translation>
     </message>
+    <message>
+        <source>Commands:
+  ports                          list COM1..COM8 and the serial devices present
+  read -o FILE.chann             read the radio into a channel file
+  write FILE.chann [--verify] [--repeat] [--model uhf|vhf]
+                                 write a channel file into the radio
+  verify FILE.chann              compare the radio with a channel file
+  power [--low N] [--mid N] [--high N] [--base FILE.chann]
+                                 show or set the transmit power alignment
+  export-csv FILE.chann -o FILE.csv [--format ours|interchange]
+                                 the channels of a channel file as a CSV list
+  import-csv FILE.csv -o FILE.chann [--base FILE.chann] [--skip-bad] [--first-location 0|1]
+                                 a CSV list into a channel file
+
+--port takes COM1..COM8 or a device path; read and write take it more than once
+to work on several radios at the same time.
+
+Exit codes: 0 done; 1 usage; 2 port cannot be opened; 3 radio does not answer or
+identifies wrongly; 4 transfer failed midway; 5 file unreadable or fails the checks
+before writing; 6 verify found differences; 130 interrupted.</source>
+        <translation>命令：
+  ports                          列出 COM1..COM8 及现有的串口设备
+  read -o FILE.chann             把对讲机读入信道文件
+  write FILE.chann [--verify] [--repeat] [--model uhf|vhf]
+                                 把信道文件写入对讲机
+  verify FILE.chann              比较对讲机与信道文件
+  power [--low N] [--mid N] [--high N] [--base FILE.chann]
+                                 显示或设置发射功率校准值
+  export-csv FILE.chann -o FILE.csv [--format ours|interchange]
+                                 把信道文件的信道导出为 CSV 列表
+  import-csv FILE.csv -o FILE.chann [--base FILE.chann] [--skip-bad] [--first-location 0|1]
+                                 把 CSV 列表导入信道文件
+
+--port 取 COM1..COM8 或设备路径；read 和 write 可多次给出，
+同时对多台对讲机操作。
+
+退出码：0 完成；1 用法错误；2 端口无法打开；3 对讲机无应答或识别不符；
+4 传输中途失败；5 文件无法读取或未通过写入前检查；6 校验发现差异；130 被中断。</translation>
+    </message>
+    <message>
+        <source>Channel file to start from. import-csv: the list is written into it and only the listed channels change (default the program&apos;s start-up image). power: block 240 comes from it instead of being read from the radio.</source>
+        <translation>作为起点的信道文件。import-csv：列表写入其中，只改动列表中的信道（默认为程序启动时的数据）。power：第 240 块取自该文件，而不从对讲机读取。</translation>
+    </message>
+    <message>
+        <source>The Location of channel 1 in an interchange list (import-csv). Without it a list counts from 0 only when its lowest Location is 0 and all of it fits channels 1..128 moved up by one.</source>
+        <translation>通用列表中信道 1 对应的 Location（import-csv）。不给出时，只有列表最小的 Location 为 0、且全部行加一后仍在信道 1..128 之内，才按从 0 起编号处理。</translation>
+    </message>
+    <message>
+        <source>-o %1 is the input file %2: name another file to write.</source>
+        <translation>-o %1 就是输入文件 %2：请指定另一个要写入的文件。</translation>
+    </message>
+    <message>
+        <source>--first-location takes 0 or 1.</source>
+        <translation>--first-location 取 0 或 1。</translation>
+    </message>
+    <message>
+        <source>power takes --base only with --low, --mid or --high.</source>
+        <translation>power 只在给出 --low、--mid 或 --high 时才接受 --base。</translation>
+    </message>
 </context>
 <context>
     <name>Csv</name>
@@ -563,10 +579,6 @@ before writing; 6 verify found differences; 130 interrupted.</source>
     <message>
         <source>The file %1 is not a channel list: its first line names neither the columns Channel and RX MHz nor Location and Frequency.</source>
         <translation>文件 %1 不是信道列表：其第一行既没有 Channel 和 RX MHz 列，也没有 Location 和 Frequency 列。</translation>
-    </message>
-    <message>
-        <source>the locations start at 0: each row goes to the channel one above its Location</source>
-        <translation>位置从 0 开始：每一行写入比其 Location 大 1 的信道</translation>
     </message>
     <message>
         <source>the row would go to channel %1, past 128, the radio&apos;s last channel</source>
@@ -683,6 +695,10 @@ before writing; 6 verify found differences; 130 interrupted.</source>
     <message>
         <source>Channel %1: the stored power level 3 is none of Low, Mid and High; written as High.</source>
         <translation>信道 %1：存储的功率等级 3 不是低、中、高之一；写为 High。</translation>
+    </message>
+    <message>
+        <source>Locations start at 0: Location 0 is channel 1, Location 1 is channel 2, and so on.</source>
+        <translation>Location 从 0 开始：Location 0 为信道 1，Location 1 为信道 2，依此类推。</translation>
     </message>
 </context>
 <context>
@@ -1120,6 +1136,14 @@ before writing; 6 verify found differences; 130 interrupted.</source>
     <message>
         <source>import file %1</source>
         <translation>导入文件 %1</translation>
+    </message>
+    <message>
+        <source>Locations count from:</source>
+        <translation>Location 起始编号：</translation>
+    </message>
+    <message>
+        <source>as the list shows</source>
+        <translation>按列表判断</translation>
     </message>
     <message>
         <source>The channel data changed while this preview was open. The file has been checked again against the band %1-%2 MHZ: look at the new result, then choose again. Nothing was imported.</source>

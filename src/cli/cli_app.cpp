@@ -18,7 +18,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 #include <cstdio>
 
@@ -44,11 +50,11 @@ QString Command_Help()
               "  write FILE.chann [--verify] [--repeat] [--model uhf|vhf]\n"
               "                                 write a channel file into the radio\n"
               "  verify FILE.chann              compare the radio with a channel file\n"
-              "  power [--low N] [--mid N] [--high N]\n"
+              "  power [--low N] [--mid N] [--high N] [--base FILE.chann]\n"
               "                                 show or set the transmit power alignment\n"
               "  export-csv FILE.chann -o FILE.csv [--format ours|interchange]\n"
               "                                 the channels of a channel file as a CSV list\n"
-              "  import-csv FILE.csv -o FILE.chann [--base FILE.chann] [--skip-bad]\n"
+              "  import-csv FILE.csv -o FILE.chann [--base FILE.chann] [--skip-bad] [--first-location 0|1]\n"
               "                                 a CSV list into a channel file\n"
               "\n"
               "--port takes COM1..COM8 or a device path; read and write take it more than once\n"
@@ -86,6 +92,21 @@ bool Load_File(const QString &path)
     return true;
 }
 
+// Both paths name one file, however spelled: through a symbolic or a hard link, with "." or "..",
+// or another case on a system that ignores it. A file not there yet is no other file.
+bool Same_File(const QString &a, const QString &b)
+{
+#ifdef Q_OS_UNIX
+    struct stat sa, sb;
+    if (::stat(QFile::encodeName(a).constData(), &sa) != 0 || ::stat(QFile::encodeName(b).constData(), &sb) != 0)
+        return false;
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+#else
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    return !ca.isEmpty() && ca.compare(QFileInfo(b).canonicalFilePath(), Qt::CaseInsensitive) == 0;
+#endif
+}
+
 // The used channels of a channel file as a CSV list.
 int Export_Csv(const QString &in, const QString &out, Csv_Format format)
 {
@@ -108,7 +129,7 @@ int Export_Csv(const QString &in, const QString &out, Csv_Format format)
 }
 
 // A CSV list into a channel file: the base image with the listed channels written into it.
-int Import_Csv(const QString &in, const QString &out, const QString &base, bool skip_bad)
+int Import_Csv(const QString &in, const QString &out, const QString &base, bool skip_bad, int first_location)
 {
     if (!base.isEmpty() && !Load_File(base))
         return Exit_Bad_File;
@@ -116,6 +137,7 @@ int Import_Csv(const QString &in, const QString &out, const QString &base, bool 
     // Frequencies are checked against the band of the image they go into.
     options.band_low = Band_Low;
     options.band_high = Band_High;
+    options.first_location = first_location;
     const Csv_Import list = Read_Csv_File(in, options);
     if (!list.error.isEmpty()) {
         Err(list.error);
@@ -162,11 +184,19 @@ int Cli_App::Run(const QStringList &arguments)
                                     Cli::tr("Columns of the CSV list: ours (default) or interchange (export-csv)."),
                                     QStringLiteral("ours|interchange"));
     const QCommandLineOption base(QStringLiteral("base"),
-                                  Cli::tr("Channel file the list is written into; only the listed channels "
-                                          "change (import-csv; default the program's start-up image)."),
+                                  Cli::tr("Channel file to start from. import-csv: the list is written into "
+                                          "it and only the listed channels change (default the program's "
+                                          "start-up image). power: block 240 comes from it instead of "
+                                          "being read from the radio."),
                                   QStringLiteral("FILE"));
     const QCommandLineOption skip_bad(QStringLiteral("skip-bad"),
                                       Cli::tr("Leave out refused rows instead of writing nothing (import-csv)."));
+    const QCommandLineOption first_location(
+        QStringLiteral("first-location"),
+        Cli::tr("The Location of channel 1 in an interchange list (import-csv). Without it a list counts "
+                "from 0 only when its lowest Location is 0 and all of it fits channels 1..128 moved up "
+                "by one."),
+        QStringLiteral("0|1"));
     const QCommandLineOption model(QStringLiteral("model"),
                                    Cli::tr("Refuse a file whose band is not this model's (write)."),
                                    QStringLiteral("uhf|vhf"));
@@ -179,7 +209,8 @@ int Cli_App::Run(const QStringList &arguments)
     const QCommandLineOption lang(QStringLiteral("lang"), Cli::tr("Language of the messages: en or zh."),
                                   QStringLiteral("en|zh"));
     const QCommandLineOption quiet({QStringLiteral("q"), QStringLiteral("quiet")}, Cli::tr("No progress display."));
-    p.addOptions({port, output, model, verify, repeat, low, mid, high, format, base, skip_bad, lang, quiet});
+    p.addOptions({port, output, model, verify, repeat, low, mid, high, format, base, skip_bad, first_location,
+                  lang, quiet});
     p.addPositionalArgument(QStringLiteral("command"),
                             Cli::tr("ports, read, write, verify, power, export-csv or import-csv."));
     p.addPositionalArgument(QStringLiteral("file"),
@@ -222,8 +253,9 @@ int Cli_App::Run(const QStringList &arguments)
     const QList<QPair<QCommandLineOption, QStringList>> belongs = {
         {output, {QStringLiteral("read"), QStringLiteral("export-csv"), QStringLiteral("import-csv")}},
         {format, {QStringLiteral("export-csv")}},
-        {base, {QStringLiteral("import-csv")}},
+        {base, {QStringLiteral("import-csv"), QStringLiteral("power")}},
         {skip_bad, {QStringLiteral("import-csv")}},
+        {first_location, {QStringLiteral("import-csv")}},
         {model, {QStringLiteral("write")}},
         {verify, {QStringLiteral("write")}},
         {repeat, {QStringLiteral("write")}},
@@ -250,6 +282,10 @@ int Cli_App::Run(const QStringList &arguments)
     if (command.endsWith(QLatin1String("-csv"))) {
         if (!p.isSet(output))
             return usage(Cli::tr("%1 needs -o FILE.").arg(command));
+        // Writing the output would replace the very file being read.
+        if (Same_File(args.at(1), p.value(output)))
+            return usage(Cli::tr("-o %1 is the input file %2: name another file to write.")
+                             .arg(QDir::toNativeSeparators(p.value(output)), QDir::toNativeSeparators(args.at(1))));
         if (command == QLatin1String("export-csv")) {
             const QString f = p.value(format);
             if (!f.isEmpty() && f != QLatin1String("ours") && f != QLatin1String("interchange"))
@@ -257,7 +293,14 @@ int Cli_App::Run(const QStringList &arguments)
             return Export_Csv(args.at(1), p.value(output),
                               f == QLatin1String("interchange") ? Csv_Format::Interchange : Csv_Format::Ours);
         }
-        return Import_Csv(args.at(1), p.value(output), p.value(base), p.isSet(skip_bad));
+        int first = -1;
+        if (p.isSet(first_location)) {
+            const QString v = p.value(first_location);
+            if (v != QLatin1String("0") && v != QLatin1String("1"))
+                return usage(Cli::tr("--first-location takes 0 or 1."));
+            first = v.toInt();
+        }
+        return Import_Csv(args.at(1), p.value(output), p.value(base), p.isSet(skip_bad), first);
     }
 
     const QList<Cli_Port> ports = Cli_Ports(p.values(port));
@@ -328,6 +371,17 @@ int Cli_App::Run(const QStringList &arguments)
             if (!ok || v < 0 || v > 255)
                 return usage(Cli::tr("--%1 takes a number from 0 to 255.").arg(levels[k]->names().constFirst()));
             s.power[k] = v;
+        }
+        if (p.isSet(base)) {
+            if (s.power[0] < 0 && s.power[1] < 0 && s.power[2] < 0)
+                return usage(Cli::tr("power takes --base only with --low, --mid or --high."));
+            QByteArray image;
+            const QString why = Load_Chann_File(p.value(base), image);
+            if (!why.isEmpty()) {
+                Err(why);
+                return Exit_Bad_File;
+            }
+            s.power_block = image.mid(Power_Block * Block_Bytes, Block_Bytes);
         }
     }
     return Cli_Jobs(kind, s).Run(ports);

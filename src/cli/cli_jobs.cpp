@@ -2,12 +2,12 @@
 
 #include "cli_exit.h"
 #include "cli_interrupt.h"
+#include "cli_power.h"
 #include "core/globals.h"
 #include "core/image.h"
 #include "core/image_compare.h"
 #include "files/backup.h"
 #include "files/chann_file.h"
-#include "link/power_transfer.h"
 #include "link/read_transfer.h"
 #include "link/write_transfer.h"
 
@@ -70,12 +70,12 @@ struct Cli_Jobs::Job
     Cli_Port port;
     Link_Transfer *transfer = nullptr;
     Ident_Probe *probe = nullptr;
+    Cli_Power *power = nullptr;
     Cli_Progress *progress = nullptr;
     bool ended = false;
     bool quiet_link = false;   // polling for the next radio: its silence is no news
     bool waiting = false;      // between radios, nothing half done
     int written = 0;           // radios written with --repeat
-    int power_level = -1;      // power: the level last sent (0 low, 1 mid, 2 high)
     QString Prefix() const { return port.label + QStringLiteral(": "); }
 };
 
@@ -318,39 +318,12 @@ void Cli_Jobs::Start_Verify(Job *job)
 
 void Cli_Jobs::Start_Power(Job *job)
 {
-    auto *t = new Power_Transfer(this);
-    job->transfer = t;
-    Wire(t, job->port.device, job->Prefix(), &job->quiet_link);
-    const bool setting = settings_.power[0] >= 0 || settings_.power[1] >= 0 || settings_.power[2] >= 0;
-    const auto show = [job] {
-        return job->Prefix()
-               + Cli::tr("low %1, mid %2, high %3")
-                     .arg(Radio_Data[Power_Block][0])
-                     .arg(Radio_Data[Power_Block][1])
-                     .arg(Radio_Data[Power_Block][2]);
-    };
-    connect(t, &Link_Transfer::Failed, this, [this, job](Link_Failure why) { Finish(job, Exit_For(why)); });
-    // The first acknowledge answers the frame that hands the radio back its own values, as the
-    // power dialog does; the new values follow one level at a time, each acknowledged.
-    int *level = &job->power_level;
-    connect(t, &Power_Transfer::Acknowledged, this, [this, job, t, setting, show, level] {
-        if (!setting) {
-            t->End();
-            Finish(job, Exit_Done, show());
-            return;
-        }
-        while (++*level < 3 && settings_.power[*level] < 0) {
-        }
-        if (*level >= 3) {
-            t->End();
-            Finish(job, Exit_Done, show());
-            return;
-        }
-        Radio_Data[Power_Block][*level] = Integer(settings_.power[*level]);
-        Radio_Data[Power_Block][3] = Integer(*level);
-        t->Send();
-    });
-    t->Start();
+    const auto wire = [job](Link_Transfer *t) { Wire(t, job->port.device, job->Prefix(), &job->quiet_link); };
+    job->power = new Cli_Power(settings_.power, settings_.power_block, wire, this);
+    connect(job->power, &Cli_Power::Failed, this, [this, job](Link_Failure why) { Finish(job, Exit_For(why)); });
+    connect(job->power, &Cli_Power::Done, this,
+            [this, job](const QString &levels) { Finish(job, Exit_Done, job->Prefix() + levels); });
+    job->power->Start();
 }
 
 void Cli_Jobs::Interrupted()
@@ -360,8 +333,8 @@ void Cli_Jobs::Interrupted()
         if (job->ended)
             continue;
         const bool between_radios = job->waiting && job->written > 0;
-        if (auto *p = qobject_cast<Power_Transfer *>(job->transfer))
-            p->End();
+        if (job->power)
+            job->power->Stop();
         else if (job->transfer)
             job->transfer->Cancel();
         if (job->probe)

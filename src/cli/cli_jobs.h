@@ -22,6 +22,7 @@ struct Cli_Settings
     bool verify = false;     // write: read back afterwards
     bool repeat = false;     // write: one radio after another on the same port
     int power[3] = {-1, -1, -1};   // power: low, mid, high to set (-1: leave)
+    QByteArray power_block;  // power: block 240 to start from (empty: read from the radio)
 };
 
 class Cli_Jobs : public QObject

@@ -5,6 +5,7 @@
 #include "core/prompt.h"
 #include "ui/host.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -18,12 +19,13 @@
 
 namespace {
 
-// The file checked against the band in force.
-Csv_Import Check_File(const QString &path)
+// first_location: the Location of channel 1, or -1 to let the list decide.
+Csv_Import Read_List(const QString &path, int first_location)
 {
     Csv_Options options;
     options.band_low = Band_Low;
     options.band_high = Band_High;
+    options.first_location = first_location;
     return Read_Csv_File(path, options);
 }
 
@@ -31,7 +33,7 @@ Csv_Import Check_File(const QString &path)
 
 Form_Import_Csv *Form_Import_Csv::Open(const QString &path)
 {
-    const Csv_Import import = Check_File(path);
+    const Csv_Import import = Read_List(path, -1);
     if (!import.error.isEmpty()) {
         Prompt(import.error + QLatin1Char('\n')
                + tr("Nothing was imported: the channel data are as they were."));
@@ -59,6 +61,11 @@ Form_Import_Csv::Form_Import_Csv(const QString &path, const Csv_Import &import, 
     Label_File = make_label("Label_File");
     Label_Channels = make_label("Label_Channels");
     Label_Problems = make_label("Label_Problems");
+    Label_Location = make_label("Label_Location");
+    Label_Location->setWordWrap(false);
+    Combo_Location = new QComboBox(this);
+    Combo_Location->setObjectName(QStringLiteral("Combo_Location"));
+    Label_Location->setBuddy(Combo_Location);
 
     const auto make_grid = [this](const char *name) {
         auto *g = new QTableWidget(this);
@@ -89,8 +96,14 @@ Form_Import_Csv::Form_Import_Csv(const QString &path, const Csv_Import &import, 
     buttons->addWidget(Command_Only);
     buttons->addWidget(Command_Cancel);
 
+    auto *location = new QHBoxLayout;
+    location->addWidget(Label_Location);
+    location->addWidget(Combo_Location);
+    location->addStretch();
+
     auto *outer = new QVBoxLayout(this);
     outer->addWidget(Label_File);
+    outer->addLayout(location);
     outer->addWidget(Label_Channels);
     outer->addWidget(Grid_Channels, 3);
     outer->addWidget(Label_Problems);
@@ -102,19 +115,23 @@ Form_Import_Csv::Form_Import_Csv(const QString &path, const Csv_Import &import, 
     connect(Command_Cancel, &QPushButton::clicked, this, &Form_Import_Csv::Command_Cancel_Click);
     // Another image (a file opened, a read, an undo) is not the one this preview was checked for.
     connect(Image_Notifier(), &Image_Signals::imageReplaced, this, [this] { Image_Replaced = true; });
+    connect(Combo_Location, qOverload<int>(&QComboBox::activated), this,
+            &Form_Import_Csv::Combo_Location_Activated);
 }
 
 void Form_Import_Csv::Form_Load()
 {
     setWindowTitle(tr("Import CSV"));
-    const QString columns = Import.format == Csv_Format::Ours ? tr("this program's columns")
-                                                              : tr("interchange columns");
-    Label_File->setText(tr("File: %1 (%2)").arg(QDir::toNativeSeparators(Path), columns));
+    Label_Location->setText(tr("Locations count from:"));
+    Combo_Location->addItems({tr("as the list shows"), QStringLiteral("0"), QStringLiteral("1")});
+    // Only the interchange columns number channels by a Location that may start at 0.
+    Label_Location->setVisible(Import.format == Csv_Format::Interchange);
+    Combo_Location->setVisible(Import.format == Csv_Format::Interchange);
     Command_Replace->setText(tr("replace all channels"));
     Command_Only->setText(tr("only the channels in the file"));
     Command_Cancel->setText(tr("Cancel"));
     Command_Cancel->setDefault(true);
-    Show_Result();
+    Show_Import();
 
     const QSize main = Host::Main_Size();
     const QSize inner = Host::Inner_Size();
@@ -124,8 +141,11 @@ void Form_Import_Csv::Form_Load()
     Command_Cancel->setFocus();
 }
 
-void Form_Import_Csv::Show_Result()
+void Form_Import_Csv::Show_Import()
 {
+    const QString columns = Import.format == Csv_Format::Ours ? tr("this program's columns")
+                                                              : tr("interchange columns");
+    Label_File->setText(tr("File: %1 (%2)").arg(QDir::toNativeSeparators(Path), columns));
     Label_Channels->setText(tr("Channels to be written: %1").arg(Import.channels.size()));
     Label_Problems->setText(tr("Rows refused or changed: %1 refused, %2 changed")
                                 .arg(Import.Refused_Count())
@@ -133,6 +153,7 @@ void Form_Import_Csv::Show_Result()
     // Replacing all channels with none would only erase them: with nothing to write, only Cancel.
     Command_Replace->setEnabled(!Import.channels.isEmpty());
     Command_Only->setEnabled(!Import.channels.isEmpty());
+
     Fill_Channels();
     Fill_Problems();
 }
@@ -146,7 +167,7 @@ bool Form_Import_Csv::Still_Valid()
 
     // The preview was made for another image or band: check the file again and show what it would
     // write now, and let the user choose again.
-    const Csv_Import again = Check_File(Path);
+    const Csv_Import again = Read_List(Path, Combo_Location->currentIndex() - 1);
     if (!again.error.isEmpty()) {
         Prompt(again.error + QLatin1Char('\n') + tr("Nothing was imported: the channel data are as they were."));
         Close_Window();
@@ -156,7 +177,7 @@ bool Form_Import_Csv::Still_Valid()
     Image_Replaced = false;
     Checked_Low = Band_Low;
     Checked_High = Band_High;
-    Show_Result();
+    Show_Import();
     Prompt(tr("The channel data changed while this preview was open. The file has been checked again against "
               "the band %1-%2 MHZ: look at the new result, then choose again. Nothing was imported.")
                .arg(Num_Trim(Band_Low), Num_Trim(Band_High)));
@@ -228,6 +249,24 @@ void Form_Import_Csv::Command_Only_Click()
                .arg(Import.channels.size())
                .arg(QFileInfo(Path).fileName()));
     Close_Window();
+}
+
+void Form_Import_Csv::Combo_Location_Activated(int index)
+{
+    // The file is read again with the new numbering; what it would write follows.
+    const Csv_Import import = Read_List(Path, index - 1);
+    if (!import.error.isEmpty()) {
+        Prompt(import.error + QLatin1Char('\n')
+               + tr("Nothing was imported: the channel data are as they were."));
+        Close_Window();
+        return;
+    }
+    Import = import;
+    // A fresh check against the image and band in force.
+    Image_Replaced = false;
+    Checked_Low = Band_Low;
+    Checked_High = Band_High;
+    Show_Import();
 }
 
 void Form_Import_Csv::Command_Cancel_Click()

@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -25,6 +26,7 @@ private slots:
     void Command_Replace_Click();
     void Command_Only_Click();
     void Command_Cancel_Click();
+    void Combo_Location_Activated(int index);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -32,7 +34,7 @@ protected:
 private:
     Form_Import_Csv(const QString &path, const Csv_Import &import, QWidget *parent = nullptr);
     void Form_Load();
-    void Show_Result();
+    void Show_Import();
     void Fill_Channels();
     // True when the preview still belongs to the image and band in force. Otherwise the file is
     // checked again and the new result shown (the user then chooses again), or, when the file
@@ -44,6 +46,9 @@ private:
     void Close_Window();
 
     QLabel *Label_File = nullptr;
+    // Where an interchange list's Locations start: as the list shows, 0 or 1.
+    QLabel *Label_Location = nullptr;
+    QComboBox *Combo_Location = nullptr;
     QLabel *Label_Channels = nullptr;
     QTableWidget *Grid_Channels = nullptr;
     QLabel *Label_Problems = nullptr;

@@ -46,6 +46,16 @@ int Power_By_Name(const QString &p)
     return -1;
 }
 
+// A power in watts as one of the radio's levels (0 Low, 1 Mid, 2 High). The radio stores a level,
+// not watts, so the limits are fixed ones that suit a handheld's usual low, mid and high (about 1,
+// 2 to 3 and 4 to 5 W): the same watts give the same level in every list, whatever else it holds.
+constexpr double Mid_From_Watts = 1.5;
+constexpr double High_From_Watts = 3.5;
+int Watts_Level(double w)
+{
+    return w >= High_From_Watts ? 2 : w >= Mid_From_Watts ? 1 : 0;
+}
+
 // The channel record of a row that passed its checks. flags are the bits of byte 13 the row sets;
 // the shift is the distance to the transmit frequency, as the channel table stores it.
 void Put_Record(quint8 *rec, long long rx, long long tx, int dec, int enc, int power, bool scan, int flags)
@@ -82,7 +92,7 @@ public:
 
     bool Header(const QStringList &fields, Csv_Import &out, const QString &name);
     void Row(const Csv_Record &r, int index, Csv_Import &out);
-    // What needs the whole file: the power values in watts, and whether locations start at 0.
+    // What needs the whole file: whether locations start at 0.
     void Survey(const QList<Csv_Record> &records, Csv_Import &out);
 
 private:
@@ -108,13 +118,11 @@ private:
     void Inter_Row(const Csv_Record &r, Csv_Channel &ch, Row_Check &chk);
     int Inter_Ctcss(const Csv_Record &r, const char *column, Row_Check &chk);
     int Inter_Dcs(const Csv_Record &r, const char *column, QChar polarity, Row_Check &chk);
-    int Watts_Level(double w) const;
 
     Csv_Options opt;
     Csv_Format format = Csv_Format::Ours;
     QHash<QString, int> cols;
     int shift = 0;   // added to each Location (1 when they start at 0)
-    QList<double> watts;   // the file's distinct power values in watts, ascending
     QHash<int, int> seen;   // channel number -> line that took it
 };
 
@@ -148,51 +156,36 @@ bool Reader::Header(const QStringList &fields, Csv_Import &out, const QString &n
 
 void Reader::Survey(const QList<Csv_Record> &records, Csv_Import &out)
 {
-    if (format != Csv_Format::Interchange)
+    if (format != Csv_Format::Interchange || opt.first_channel > 0)
         return;
-    if (opt.first_channel <= 0 && !records.isEmpty()) {
-        long long lowest = 1;
-        int at = 0;
-        for (const Csv_Record &r : records) {
-            bool ok = false;
-            const long long v = F(r, "Location").toLongLong(&ok);
-            if (ok && v < lowest) {
-                lowest = v;
-                at = r.line;
-            }
-        }
-        if (lowest == 0) {
-            shift = 1;
-            out.problems.append(
-                {at, Csv_Problem::Note,
-                 Csv::tr("the locations start at 0: each row goes to the channel one "
-                         "above its Location")});
-        }
+    if (opt.first_location == 0) {
+        shift = 1;
+        return;
     }
+    if (opt.first_location == 1 || records.isEmpty())
+        return;
+    // Some programmers number their memories from 0. A list is taken as one of theirs only when it
+    // starts at 0 and all of it fits the radio once moved up by one; a single stray 0 in a list that
+    // also uses 128 is a row to refuse, not a reason to move every channel.
+    long long lowest = 1, highest = 0;
+    int at = 0;
     for (const Csv_Record &r : records) {
-        QString p = F(r, "Power");
-        if (p.endsWith(QLatin1Char('W'), Qt::CaseInsensitive))
-            p.chop(1);
         bool ok = false;
-        const double w = p.trimmed().toDouble(&ok);
-        if (!ok || !std::isfinite(w) || w < 0)
+        const long long v = F(r, "Location").toLongLong(&ok);
+        if (!ok)
             continue;
-        bool known = false;
-        for (double x : watts)
-            known = known || std::fabs(x - w) < 1e-9;
-        if (!known)
-            watts.append(w);
+        if (v < lowest) {
+            lowest = v;
+            at = r.line;
+        }
+        highest = std::max(highest, v);
     }
-    std::sort(watts.begin(), watts.end());
-}
-
-int Reader::Watts_Level(double w) const
-{
-    if (watts.isEmpty() || std::fabs(w - watts.last()) < 1e-9)
-        return 2;
-    if (std::fabs(w - watts.first()) < 1e-9)
-        return 0;
-    return 1;
+    if (lowest == 0 && highest < Chann_Count) {
+        shift = 1;
+        out.problems.append({at, Csv_Problem::Note,
+                             Csv::tr("Locations start at 0: Location 0 is channel 1, Location 1 is "
+                                     "channel 2, and so on.")});
+    }
 }
 
 bool Reader::Number_Only(const Csv_Record &r) const
@@ -531,6 +524,13 @@ void Reader::Inter_Row(const Csv_Record &r, Csv_Channel &ch, Row_Check &chk)
         return;
     Put_Record(rec, rx, tx, dec, enc, power, scan, (stop ? 0x10 : 0) | (wide ? 0x20 : 0));
     ch.carried[13] = Carried_Flags_Inter;
+    if (stop) {
+        // "off" says nothing of where the channel would transmit: a channel already there keeps
+        // its offset and shift, so clearing TX Stop later gives back its transmit frequency.
+        for (int i = 4; i < 8; ++i)
+            ch.carried[i] = 0;
+        ch.carried[12] &= 0x3F;
+    }
 }
 
 void Reader::Row(const Csv_Record &r, int index, Csv_Import &out)

@@ -59,6 +59,9 @@ struct Csv_Options
     // 0: each row goes to the channel its Channel or Location column names. Otherwise the rows are
     // numbered from this channel on, in order (what a paste at a row does).
     int first_channel = 0;
+    // The Location of channel 1 in an interchange list: 0 or 1. Otherwise (-1) the list decides: it
+    // counts from 0 when its lowest Location is 0 and every row still fits 1..128 moved up by one.
+    int first_location = -1;
     // A row with nothing but its channel number is an empty channel: it empties the channel it goes
     // to, name included. That is how a copy of the channel table's rows carries an empty row, so a
     // paste leaves the gap where it was. Off for files: there a row without a frequency is refused.

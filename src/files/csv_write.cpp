@@ -7,6 +7,8 @@
 #include "csv_text.h"
 #include "safe_write.h"
 
+#include <algorithm>
+
 using namespace Csv_Fields;
 
 Csv_Channel Csv_Channel_At(int n)
@@ -236,6 +238,35 @@ QString Write_Csv_File(const QString &path, Csv_Format format, QStringList *note
     return Write_File_Atomically(path, bytes);
 }
 
+namespace {
+
+// A field the row gives with the meaning the channel already has keeps the channel's own bytes, so
+// an untouched list brings back the very bytes it was made from, also in the forms a list cannot
+// tell from plainer ones: shift bits 3, an offset with no shift, a tone code outside the table,
+// power level 3.
+void Keep_Same_Meaning(const quint8 *old, quint8 *v)
+{
+    if (Steps_Of(old) == Steps_Of(v))
+        std::copy(old, old + 4, v);
+    quint8 kept[16];
+    std::copy(v, v + 16, kept);
+    std::copy(old + 4, old + 8, kept + 4);
+    kept[12] = quint8((v[12] & 0x3F) | (old[12] & 0xC0));
+    if (Tx_Steps_Of(kept) == Tx_Steps_Of(v)) {
+        std::copy(old + 4, old + 8, v + 4);
+        v[12] = kept[12];
+    }
+    for (const int byte : {8, 10})
+        if (qMax(0, Entry_At(old, byte)) == qMax(0, Entry_At(v, byte))) {
+            v[byte] = old[byte];
+            v[byte + 1] = old[byte + 1];
+        }
+    if (qMin(old[12] & 3, 2) == qMin(v[12] & 3, 2))
+        v[12] = quint8((v[12] & ~3) | (old[12] & 3));
+}
+
+} // namespace
+
 void Apply_Csv_Channels(const QList<Csv_Channel> &channels, bool replace_all)
 {
     if (replace_all) {
@@ -249,17 +280,24 @@ void Apply_Csv_Channels(const QList<Csv_Channel> &channels, bool replace_all)
         const int n = ch.number;
         if (n < 1 || n > Chann_Count)
             continue;
-        // What the row does not set stays as the channel already there has it.
+        // What the row does not set stays as the channel already there has it. A row of a number
+        // alone empties the channel, whatever it held.
         const bool exists = (Radio_Data[n][Ch_Rx] & 0xFF) != 0xFF;
+        const bool emptied = ch.record[Ch_Rx] == 0xFF;
+        quint8 old[Block_Bytes], v[Block_Bytes];
         for (int i = 0; i < Block_Bytes; ++i) {
-            const quint8 old = quint8(Radio_Data[n][i]);
-            const quint8 v = exists
-                                 ? quint8((old & ~ch.carried[i]) | (ch.record[i] & ch.carried[i]))
-                                 : ch.record[i];
-            Radio_Data[n][i] = v;
+            old[i] = quint8(Radio_Data[n][i]);
+            v[i] = exists ? quint8((old[i] & ~ch.carried[i]) | (ch.record[i] & ch.carried[i]))
+                          : ch.record[i];
         }
-        for (int k = 0; k < Name_Len; ++k)
-            Set_Name_Byte((n - 1) * Name_Len + k, ch.name[k]);
+        if (exists && !emptied)
+            Keep_Same_Meaning(old, v);
+        for (int i = 0; i < Block_Bytes; ++i)
+            Radio_Data[n][i] = v[i];
+        const Csv_Channel was = Csv_Channel_At(n);
+        if (emptied || Name_Text(was.name) != Name_Text(ch.name))
+            for (int k = 0; k < Name_Len; ++k)
+                Set_Name_Byte((n - 1) * Name_Len + k, ch.name[k]);
     }
     Set_First_Chann();
     Build_Chann_Map();

@@ -26,6 +26,11 @@ Power_Transfer::Power_Transfer(QObject *parent)
         Link_->Timer3->stop();
         // The acknowledge of the identification stays in front of every power frame.
         Link_->Tx_Frame[0] = 0x06;
+        if (!Hand_Back_) {
+            Link_->Busy = False_Flag;
+            emit Ready();
+            return;
+        }
         Send();
     });
     connect(Link_, &Link_Engine::Next_Step, this, [this] {

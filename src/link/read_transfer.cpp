@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 
-Read_Transfer::Read_Transfer(QObject *parent, int blocks)
-    : Link_Transfer(parent), Blocks_(blocks)
+Read_Transfer::Read_Transfer(QObject *parent, int blocks, int first)
+    : Link_Transfer(parent), Blocks_(blocks), First_(first)
 {
     connect(Link_, &Link_Engine::First_Step, this, &Read_Transfer::First_Step);
     connect(Link_, &Link_Engine::Next_Step, this, &Read_Transfer::Next_Step);
@@ -22,14 +22,14 @@ bool Read_Transfer::Start()
 
 void Read_Transfer::First_Step()
 {
-    // A retry starts again from block 0: whatever an earlier attempt gathered is dropped.
-    Replies_ = QByteArray(Blocks_ * Block_Bytes, char(0xFF));
-    // The acknowledge of the identification rides in front of the request for block 0.
-    const int frame[5] = {0x06, 0x52, 0x00, 0x00, 0x10};
+    // A retry starts again from the first block: whatever an earlier attempt gathered is dropped.
+    Replies_ = QByteArray((Blocks_ - First_) * Block_Bytes, char(0xFF));
+    // The acknowledge of the identification rides in front of the request for the first block.
+    const int frame[5] = {0x06, 0x52, First_ / 16, (First_ * 16) % 256, 0x10};
     for (int i = 0; i < 5; ++i)
         Link_->Tx_Frame[i] = Integer(frame[i]);
     Link_->Tx_Len = 5;
-    Link_->Block_No = 1;
+    Link_->Block_No = Integer(First_ + 1);
     Link_->Discard_Input();
     Link_->Send_Frame();
 }
@@ -38,7 +38,7 @@ void Read_Transfer::Next_Step()
 {
     Link_Engine *L = Link_;
     // The reply to the request for block Block_No - 1; its header (bytes 0..4) is not looked at.
-    const int block = L->Block_No - 1;
+    const int block = L->Block_No - 1 - First_;
     for (int j = 0; j < Block_Bytes; ++j)
         Replies_[block * Block_Bytes + j] = char(L->Rx_Buf[5 + j]);
 
@@ -51,7 +51,7 @@ void Read_Transfer::Next_Step()
         L->Tx_Len = 4;
         L->Block_No = Integer(L->Block_No + 1);
         L->Send_Frame();
-        emit Blocks(b, Blocks_);
+        emit Blocks(b - First_, Blocks_ - First_);
         emit Progress(L->Block_No * 100 / (L->Block_End + 1),
                       QCoreApplication::translate("Form_Comm_Read", "Reading %1 Data Block")
                           .arg(L->Block_No));
@@ -62,7 +62,7 @@ void Read_Transfer::Next_Step()
     L->Busy = False_Flag;
     L->Close_Port();
     Memory_ = Replies_;
-    emit Blocks(Blocks_, Blocks_);
+    emit Blocks(Blocks_ - First_, Blocks_ - First_);
     emit Progress(100, QCoreApplication::translate("Form_Comm_Read", "Read Data in gear. "));
     emit Completed();
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Reads blocks 0 .. blocks-1 of the radio's memory: a read request per block, a 21-byte reply each,
-// an acknowledge after each reply. The replies are gathered apart from the image; nothing of the
+// Reads blocks first .. blocks-1 of the radio's memory (first is 0 but where one region alone is
+// wanted): a read request per block, a 21-byte reply each, an acknowledge after each reply. The replies are gathered apart from the image; nothing of the
 // image changes here, so a failed or abandoned read leaves it as it was.
 #include "core/image.h"
 #include "link_transfer.h"
@@ -12,14 +12,14 @@ class Read_Transfer : public Link_Transfer
     Q_OBJECT
 
 public:
-    explicit Read_Transfer(QObject *parent = nullptr, int blocks = Read_Blocks);
+    explicit Read_Transfer(QObject *parent = nullptr, int blocks = Read_Blocks, int first = 0);
 
     // Starts the read with three retries. False when the port cannot be opened (Failed has been
     // emitted) or a transfer is running.
     bool Start();
-    // blocks x 16 bytes, after Completed.
+    // (blocks - first) x 16 bytes, block first at the start, after Completed.
     QByteArray Memory() const { return Memory_; }
-    int Block_Count() const { return Blocks_; }
+    int Block_Count() const { return Blocks_ - First_; }
 
 signals:
     void Completed();
@@ -29,6 +29,7 @@ private:
     void Next_Step();
 
     int Blocks_;
+    int First_;
     QByteArray Replies_;   // the data bytes of each reply, block by block, as they arrive
     QByteArray Memory_;
 };

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <unistd.h>
 
 using namespace link_test;
 
@@ -46,6 +47,11 @@ QByteArray File_Of(const radiosim::Memory &m)
     return Chann_File_Text(QByteArray(reinterpret_cast<const char *>(m.data()), radiosim::Memory_Size));
 }
 
+QByteArray File_Image(const radiosim::Memory &m)
+{
+    return QByteArray(reinterpret_cast<const char *>(m.data()), radiosim::Memory_Size);
+}
+
 } // namespace
 
 class Test_Cli : public QObject
@@ -64,10 +70,18 @@ private slots:
     void refusals_data();
     void refusals();
     void silent_radio();
+    void power_sends_only_what_it_was_asked_data();
+    void power_sends_only_what_it_was_asked();
     void several_radios_at_once();
     void interrupted_read_leaves_no_file();
     void repeat_writes_one_radio_after_another();
     void csv_in_and_out();
+    void untouched_list_gives_back_the_same_bytes_data();
+    void untouched_list_gives_back_the_same_bytes();
+    void locations_from_zero_data();
+    void locations_from_zero();
+    void output_that_is_the_input_data();
+    void output_that_is_the_input();
 
 private:
     Result Run(const QStringList &args, int timeout_ms = 60000);
@@ -137,6 +151,8 @@ void Test_Cli::usage_data()
     QTest::newRow("write without file") << QStringList{"write"} << 1 << "" << "write needs a channel file";
     QTest::newRow("power out of range") << QStringList{"power", "--mid", "300"} << 1 << ""
                                         << "--mid takes a number from 0 to 255";
+    QTest::newRow("power from a file without a level")
+        << QStringList{"power", "--base", "f.chann"} << 1 << "" << "power takes --base only with --low, --mid or --high";
     QTest::newRow("verify on two ports")
         << QStringList{"verify", "f.chann", "--port", "COM1", "--port", "COM2"} << 1 << ""
         << "verify works on one port at a time";
@@ -309,6 +325,84 @@ void Test_Cli::silent_radio()
     QVERIFY2(r.err.contains("COM1: Fail connect with transceiver."), qPrintable(r.err));
 }
 
+void Test_Cli::power_sends_only_what_it_was_asked_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QByteArray>("block");   // block 240 of the radio afterwards
+    QTest::addColumn<QByteArray>("frames");   // what the power link sent after the identification
+    QTest::addColumn<int>("reads");   // read requests sent before it
+    const QByteArray radio = QByteArray::fromHex("285ab402303132333435363738393a3b");
+    QByteArray file = radio;   // base.chann: the same levels, other bytes after them
+    file.replace(4, 12, QByteArray::fromHex("a0a1a2a3a4a5a6a7a8a9aaab"));
+    const QByteArray g = QByteArray::fromHex("06670f0010");
+    const QByteArray b("b");
+
+    QTest::newRow("show") << QStringList{"power"} << "COM1: low 40, mid 90, high 180\n" << radio << b << 0;
+    QByteArray mid = radio;
+    mid[1] = char(100);
+    mid[3] = 1;
+    QTest::newRow("set mid") << QStringList{"power", "--mid", "100"} << "COM1: low 40, mid 100, high 180\n"
+                             << mid << g + mid + b << 1;
+    // Two levels: a frame for each, the second built on the first, as two slider movements.
+    QByteArray low = radio;
+    low[0] = char(7);
+    low[3] = 0;
+    QByteArray both = low;
+    both[2] = char(200);
+    both[3] = 2;
+    QTest::newRow("set low and high")
+        << QStringList{"power", "--high", "200", "--low", "7"} << "COM1: low 7, mid 90, high 200\n" << both
+        << g + low + g + both + b << 1;
+    // From a file, nothing is read; the levels not asked for stay the radio's own.
+    QByteArray based = file;
+    based[1] = char(100);
+    based[3] = 1;
+    QTest::newRow("set mid on a base") << QStringList{"power", "--mid", "100", "--base", "base.chann"}
+                                       << "COM1: low 40, mid 100, high 180\n" << based << g + based + b << 0;
+}
+
+void Test_Cli::power_sends_only_what_it_was_asked()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, out);
+    QFETCH(QByteArray, block);
+    QFETCH(QByteArray, frames);
+    QFETCH(int, reads);
+    radiosim::Memory m = fx->radio->memory();
+    const QByteArray radio = QByteArray::fromHex("285ab402303132333435363738393a3b");
+    for (int i = 0; i < 16; ++i)
+        m[std::size_t(Power_Block * 16 + i)] = std::uint8_t(radio.at(i));
+    fx->radio->set_memory(m);
+    radiosim::Memory base = m;
+    base[Power_Block * 16 + 0] = 1;   // levels of the file are not sent: the radio's own are
+    for (int i = 4; i < 16; ++i)
+        base[std::size_t(Power_Block * 16 + i)] = std::uint8_t(0xA0 + i - 4);
+    QFile f(Path("base.chann"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(File_Of(base));
+    f.close();
+    for (QString &a : args)
+        if (a.endsWith(QLatin1String(".chann")))
+            a = Path(a);
+
+    const Result r = Run(args + QStringList{"-q"});
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.out, out);
+    QCOMPARE(r.err, QString());
+    const radiosim::Memory after = fx->radio->memory();
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(after.data()) + Power_Block * 16, 16).toHex(' '),
+             block.toHex(' '));
+    QCOMPARE(Hex(Ident_Onwards(*fx->radio)), frames.toHex(' '));
+    const Bytes all = fx->radio->received();
+    int requests = 0;
+    for (std::size_t i = 0; i + 3 < all.size(); ++i)
+        if (all[i] == 'R' && all[i + 1] == 0x0F && all[i + 2] == 0x00 && all[i + 3] == 0x10)
+            ++requests;
+    QCOMPARE(requests, reads);
+    QCOMPARE(fx->radio->end_adjust_count(), 1);
+}
+
 void Test_Cli::several_radios_at_once()
 {
     radiosim::Radio second;
@@ -420,6 +514,164 @@ void Test_Cli::csv_in_and_out()
     // Channel 9 came in; the base's channel 1 stayed as it was.
     QCOMPARE(b.mid(16, 16), a.mid(16, 16));
     QVERIFY(quint8(b.at(9 * 16)) != 0xFF);
+}
+
+void Test_Cli::untouched_list_gives_back_the_same_bytes_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::newRow("ours") << "ours";
+    QTest::newRow("interchange") << "interchange";
+}
+
+// Channels in forms the lists cannot tell apart from plainer ones go out and come back in on top of
+// their own file: every byte comes back as it was.
+void Test_Cli::untouched_list_gives_back_the_same_bytes()
+{
+    QFETCH(QString, format);
+    radiosim::Memory m = Programmed_Memory();
+    const auto put = [&m](int n, const char *hex) {
+        const QByteArray b = QByteArray::fromHex(hex);
+        for (int i = 0; i < 16; ++i)
+            m[std::size_t(n * 16 + i)] = std::uint8_t(b.at(i));
+    };
+    // a listen-only repeater channel: 439.000 MHz, -5 MHz, transmit inhibited
+    put(1, "00 00 90 43 00 00 50 00 ff ff ff ff 82 30 ff ff");
+    // the same with the shift up, and narrow
+    put(2, "00 00 90 43 00 00 50 00 ff ff ff ff 42 10 ff ff");
+    // shift bits 3 (no shift) over an offset of 1 MHz
+    put(3, "00 00 00 44 00 00 10 00 ff ff ff ff c2 20 ff ff");
+    // an offset of 0.6 MHz with no shift
+    put(4, "00 00 10 44 00 00 06 00 ff ff ff ff 01 20 ff ff");
+    // a decode tone index past the table's end, an encode tone "off" with an index
+    put(5, "00 00 20 44 00 00 00 00 00 3c ff 03 02 20 ff ff");
+    // power level 3, bits no editor touches, VOX and BCL, unused bytes set
+    put(6, "00 00 30 44 00 00 00 00 ff ff ff ff 3b ef 12 34");
+    // a name with a code outside the character set between its letters
+    const QByteArray name = QByteArray::fromHex("0c 30 0d ff 1f");
+    for (int k = 0; k < 5; ++k)
+        m[std::size_t(Name_Block * 16 + 5 * 5 + k)] = std::uint8_t(name.at(k));
+    QFile f(Path("radio.chann"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(File_Of(m));
+    f.close();
+
+    Result r = Run({"export-csv", Path("radio.chann"), "-o", Path("list.csv"), "--format", format});
+    QCOMPARE(r.code, 0);
+    r = Run({"import-csv", Path("list.csv"), "-o", Path("back.chann"), "--base", Path("radio.chann")});
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.err, QString());
+    QByteArray a, b;
+    QCOMPARE(Load_Chann_File(Path("radio.chann"), a), QString());
+    QCOMPARE(Load_Chann_File(Path("back.chann"), b), QString());
+    for (int block = 0; block < 256; ++block) {
+        // The used-channel map and the first channel follow the channels.
+        if (block == Map_Block)
+            continue;
+        for (int i = 0; i < 16; ++i) {
+            if (block == Option_Block && i == 12)
+                continue;
+            const int at = block * 16 + i;
+            QVERIFY2(a.at(at) == b.at(at), qPrintable(QStringLiteral("block %1 byte %2: %3, was %4")
+                                                          .arg(block)
+                                                          .arg(i)
+                                                          .arg(quint8(b.at(at)))
+                                                          .arg(quint8(a.at(at)))));
+        }
+    }
+}
+
+void Test_Cli::locations_from_zero_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("err");           // all of standard error; %1 is the list
+    QTest::addColumn<QList<int>>("channels");   // that the list wrote into the base
+    QTest::newRow("the list decides")
+        << QStringList{} << 0
+        << "%1 line 2: Locations start at 0: Location 0 is channel 1, Location 1 is channel 2, and so on.\n"
+        << QList<int>{1, 2, 3};
+    QTest::newRow("from 0") << QStringList{"--first-location", "0"} << 0 << "" << QList<int>{1, 2, 3};
+    QTest::newRow("from 1") << QStringList{"--first-location", "1"} << 5
+                            << "%1 line 2: Location 0 is no channel: channels are numbered 1 to 128\n"
+                               "1 row(s) refused; nothing written (--skip-bad writes the others).\n"
+                            << QList<int>{};
+    QTest::newRow("neither") << QStringList{"--first-location", "2"} << 1
+                             << "--first-location takes 0 or 1.\nTry `radioprog-cli --help`.\n" << QList<int>{};
+}
+
+void Test_Cli::locations_from_zero()
+{
+    QFETCH(QStringList, options);
+    QFETCH(int, code);
+    QFETCH(QString, err);
+    QFETCH(QList<int>, channels);
+    QFile base(Path("radio.chann"));
+    QVERIFY(base.open(QIODevice::WriteOnly));
+    base.write(File_Of(Programmed_Memory()));
+    base.close();
+    QFile f(Path("list.csv"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("Location,Name,Frequency\r\n0,ZERO,440.000000\r\n1,ONE,441.000000\r\n2,TWO,442.000000\r\n");
+    f.close();
+
+    const Result r = Run(QStringList{"import-csv", Path("list.csv"), "-o", Path("out.chann"), "--base",
+                                     Path("radio.chann")}
+                         + options);
+    QCOMPARE(r.code, code);
+    QCOMPARE(r.err, err.contains("%1") ? err.arg(Path("list.csv")) : err);
+    QByteArray image;
+    if (channels.isEmpty()) {
+        QVERIFY(!QFile::exists(Path("out.chann")));
+        return;
+    }
+    QCOMPARE(Load_Chann_File(Path("out.chann"), image), QString());
+    for (int i = 0; i < channels.size(); ++i)
+        QCOMPARE(quint8(image.at(channels.at(i) * 16 + 3)), quint8(0x44));
+    QCOMPARE(quint8(image.at(channels.at(0) * 16 + 2)), quint8(0x00));
+    QCOMPARE(quint8(image.at(channels.at(2) * 16 + 2)), quint8(0x20));
+    // the base's other channels are where they were
+    QCOMPARE(image.mid(4 * 16, 3 * 16), File_Image(Programmed_Memory()).mid(4 * 16, 3 * 16));
+}
+
+void Test_Cli::output_that_is_the_input_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("output");   // another name of the input, made before the run
+    QTest::addColumn<QString>("how");      // "", "symlink", "hardlink"
+    QTest::newRow("export, same name") << "export-csv" << "same.chann" << "same.chann" << "";
+    QTest::newRow("export, other spelling") << "export-csv" << "same.chann" << "sub/../same.chann" << "";
+    QTest::newRow("export, symbolic link") << "export-csv" << "same.chann" << "link.csv" << "symlink";
+    QTest::newRow("export, hard link") << "export-csv" << "same.chann" << "hard.csv" << "hardlink";
+    QTest::newRow("import, same name") << "import-csv" << "m.csv" << "m.csv" << "";
+    QTest::newRow("import, symbolic link") << "import-csv" << "m.csv" << "m.chann" << "symlink";
+}
+
+void Test_Cli::output_that_is_the_input()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, input);
+    QFETCH(QString, output);
+    QFETCH(QString, how);
+    const QByteArray content = input.endsWith(QLatin1String(".csv"))
+                                   ? QByteArray("Location,Frequency\r\n1,446.00625\r\n")
+                                   : File_Of(Programmed_Memory());
+    QFile f(Path(input));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(content);
+    f.close();
+    QVERIFY(QDir(dir->path()).mkpath(QStringLiteral("sub")));
+    if (how == QLatin1String("symlink"))
+        QVERIFY(QFile::link(Path(input), Path(output)));
+    else if (how == QLatin1String("hardlink"))
+        QCOMPARE(::link(QFile::encodeName(Path(input)).constData(), QFile::encodeName(Path(output)).constData()), 0);
+
+    const Result r = Run({command, Path(input), "-o", Path(output)});
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.err.contains(QStringLiteral("is the input file %1").arg(Path(input))), qPrintable(r.err));
+    QCOMPARE(r.out, QString());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), content);
 }
 
 QTEST_MAIN(Test_Cli)

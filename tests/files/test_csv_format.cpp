@@ -117,6 +117,8 @@ private slots:
     void round_trip_every_tone_data();
     void round_trip_every_tone();
     void interchange_keeps_what_it_cannot_hold();
+    void one_field_changed_data();
+    void one_field_changed();
     void tone_kinds_data();
     void tone_kinds();
     void interchange_rows_data();
@@ -130,7 +132,9 @@ private slots:
     void text_forms();
     void file_errors_data();
     void file_errors();
+    void locations_from_zero_data();
     void locations_from_zero();
+    void power_in_watts_data();
     void power_in_watts();
     void numbered_from_a_channel();
     void rows_of_a_number_alone_data();
@@ -212,12 +216,57 @@ void Test_Csv_Format::interchange_keeps_what_it_cannot_hold()
     const Csv_Import in = Parse(text.toUtf8());
     QVERIFY(in.problems.isEmpty());
     Apply_Csv_Channels(in.channels, false);
-    // Transmit inhibited: the file gives transmit = receive; the rest is as it was.
+    // Transmit inhibited: a new channel would transmit on its receive frequency; the channel already
+    // there keeps its offset and shift, and all the rest.
     QCOMPARE(Hex(in.channels.at(0).record, 16), "00 00 00 44 00 00 00 00 FF FF 00 13 01 30 FF FF");
-    QCOMPARE(Radio_Data[3][12], Integer(0x39));
-    QCOMPARE(Radio_Data[3][13], Integer(0xF0));
-    QCOMPARE(Radio_Data[3][14], Integer(0x12));
-    QCOMPARE(Channel_Bytes().mid(48, 4), before.mid(48, 4));
+    QCOMPARE(Channel_Bytes(), before);
+}
+
+void Test_Csv_Format::one_field_changed_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("record");   // channel 3 afterwards
+    QTest::addColumn<QString>("name");
+    const QString was = "00 00 00 44 00 00 10 00 00 3C FF 03 FB EF 12 34";
+    QTest::newRow("nothing") << "" << "" << was << "0C 30 0D FF 1F";
+    QTest::newRow("name") << ",ABT" << ",ACT" << was << "0C 0E 1F FF FF";
+    // still no shift: shift bits 3 and the offset stay
+    QTest::newRow("receive") << ",440.00000,440.00000," << ",441.00000,441.00000,"
+                             << "00 00 10 44 00 00 10 00 00 3C FF 03 FB EF 12 34" << "0C 30 0D FF 1F";
+    QTest::newRow("transmit") << ",440.00000,440.00000," << ",440.00000,440.60000,"
+                              << "00 00 00 44 00 00 06 00 00 3C FF 03 7B EF 12 34" << "0C 30 0D FF 1F";
+    QTest::newRow("power") << ",High," << ",Low," << "00 00 00 44 00 00 10 00 00 3C FF 03 F8 EF 12 34"
+                           << "0C 30 0D FF 1F";
+    QTest::newRow("decode") << ",254.1,OFF," << ",OFF,OFF,"
+                            << "00 00 00 44 00 00 10 00 FF FF FF 03 FB EF 12 34" << "0C 30 0D FF 1F";
+    QTest::newRow("VOX") << ",Wide,Yes,Yes,Yes,No," << ",Wide,Yes,No,Yes,No,"
+                         << "00 00 00 44 00 00 10 00 00 3C FF 03 FB AF 12 34" << "0C 30 0D FF 1F";
+}
+
+// A channel in forms a list cannot tell from plainer ones (shift bits 3 over an offset, a tone index
+// past the table, power 3, bits no editor touches, a name code outside the set): a list that
+// changes one field changes only that field's bytes.
+void Test_Csv_Format::one_field_changed()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, record);
+    QFETCH(QString, name);
+    const QByteArray rec = QByteArray::fromHex("00 00 00 44 00 00 10 00 00 3c ff 03 fb ef 12 34");
+    for (int i = 0; i < 16; ++i)
+        Radio_Data[3][i] = Integer(quint8(rec.at(i)));
+    const QByteArray codes = QByteArray::fromHex("0c 30 0d ff 1f");
+    for (int k = 0; k < Name_Len; ++k)
+        Set_Name_Byte(2 * Name_Len + k, quint8(codes.at(k)));
+    QString text = Format_Csv(Csv_Used_Channels(), Csv_Format::Ours);
+    QCOMPARE(text.section("\r\n", 1, 1), "3,440.00000,440.00000,254.1,OFF,High,Wide,Yes,Yes,Yes,No,ABT");
+    text.replace(from, to);
+    const Csv_Import in = Parse(text.toUtf8());
+    QVERIFY2(in.problems.isEmpty(), qPrintable(Problems_Text(in)));
+    Apply_Csv_Channels(in.channels, false);
+    QCOMPARE(Hex(Csv_Channel_At(3).record, 16), record);
+    QCOMPARE(Hex(Csv_Channel_At(3).name, 5), name);
 }
 
 void Test_Csv_Format::tone_kinds_data()
@@ -517,38 +566,70 @@ void Test_Csv_Format::file_errors()
     QVERIFY(in.channels.isEmpty());
 }
 
-void Test_Csv_Format::locations_from_zero()
+void Test_Csv_Format::locations_from_zero_data()
 {
-    const Csv_Import in = Parse(Inter_Head + "0,A,446.000000,,,,,,,,,,FM,,,High,\r\n"
-                                             "1,B,446.000000,,,,,,,,,,FM,,,High,\r\n"
-                                             "127,C,446.000000,,,,,,,,,,FM,,,High,\r\n"
-                                             "128,D,446.000000,,,,,,,,,,FM,,,High,\r\n");
-    QCOMPARE(in.channels.size(), 3);
-    QCOMPARE(in.channels.at(0).number, 1);
-    QCOMPARE(in.channels.at(1).number, 2);
-    QCOMPARE(in.channels.at(2).number, 128);
-    QCOMPARE(in.problems.size(), 2);
-    QCOMPARE(in.problems.at(0).kind, Csv_Problem::Note);
-    QCOMPARE(in.problems.at(0).line, 2);
-    QCOMPARE(in.problems.at(1).line, 5);
-    QVERIFY(in.problems.at(1).text.contains("Location 128 is past 128"));
+    QTest::addColumn<QList<int>>("locations");
+    QTest::addColumn<int>("first");   // --first-location, -1 for none
+    QTest::addColumn<QList<int>>("channels");
+    QTest::addColumn<QString>("problems");
+    const QString note = "2:2:Locations start at 0: Location 0 is channel 1, Location 1 is channel 2, and so on.";
+    const QString zero = "2:0:Location 0 is no channel: channels are numbered 1 to 128";
+    QTest::newRow("from 0") << QList<int>{0, 1, 127} << -1 << QList<int>{1, 2, 128} << note;
+    QTest::newRow("from 1") << QList<int>{1, 2, 128} << -1 << QList<int>{1, 2, 128} << "";
+    // 128 would not fit once moved: the 0 is a mistake, and nothing moves
+    QTest::newRow("0 beside 128") << QList<int>{0, 1, 128} << -1 << QList<int>{1, 128} << zero;
+    QTest::newRow("0 alone") << QList<int>{0} << -1 << QList<int>{1} << note;
+    QTest::newRow("told from 1") << QList<int>{0, 1, 127} << 1 << QList<int>{1, 127} << zero;
+    QTest::newRow("told from 0") << QList<int>{0, 1, 128} << 0 << QList<int>{1, 2}
+                                 << "4:0:Location 128 is past 128, the radio's last channel";
+    QTest::newRow("told from 0, none at 0") << QList<int>{1, 5} << 0 << QList<int>{2, 6} << "";
 }
 
+// Lists that number their memories from 0: moved up by one only when the whole list says so or the
+// user does, and said in one line.
+void Test_Csv_Format::locations_from_zero()
+{
+    QFETCH(QList<int>, locations);
+    QFETCH(int, first);
+    QFETCH(QList<int>, channels);
+    QFETCH(QString, problems);
+    QByteArray text = Inter_Head;
+    for (int l : locations)
+        text += QByteArray::number(l) + ",A,446.000000,,,,,,,,,,FM,,,High,\r\n";
+    Csv_Options o = Band();
+    o.first_location = first;
+    const Csv_Import in = Parse(text, o);
+    QCOMPARE(Problems_Text(in), problems);
+    QList<int> got;
+    for (const Csv_Channel &ch : in.channels)
+        got << ch.number;
+    QCOMPARE(got, channels);
+}
+
+void Test_Csv_Format::power_in_watts_data()
+{
+    QTest::addColumn<QByteArray>("rows");
+    QTest::addColumn<QList<int>>("levels");
+    QTest::newRow("all 0.5 W") << QByteArray("1,446,0.5W\n2,446,0.5W\n") << QList<int>{0, 0};
+    QTest::newRow("all 1 W") << QByteArray("1,446,1.0W\n2,446,1.0W\n") << QList<int>{0, 0};
+    QTest::newRow("0.5 W and 1 W") << QByteArray("1,446,0.5W\n2,446,1.0W\n3,446,1.0W\n") << QList<int>{0, 0, 0};
+    QTest::newRow("all 5 W") << QByteArray("1,446,5.0W\n2,446,5W\n") << QList<int>{2, 2};
+    QTest::newRow("limits") << QByteArray("1,446,0W\n2,446,1.49W\n3,446,1.5W\n4,446,3.49W\n5,446,3.5W\n6,446,50W\n")
+                            << QList<int>{0, 0, 1, 1, 2, 2};
+    QTest::newRow("mixed with names") << QByteArray("1,446,5.0W\n2,446,1.0W\n3,446,2.5W\n4,446,Low\n5,446,2\n")
+                                      << QList<int>{2, 0, 1, 0, 1};
+}
+
+// Watts map to the radio's levels by fixed limits, the same in every list.
 void Test_Csv_Format::power_in_watts()
 {
-    const QByteArray head = "Location,Frequency,Power\r\n";
-    struct { QByteArray rows; QList<int> levels; } cases[] = {
-        {"1,446,5.0W\n2,446,1.0W\n3,446,2.5W\n4,446,5W\n5,446,Low\n", {2, 0, 1, 2, 0}},
-        {"1,446,0.5W\n2,446,4W\n", {0, 2}},
-        {"1,446,4W\n", {2}},
-    };
-    for (const auto &c : cases) {
-        const Csv_Import in = Parse(head + c.rows);
-        QVERIFY2(in.problems.isEmpty(), qPrintable(Problems_Text(in)));
-        QCOMPARE(in.channels.size(), c.levels.size());
-        for (int i = 0; i < c.levels.size(); ++i)
-            QCOMPARE(in.channels.at(i).record[12] & 3, c.levels.at(i));
-    }
+    QFETCH(QByteArray, rows);
+    QFETCH(QList<int>, levels);
+    const Csv_Import in = Parse("Location,Frequency,Power\r\n" + rows);
+    QVERIFY2(in.problems.isEmpty(), qPrintable(Problems_Text(in)));
+    QCOMPARE(in.channels.size(), levels.size());
+    for (int i = 0; i < levels.size(); ++i)
+        QCOMPARE(in.channels.at(i).record[12] & 3, levels.at(i));
 }
 
 // What a paste at a row does: the rows go to that channel and on, whatever their own numbers.

@@ -12,6 +12,7 @@
 
 #include <QtTest>
 #include <QAction>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -94,6 +95,7 @@ private slots:
     void nothing_to_write();
     void preview_of_another_image_data();
     void preview_of_another_image();
+    void locations_from_zero();
     void chinese_preview();
 
 private:
@@ -473,6 +475,53 @@ void Test_Import_Csv::preview_of_another_image()
     QCOMPARE(Name_At(9), QString("OTHER"));
 }
 
+// A list numbered from 0 is said to be so in one line; the user may say otherwise, and the preview
+// shows what the file then writes.
+void Test_Import_Csv::locations_from_zero()
+{
+    const QString path = tmp->filePath("from0.csv");
+    Write_All(path, Inter_Head + "0,ZERO,440.000000\r\n1,ONE,441.000000\r\n2,TWO,442.000000\r\n");
+    Form_Import_Csv *f = Import_File(path);
+    QVERIFY(f);
+    auto *combo = C<QComboBox>(f, "Combo_Location");
+    QVERIFY(combo && combo->isVisible());
+    QCOMPARE(combo->currentText(), QString("as the list shows"));
+    QCOMPARE(C<QLabel>(f, "Label_Location")->text(), QString("Locations count from:"));
+    auto *channels = C<QTableWidget>(f, "Grid_Channels");
+    auto *problems = C<QTableWidget>(f, "Grid_Problems");
+    QCOMPARE(channels->rowCount(), 3);
+    QCOMPARE(channels->item(0, 1)->text(), QString("1"));
+    QCOMPARE(problems->rowCount(), 1);
+    QCOMPARE(problems->item(0, 0)->text(), QString("2"));
+    QCOMPARE(problems->item(0, 1)->text(), QString("note"));
+    QCOMPARE(problems->item(0, 2)->text(),
+             QString("Locations start at 0: Location 0 is channel 1, Location 1 is channel 2, and so on."));
+
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Down);   // 0: the same channels, and nothing to note
+    QCOMPARE(combo->currentText(), QString("0"));
+    QCOMPARE(channels->rowCount(), 3);
+    QCOMPARE(problems->rowCount(), 0);
+    QTest::keyClick(combo, Qt::Key_Down);   // 1: Location 0 is no channel
+    QCOMPARE(channels->rowCount(), 2);
+    QCOMPARE(channels->item(0, 1)->text(), QString("1"));
+    QCOMPARE(channels->item(0, 12)->text(), QString("ONE"));
+    QCOMPARE(problems->rowCount(), 1);
+    QCOMPARE(problems->item(0, 1)->text(), QString("refused"));
+    QCOMPARE(C<QLabel>(f, "Label_Problems")->text(), QString("Rows refused or changed: 1 refused, 0 changed"));
+    QTest::mouseClick(C<QPushButton>(f, "Command_Only"), Qt::LeftButton);
+    QCOMPARE(Name_At(1), QString("ONE"));
+    QCOMPARE(Name_At(2), QString("TWO"));
+    QTRY_VERIFY(!w->Client()->findChild<Form_Import_Csv *>("Form_Import_Csv"));
+
+    // This program's own columns number channels from 1 and offer no choice.
+    Write_All(path, "Channel,RX MHz,TX MHz,Decode,Encode,Power,Bandwidth,Scan,VOX,BCL,TX Stop,Name\r\n"
+                    "1,446.00000,446.00000,OFF,OFF,High,Wide,Yes,No,No,No,A\r\n");
+    f = Import_File(path);
+    QVERIFY(f);
+    QVERIFY(!C<QComboBox>(f, "Combo_Location")->isVisible());
+}
+
 void Test_Import_Csv::chinese_preview()
 {
     w->Language_chn_Click();
@@ -484,6 +533,8 @@ void Test_Import_Csv::chinese_preview()
     QCOMPARE(C<QPushButton>(f, "Command_Replace")->text(), QString("替换全部信道"));
     QCOMPARE(C<QPushButton>(f, "Command_Only")->text(), QString("只写入文件中的信道"));
     QCOMPARE(C<QPushButton>(f, "Command_Cancel")->text(), QString("取消"));
+    QCOMPARE(C<QLabel>(f, "Label_Location")->text(), QString("Location 起始编号："));
+    QCOMPARE(C<QComboBox>(f, "Combo_Location")->itemText(0), QString("按列表判断"));
     QCOMPARE(C<QTableWidget>(f, "Grid_Problems")->item(0, 1)->text(), QString("已修改"));
     QVERIFY(C<QTableWidget>(f, "Grid_Problems")->item(0, 2)->text().contains("ABCDEFG"));
     QVERIFY(!C<QTableWidget>(f, "Grid_Problems")->item(0, 2)->text().startsWith("the name"));

@@ -623,6 +623,8 @@ void Test_Undo::undo_keys_after_enter()
     Key(Qt::Key_Z, Qt::ControlModifier);
     Key(Qt::Key_Z, Qt::ShiftModifier | Qt::ControlModifier);
     QVERIFY(Current_Image() == after);
+}
+
 void Test_Undo::looking_keeps_the_steps_data()
 {
     QTest::addColumn<int>("kind");   // the window looked at between the undos and the redos
