@@ -46,6 +46,8 @@ Form_Adjust_Txp::Form_Adjust_Txp(QWidget *parent)
         s->setMinimumWidth(160);
         // Right makes the value larger.
         s->setInvertedControls(false);
+        // Reached by Tab and moved by the arrow, Page and Home/End keys: each key a move, as a drag.
+        s->setFocusPolicy(Qt::StrongFocus);
         return s;
     };
     Label_Low = make_label("Label_Low");
@@ -182,6 +184,9 @@ void Form_Adjust_Txp::Slider_Update(int level, int value)
     for (int k = 0; k < 3; ++k)
         Radio_Data[Power_Block][k] = Integer(slider[k]->value());
     Radio_Data[Power_Block][3] = Integer(level);
+    Moved_ = true;
+    // The mark shows at once; the session becomes one step when it is named.
+    Image_Changed(this);
     Transfer_->Send();
 }
 
@@ -239,6 +244,11 @@ void Form_Adjust_Txp::Command_Close_Click()
 
 void Form_Adjust_Txp::Announce_Levels()
 {
+    // Only a session in which a slider moved is a step: naming one otherwise would put another
+    // window's change under this name.
+    if (!Moved_)
+        return;
+    Moved_ = false;
     Image_Changed(this, tr("power adjust"));
 }
 

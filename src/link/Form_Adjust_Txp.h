@@ -45,6 +45,7 @@ private:
     Power_Transfer *Transfer_;
     bool Told_ = false;   // the user has been told why the link is down
     bool Following_ = false;   // the sliders are taking the image's levels, not the user's
+    bool Moved_ = false;       // a slider moved since the levels were last named as a step
     QLabel *Label_Low;
     QLabel *Label_Mid;
     QLabel *Label_High;

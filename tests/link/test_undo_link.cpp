@@ -4,9 +4,12 @@
 #include "core/codecs.h"
 #include "link/Form_Adjust_Txp.h"
 #include "link_fixture.h"
+#include "features/frm_option.h"
 #include "shell/MDImain.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QApplication>
 #include <QMdiArea>
 #include <QScrollBar>
@@ -21,6 +24,8 @@ class Test_Undo_Link : public QObject
 private slots:
     void read_and_write_steps();
     void power_adjust_is_one_step();
+    void power_sliders_from_the_keyboard();
+    void power_window_names_only_its_own_step();
     void exit_waits_for_the_transfer_data();
     void exit_waits_for_the_transfer();
 };
@@ -123,6 +128,66 @@ void Test_Undo_Link::power_adjust_is_one_step()
     undo->trigger();
     QVERIFY(Current_Image() == start);
     QVERIFY(!undo->isEnabled());
+}
+
+void Test_Undo_Link::power_sliders_from_the_keyboard()
+{
+    Radio_Fixture fx;
+    radiosim::Memory m = Image_Memory();
+    m[0xF00] = 10;
+    m[0xF01] = 20;
+    m[0xF02] = 30;
+    fx.radio->set_memory(m);
+    MDImain w;
+    w.MDIForm_Load();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    const QString clean = w.windowTitle();
+    w.Menu_Item("Adj_Txp")->trigger();
+    QPointer<Form_Adjust_Txp> d = Host::Find<Form_Adjust_Txp>();
+    QVERIFY(d);
+    LINK_WAIT(d->Link()->Linked && !d->Link()->Busy, 1000);
+    QTRY_VERIFY(QApplication::focusWidget() && d->isAncestorOf(QApplication::focusWidget()));
+
+    // Tab reaches the low-power slider, and its keys move it as a drag would.
+    auto *low = Control<QScrollBar>(d, "HScroll_L");
+    for (int i = 0; i < 8 && QApplication::focusWidget() != low; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), low);
+    QTest::keyClick(low, Qt::Key_Right);
+    LINK_WAIT(fx.radio->byte_at(0xF00) == 11, 1000);
+    LINK_WAIT(!d->Link()->Busy, 1000);
+    // The change shows as unsaved at once, not only when the window closes.
+    QCOMPARE(w.windowTitle(), clean + " *");
+    QTest::keyClick(low, Qt::Key_End);
+    LINK_WAIT(fx.radio->byte_at(0xF00) == 255, 1000);
+    LINK_WAIT(!d->Link()->Busy, 1000);
+    QCOMPARE(fx.radio->byte_at(0xF01), 20);
+    QCOMPARE(fx.radio->byte_at(0xF02), 30);
+    QVERIFY(fx.prompts.texts().isEmpty());
+}
+
+void Test_Undo_Link::power_window_names_only_its_own_step()
+{
+    Radio_Fixture fx;
+    fx.radio->set_memory(Image_Memory());   // the radio's levels are the image's: nothing moves
+    MDImain w;
+    w.MDIForm_Load();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.Menu_Item("Adj_Txp")->trigger();
+    QPointer<Form_Adjust_Txp> d = Host::Find<Form_Adjust_Txp>();
+    LINK_WAIT(d->Link()->Linked && !d->Link()->Busy, 1000);
+
+    // A power-on message typed in Optional Features, still in its box when a save takes it.
+    frm_option *options = frm_option::Open();
+    Control<QComboBox>(options, "Combo_Pon_Mode")->setCurrentIndex(2);
+    auto *box = Control<QLineEdit>(options, "Text_Pon_Msg");
+    box->setFocus();
+    QTRY_VERIFY(box->hasFocus());
+    box->selectAll();
+    QTest::keyClicks(box, "ABC");
+    Commit_Pending_Edits();
+    QCOMPARE(w.Menu_Item("Edit_Undo")->text(), QString("Undo option PowerOn MSG"));
+    QVERIFY(fx.prompts.texts().isEmpty());
 }
 
 void Test_Undo_Link::exit_waits_for_the_transfer_data()
