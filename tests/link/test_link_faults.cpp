@@ -285,6 +285,7 @@ void Test_Link_Faults::cable_pulled()
 {
     QFETCH(int, kind);
     QFETCH(int, unplug_block);
+    Link_Times.send = 2;   // where the cable is pulled matters, not how fast the blocks came
     radiosim::Faults f;
     f.unplug_at_block = unplug_block;
     fx->radio->set_faults(f);
