@@ -565,6 +565,18 @@ before writing; 6 verify found differences; 130 interrupted.</source>
         <source>power takes --base only with --low, --mid or --high.</source>
         <translation>power 只在给出 --low、--mid 或 --high 时才接受 --base。</translation>
     </message>
+    <message numerus="yes">
+        <source>... and %n more row(s) refused</source>
+        <translation>
+            <numerusform>……另有 %n 行被拒绝</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more row(s) taken with a change</source>
+        <translation>
+            <numerusform>……另有 %n 行经改动后采用</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Csv</name>
@@ -699,6 +711,10 @@ before writing; 6 verify found differences; 130 interrupted.</source>
     <message>
         <source>Locations start at 0: Location 0 is channel 1, Location 1 is channel 2, and so on.</source>
         <translation>Location 从 0 开始：Location 0 为信道 1，Location 1 为信道 2，依此类推。</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large for a channel list (more than %2 bytes).</source>
+        <translation>文件 %1 太大，不是信道列表（超过 %2 字节）。</translation>
     </message>
 </context>
 <context>
@@ -1148,6 +1164,18 @@ before writing; 6 verify found differences; 130 interrupted.</source>
     <message>
         <source>The channel data changed while this preview was open. The file has been checked again against the band %1-%2 MHZ: look at the new result, then choose again. Nothing was imported.</source>
         <translation>预览打开期间信道数据已改变。已按频段 %1-%2 MHZ 重新检查该文件：请查看新的结果后再选择。没有导入任何内容。</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more row(s) refused</source>
+        <translation>
+            <numerusform>……另有 %n 行被拒绝</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more row(s) taken with a change</source>
+        <translation>
+            <numerusform>……另有 %n 行经改动后采用</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include "core/models.h"
 #include "core/prompt.h"
 #include "files/chann_file.h"
+#include "files/csv_fields.h"
 #include "files/csv_format.h"
 
 #include <QCommandLineParser>
@@ -28,8 +29,9 @@
 
 #include <cstdio>
 
-namespace {
+using Csv_Fields::Escaped;
 
+namespace {
 
 void Err(const QString &line)
 {
@@ -143,8 +145,14 @@ int Import_Csv(const QString &in, const QString &out, const QString &base, bool 
         Err(list.error);
         return Exit_Bad_File;
     }
+    const QString shown_in = Escaped(QDir::toNativeSeparators(in));
     for (const Csv_Problem &problem : list.problems)
-        Err(Cli::tr("%1 line %2: %3").arg(QDir::toNativeSeparators(in)).arg(problem.line).arg(problem.text));
+        Err(Cli::tr("%1 line %2: %3").arg(shown_in).arg(problem.line).arg(problem.text));
+    // A screenful of rows is listed; the rest are counted.
+    if (list.unlisted_refused > 0)
+        Err(Cli::tr("... and %n more row(s) refused", nullptr, list.unlisted_refused));
+    if (list.unlisted_changed > 0)
+        Err(Cli::tr("... and %n more row(s) taken with a change", nullptr, list.unlisted_changed));
     if (list.Refused_Count() > 0 && !skip_bad) {
         Err(Cli::tr("%n row(s) refused; nothing written (--skip-bad writes the others).", nullptr,
                     list.Refused_Count()));

@@ -15,6 +15,48 @@ const char *const Inter_Columns[17] = {
     "rToneFreq", "cToneFreq", "DtcsCode",  "DtcsPolarity", "RxDtcsCode", "CrossMode",
     "Mode",      "TStep",     "Skip",      "Power",        "Comment"};
 
+// ---- texts echoed in messages ----
+
+QString Escaped(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (c.category() != QChar::Other_Control && u != 0x2028 && u != 0x2029) {
+            out += c;
+            continue;
+        }
+        switch (u) {
+        case u'\n':
+            out += QLatin1String("\\n");
+            break;
+        case u'\r':
+            out += QLatin1String("\\r");
+            break;
+        case u'\t':
+            out += QLatin1String("\\t");
+            break;
+        default:
+            out += u < 0x100 ? QStringLiteral("\\x%1").arg(u, 2, 16, QLatin1Char('0'))
+                             : QStringLiteral("\\u%1").arg(u, 4, 16, QLatin1Char('0'));
+        }
+    }
+    return out;
+}
+
+QString Shown(const QString &value)
+{
+    QString s = Escaped(value);
+    if (s.size() <= Shown_Length)
+        return s;
+    int cut = Shown_Length;
+    if (s.at(cut - 1).isHighSurrogate())
+        --cut;
+    s.truncate(cut);
+    return s + QChar(0x2026);
+}
+
 // ---- frequencies, as whole 10 Hz steps ----
 
 long long Steps_Of(const quint8 *b)

@@ -1,6 +1,7 @@
 #pragma once
 // What reading and writing the CSV channel lists share: column names, frequencies as whole 10 Hz
-// steps, tone texts and names. Only the CSV code uses this.
+// steps, tone texts and names. Only the CSV code uses this (and the command line, to escape what it
+// echoes of a list).
 #include <QCoreApplication>
 #include <QString>
 
@@ -11,6 +12,13 @@ class Csv
 };
 
 namespace Csv_Fields {
+
+// A text from the file as a message may echo it: control characters written as escapes (\n, \t,
+// \x00), so that a NUL cuts nothing off and a line end starts no new line of messages.
+QString Escaped(const QString &text);
+// A field's value as a message echoes it: escaped, and cut after Shown_Length characters with "…".
+constexpr int Shown_Length = 40;
+QString Shown(const QString &value);
 
 extern const char *const Ours_Columns[12];
 extern const char *const Inter_Columns[17];

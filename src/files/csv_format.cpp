@@ -18,8 +18,6 @@ using namespace Csv_Fields;
 
 namespace {
 
-constexpr qint64 Max_File_Bytes = 8 * 1024 * 1024;   // far above any list of 128 channels
-
 // ---- reading ----
 
 struct Row_Check
@@ -33,7 +31,7 @@ struct Row_Check
 
 QString Takes(const QString &column, const QString &value, const QString &choices)
 {
-    return Csv::tr("the %1 column holds \"%2\"; it takes one of: %3").arg(column, value, choices);
+    return Csv::tr("the %1 column holds \"%2\"; it takes one of: %3").arg(column, Shown(value), choices);
 }
 
 // A power level by its name in either format: 0 Low, 1 Mid, 2 High; -1 for anything else.
@@ -92,8 +90,10 @@ public:
 
     bool Header(const QStringList &fields, Csv_Import &out, const QString &name);
     void Row(const Csv_Record &r, int index, Csv_Import &out);
-    // What needs the whole file: whether locations start at 0.
-    void Survey(const QList<Csv_Record> &records, Csv_Import &out);
+    // What needs the whole file, seen row by row before any row is read: whether locations start
+    // at 0.
+    void Survey_Row(const Csv_Record &r);
+    void Survey_End(Csv_Import &out);
 
 private:
     QString F(const Csv_Record &r, const char *column, bool trim = true) const
@@ -122,7 +122,14 @@ private:
     Csv_Options opt;
     Csv_Format format = Csv_Format::Ours;
     QHash<QString, int> cols;
+    bool Surveying() const;
+    // Whether the problems of one more row go into the list.
+    bool Listed();
+
     int shift = 0;   // added to each Location (1 when they start at 0)
+    long long lowest = 1, highest = 0;   // the Locations of the list
+    int lowest_line = 0;
+    int listed = 0;   // rows whose problems are in the list
     QHash<int, int> seen;   // channel number -> line that took it
 };
 
@@ -154,7 +161,27 @@ bool Reader::Header(const QStringList &fields, Csv_Import &out, const QString &n
     return true;
 }
 
-void Reader::Survey(const QList<Csv_Record> &records, Csv_Import &out)
+bool Reader::Surveying() const
+{
+    return format == Csv_Format::Interchange && opt.first_channel <= 0 && opt.first_location < 0;
+}
+
+void Reader::Survey_Row(const Csv_Record &r)
+{
+    if (!Surveying())
+        return;
+    bool ok = false;
+    const long long v = F(r, "Location").toLongLong(&ok);
+    if (!ok)
+        return;
+    if (v < lowest) {
+        lowest = v;
+        lowest_line = r.line;
+    }
+    highest = std::max(highest, v);
+}
+
+void Reader::Survey_End(Csv_Import &out)
 {
     if (format != Csv_Format::Interchange || opt.first_channel > 0)
         return;
@@ -162,27 +189,14 @@ void Reader::Survey(const QList<Csv_Record> &records, Csv_Import &out)
         shift = 1;
         return;
     }
-    if (opt.first_location == 1 || records.isEmpty())
+    if (opt.first_location == 1)
         return;
     // Some programmers number their memories from 0. A list is taken as one of theirs only when it
     // starts at 0 and all of it fits the radio once moved up by one; a single stray 0 in a list that
     // also uses 128 is a row to refuse, not a reason to move every channel.
-    long long lowest = 1, highest = 0;
-    int at = 0;
-    for (const Csv_Record &r : records) {
-        bool ok = false;
-        const long long v = F(r, "Location").toLongLong(&ok);
-        if (!ok)
-            continue;
-        if (v < lowest) {
-            lowest = v;
-            at = r.line;
-        }
-        highest = std::max(highest, v);
-    }
     if (lowest == 0 && highest < Chann_Count) {
         shift = 1;
-        out.problems.append({at, Csv_Problem::Note,
+        out.problems.append({lowest_line, Csv_Problem::Note,
                              Csv::tr("Locations start at 0: Location 0 is channel 1, Location 1 is "
                                      "channel 2, and so on.")});
     }
@@ -216,18 +230,18 @@ int Reader::Number(const Csv_Record &r, int index, Row_Check &chk)
         chk.Refuse(text.isEmpty()
                        ? Csv::tr("the %1 column is empty").arg(QLatin1String(column))
                        : Csv::tr("the %1 column holds \"%2\", which is not a channel number")
-                             .arg(QLatin1String(column), text));
+                             .arg(QLatin1String(column), Shown(text)));
         return 0;
     }
     const long long n = v + shift;
     if (n > Chann_Count) {
         chk.Refuse(Csv::tr("%1 %2 is past 128, the radio's last channel")
-                       .arg(QLatin1String(column), text));
+                       .arg(QLatin1String(column), Shown(text)));
         return 0;
     }
     if (n < 1) {
         chk.Refuse(Csv::tr("%1 %2 is no channel: channels are numbered 1 to 128")
-                       .arg(QLatin1String(column), text));
+                       .arg(QLatin1String(column), Shown(text)));
         return 0;
     }
     return int(n);
@@ -242,13 +256,13 @@ bool Reader::Frequency(const QString &column, const QString &text, long long &st
     }
     if (!Parse_Mhz(text, steps, cut)) {
         chk.Refuse(Csv::tr("the %1 column holds \"%2\", which is not a frequency in MHz")
-                       .arg(column, text));
+                       .arg(column, Shown(text)));
         return false;
     }
     if (cut)
         chk.changes.append(
             Csv::tr("the %1 column holds %2; the radio keeps 10 Hz steps, so %3 MHz is stored")
-                .arg(column, text, Mhz_Text(steps)));
+                .arg(column, Shown(text), Mhz_Text(steps)));
     return true;
 }
 
@@ -271,12 +285,12 @@ void Reader::Name(const QString &text, quint8 *name, Row_Check &chk)
     }
     if (chars.size() > Name_Len)
         chk.changes.append(
-            Csv::tr("the name \"%1\" is shortened to 5 characters: \"%2\"").arg(text, stored));
+            Csv::tr("the name \"%1\" is shortened to 5 characters: \"%2\"").arg(Shown(text), stored));
     if (!unknown.isEmpty())
         chk.changes.append(
             Csv::tr("the name \"%1\" holds characters the radio cannot show (%2), stored as "
                     "blanks: \"%3\"")
-                .arg(text, unknown, stored));
+                .arg(Shown(text), Shown(unknown), stored));
 }
 
 bool Reader::Flag(const Csv_Record &r, const char *column, bool &value, Row_Check &chk)
@@ -310,11 +324,11 @@ int Reader::Ours_Tone(const Csv_Record &r, const char *column, Row_Check &chk)
         ok = Parse_Ctcss(t, entry);
     }
     if (!ok) {
-        chk.Refuse(Csv::tr("the %1 column holds \"%2\", which is not a tone").arg(col, t));
+        chk.Refuse(Csv::tr("the %1 column holds \"%2\", which is not a tone").arg(col, Shown(t)));
         return -1;
     }
     if (entry < 0)
-        chk.Refuse(Csv::tr("the %1 column holds %2, a tone this radio lacks").arg(col, t));
+        chk.Refuse(Csv::tr("the %1 column holds %2, a tone this radio lacks").arg(col, Shown(t)));
     return entry;
 }
 
@@ -367,12 +381,12 @@ int Reader::Inter_Ctcss(const Csv_Record &r, const char *column, Row_Check &chk)
     if (!Parse_Ctcss(t, entry)) {
         chk.Refuse(t.isEmpty() ? Csv::tr("the %1 column is empty").arg(QLatin1String(column))
                                : Csv::tr("the %1 column holds \"%2\", which is not a tone")
-                                     .arg(QLatin1String(column), t));
+                                     .arg(QLatin1String(column), Shown(t)));
         return -1;
     }
     if (entry < 0)
         chk.Refuse(Csv::tr("the %1 column holds %2, a tone this radio lacks")
-                       .arg(QLatin1String(column), t));
+                       .arg(QLatin1String(column), Shown(t)));
     return entry;
 }
 
@@ -383,12 +397,12 @@ int Reader::Inter_Dcs(const Csv_Record &r, const char *column, QChar polarity, R
     if (!Parse_Dcs(t, polarity == QLatin1Char('R'), entry)) {
         chk.Refuse(t.isEmpty() ? Csv::tr("the %1 column is empty").arg(QLatin1String(column))
                                : Csv::tr("the %1 column holds \"%2\", which is not a tone")
-                                     .arg(QLatin1String(column), t));
+                                     .arg(QLatin1String(column), Shown(t)));
         return -1;
     }
     if (entry < 0)
         chk.Refuse(Csv::tr("the %1 column holds %2, a tone this radio lacks")
-                       .arg(QLatin1String(column), t));
+                       .arg(QLatin1String(column), Shown(t)));
     return entry;
 }
 
@@ -403,7 +417,7 @@ void Reader::Inter_Row(const Csv_Record &r, Csv_Channel &ch, Row_Check &chk)
     else if (!mode.isEmpty() && mode.compare(QLatin1String("FM"), Qt::CaseInsensitive) != 0)
         chk.Refuse(
             Csv::tr("the mode %1 is not supported: this radio has FM (wide) and NFM (narrow) only")
-                .arg(mode));
+                .arg(Shown(mode)));
 
     long long rx = 0, tx = 0;
     const bool rx_ok = Frequency(QStringLiteral("Frequency"), F(r, "Frequency"), rx, chk);
@@ -533,6 +547,14 @@ void Reader::Inter_Row(const Csv_Record &r, Csv_Channel &ch, Row_Check &chk)
     }
 }
 
+bool Reader::Listed()
+{
+    if (opt.listed_rows > 0 && listed >= opt.listed_rows)
+        return false;
+    ++listed;
+    return true;
+}
+
 void Reader::Row(const Csv_Record &r, int index, Csv_Import &out)
 {
     Row_Check chk;
@@ -589,45 +611,54 @@ void Reader::Row(const Csv_Record &r, int index, Csv_Import &out)
     }
 
     if (!chk.refusals.isEmpty()) {
+        ++out.refused_rows;
+        if (!Listed()) {
+            ++out.unlisted_refused;
+            return;
+        }
         for (const QString &why : std::as_const(chk.refusals))
-            out.problems.append({r.line, Csv_Problem::Refused, why});
+            out.problems.append({r.line, Csv_Problem::Refused, Escaped(why)});
         return;
     }
-    for (const QString &what : std::as_const(chk.changes))
-        out.problems.append({r.line, Csv_Problem::Changed, what});
+    if (!chk.changes.isEmpty()) {
+        ++out.changed_rows;
+        if (Listed()) {
+            for (const QString &what : std::as_const(chk.changes))
+                out.problems.append({r.line, Csv_Problem::Changed, Escaped(what)});
+        } else {
+            ++out.unlisted_changed;
+        }
+    }
     seen.insert(ch.number, r.line);
     out.channels.append(ch);
 }
 
 } // namespace
 
-static int Lines_Of(const QList<Csv_Problem> &problems, Csv_Problem::Kind kind)
+namespace {
+
+// Rows of nothing but separators and blanks are what spreadsheets leave below the data.
+bool Blank_Row(const Csv_Record &r)
 {
-    QList<int> lines;
-    for (const Csv_Problem &p : problems)
-        if (p.kind == kind && !lines.contains(p.line))
-            lines.append(p.line);
-    return int(lines.size());
+    for (const QString &f : r.fields)
+        if (!f.trimmed().isEmpty())
+            return false;
+    return r.error.isEmpty();
 }
 
-int Csv_Import::Refused_Count() const
+QString Too_Large(const QString &name, qint64 size)
 {
-    return Lines_Of(problems, Csv_Problem::Refused);
+    return Csv::tr("The file %1 is too large for a channel list (%2 bytes).").arg(name).arg(size);
 }
 
-int Csv_Import::Changed_Count() const
-{
-    return Lines_Of(problems, Csv_Problem::Changed);
-}
+} // namespace
 
 Csv_Import Parse_Csv(const QByteArray &bytes, const Csv_Options &options, const QString &name_in)
 {
     Csv_Import out;
-    const QString name = name_in.isEmpty() ? Csv::tr("(text)") : name_in;
-    if (bytes.size() > Max_File_Bytes) {
-        out.error = Csv::tr("The file %1 is too large for a channel list (%2 bytes).")
-                        .arg(name)
-                        .arg(bytes.size());
+    const QString name = Escaped(name_in.isEmpty() ? Csv::tr("(text)") : name_in);
+    if (bytes.size() > options.max_bytes) {
+        out.error = Too_Large(name, bytes.size());
         return out;
     }
     QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -646,35 +677,53 @@ Csv_Import Parse_Csv(const QByteArray &bytes, const Csv_Options &options, const 
     const QString first = first_end < 0 ? text : text.left(first_end);
     const QChar sep = first.contains(QLatin1Char('\t')) ? QLatin1Char('\t') : QLatin1Char(',');
 
-    int open_quote = 0;
-    QList<Csv_Record> records = Split_Csv(text, sep, &open_quote);
-    if (open_quote > 0) {
-        out.error = Csv::tr("In the file %1 the quote opened on line %2 is never closed.")
-                        .arg(name)
-                        .arg(open_quote);
-        return out;
+    // The text is gone through twice, a record at a time, so that memory stays a small multiple of
+    // the file however many rows it has: first the header, whether every quote closes and what
+    // needs the whole list, then the rows.
+    Reader reader(options);
+    bool have_header = false;
+    bool header_ok = false;
+    Csv_Record r;
+    {
+        Csv_Splitter split(text, sep);
+        while (split.Next(r)) {
+            if (Blank_Row(r))
+                continue;
+            if (!have_header) {
+                have_header = true;
+                header_ok = reader.Header(r.fields, out, name);
+            } else if (header_ok) {
+                reader.Survey_Row(r);
+            }
+        }
+        if (split.Open_Quote_Line() > 0) {
+            out = Csv_Import();
+            out.error = Csv::tr("In the file %1 the quote opened on line %2 is never closed.")
+                            .arg(name)
+                            .arg(split.Open_Quote_Line());
+            return out;
+        }
     }
-    // Rows of nothing but separators and blanks are what spreadsheets leave below the data.
-    records.erase(std::remove_if(records.begin(), records.end(),
-                                 [](const Csv_Record &r) {
-                                     for (const QString &f : r.fields)
-                                         if (!f.trimmed().isEmpty())
-                                             return false;
-                                     return r.error.isEmpty();
-                                 }),
-                  records.end());
-    if (records.isEmpty()) {
+    if (!have_header) {
         out.error = Csv::tr("The file %1 is empty: it holds no header line.").arg(name);
         return out;
     }
-
-    Reader reader(options);
-    if (!reader.Header(records.first().fields, out, name))
+    if (!header_ok)
         return out;
-    records.removeFirst();
-    reader.Survey(records, out);
-    for (int i = 0; i < records.size(); ++i)
-        reader.Row(records.at(i), i, out);
+    reader.Survey_End(out);
+
+    Csv_Splitter split(text, sep);
+    bool header_seen = false;
+    int index = 0;
+    while (split.Next(r)) {
+        if (Blank_Row(r))
+            continue;
+        if (!header_seen) {
+            header_seen = true;
+            continue;
+        }
+        reader.Row(r, index++, out);
+    }
     std::stable_sort(out.problems.begin(), out.problems.end(),
                      [](const Csv_Problem &a, const Csv_Problem &b) {
                          return a.line < b.line;
@@ -688,14 +737,25 @@ Csv_Import Read_Csv_File(const QString &path, const Csv_Options &options)
     QFile file(path);
     Csv_Import out;
     if (!file.open(QIODevice::ReadOnly)) {
-        out.error = Csv::tr("The file %1 cannot be opened: %2").arg(name, file.errorString());
+        out.error = Csv::tr("The file %1 cannot be opened: %2").arg(Escaped(name), file.errorString());
         return out;
     }
-    // One byte more than the limit is enough to know the file is too large; a device that never
-    // ends is not read on for ever.
-    const QByteArray bytes = file.read(Max_File_Bytes + 1);
+    // A file on disk says its size; it is not read when that is too large.
+    if (!file.isSequential() && file.size() > options.max_bytes) {
+        out.error = Too_Large(Escaped(name), file.size());
+        return out;
+    }
+    // One byte more than the limit is enough to know a device is too large: one that never ends
+    // is not read on for ever.
+    const QByteArray bytes = file.read(options.max_bytes + 1);
     if (file.error() != QFileDevice::NoError) {
-        out.error = Csv::tr("The file %1 cannot be read: %2").arg(name, file.errorString());
+        out.error = Csv::tr("The file %1 cannot be read: %2").arg(Escaped(name), file.errorString());
+        return out;
+    }
+    if (bytes.size() > options.max_bytes) {
+        out.error = Csv::tr("The file %1 is too large for a channel list (more than %2 bytes).")
+                        .arg(Escaped(name))
+                        .arg(options.max_bytes);
         return out;
     }
     return Parse_Csv(bytes, options, name);

@@ -82,6 +82,7 @@ private slots:
     void locations_from_zero();
     void output_that_is_the_input_data();
     void output_that_is_the_input();
+    void hostile_lists();
 
 private:
     Result Run(const QStringList &args, int timeout_ms = 60000);
@@ -672,6 +673,38 @@ void Test_Cli::output_that_is_the_input()
     QCOMPARE(r.out, QString());
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), content);
+}
+
+// A huge file is refused with its own size, unread; a file of many bad rows gives a screenful of
+// lines and a count of the rest; a NUL in a value is shown, not the end of the message.
+void Test_Cli::hostile_lists()
+{
+    QFile big(Path("big.csv"));
+    QVERIFY(big.open(QIODevice::WriteOnly));
+    big.write("Location,Frequency\r\n");
+    QVERIFY(big.resize(50000000));   // sparse: nothing is written to the disk
+    big.close();
+    Result r = Run({"import-csv", Path("big.csv"), "-o", Path("out.chann")});
+    QCOMPARE(r.code, 5);
+    QCOMPARE(r.err, QStringLiteral("The file %1 is too large for a channel list (50000000 bytes).\n").arg(Path("big.csv")));
+
+    QFile bad(Path("bad.csv"));
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write("Location,Frequency\r\n");
+    bad.write(QByteArray("1,4\0x\r\n", 7));
+    for (int i = 0; i < 500; ++i)
+        bad.write("1\r\n");
+    bad.close();
+    r = Run({"import-csv", Path("bad.csv"), "-o", Path("out.chann")});
+    QCOMPARE(r.code, 5);
+    const QStringList lines = r.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 22);
+    QCOMPARE(lines.at(0), QStringLiteral("%1 line 2: the Frequency column holds \"4\\x00x\", which is not a "
+                                         "frequency in MHz").arg(Path("bad.csv")));
+    QCOMPARE(lines.at(19), QStringLiteral("%1 line 21: the Frequency column is empty").arg(Path("bad.csv")));
+    QCOMPARE(lines.at(20), QStringLiteral("... and 481 more row(s) refused"));
+    QCOMPARE(lines.at(21), QStringLiteral("501 row(s) refused; nothing written (--skip-bad writes the others)."));
+    QVERIFY(!QFile::exists(Path("out.chann")));
 }
 
 QTEST_MAIN(Test_Cli)
