@@ -303,10 +303,6 @@ Copyright (C) Veltrona Communication Co., Ltd. All rights reserved.</source>
         <translation>串口：COM1..COM8 或设备路径（默认 COM1）。</translation>
     </message>
     <message>
-        <source>Refuse a file whose band is not this model&apos;s (write).</source>
-        <translation>拒绝频段与该机型不符的文件（write）。</translation>
-    </message>
-    <message>
         <source>Read the radio back after writing.</source>
         <translation>写入后读回对讲机进行校验。</translation>
     </message>
@@ -475,16 +471,8 @@ Copyright (C) Veltrona Communication Co., Ltd. All rights reserved.</source>
         </translation>
     </message>
     <message>
-        <source>File to write (read, export-csv, import-csv).</source>
-        <translation>要写入的文件（read、export-csv、import-csv）。</translation>
-    </message>
-    <message>
         <source>Columns of the CSV list: ours (default) or interchange (export-csv).</source>
         <translation>CSV 列表的列格式：ours（默认）或 interchange（export-csv）。</translation>
-    </message>
-    <message>
-        <source>Leave out refused rows instead of writing nothing (import-csv).</source>
-        <translation>跳过被拒绝的行，而不是什么都不写（import-csv）。</translation>
     </message>
     <message>
         <source>ports, read, write, verify, power, export-csv or import-csv.</source>
@@ -505,45 +493,6 @@ Copyright (C) Veltrona Communication Co., Ltd. All rights reserved.</source>
     <message>
         <source>--format takes ours or interchange.</source>
         <translation>--format 取 ours 或 interchange。</translation>
-    </message>
-    <message>
-        <source>Commands:
-  ports                          list COM1..COM8 and the serial devices present
-  read -o FILE.chann             read the radio into a channel file
-  write FILE.chann [--verify] [--repeat] [--model uhf|vhf]
-                                 write a channel file into the radio
-  verify FILE.chann              compare the radio with a channel file
-  power [--low N] [--mid N] [--high N] [--base FILE.chann]
-                                 show or set the transmit power alignment
-  export-csv FILE.chann -o FILE.csv [--format ours|interchange]
-                                 the channels of a channel file as a CSV list
-  import-csv FILE.csv -o FILE.chann [--base FILE.chann] [--skip-bad] [--first-location 0|1]
-                                 a CSV list into a channel file
-
---port takes COM1..COM8 or a device path; read and write take it more than once
-to work on several radios at the same time.
-
-Exit codes: 0 done; 1 usage; 2 port cannot be opened; 3 radio does not answer or
-identifies wrongly; 4 transfer failed midway; 5 file unreadable or fails the checks
-before writing; 6 verify found differences; 130 interrupted.</source>
-        <translation>命令：
-  ports                          列出 COM1..COM8 及现有的串口设备
-  read -o FILE.chann             把对讲机读入信道文件
-  write FILE.chann [--verify] [--repeat] [--model uhf|vhf]
-                                 把信道文件写入对讲机
-  verify FILE.chann              比较对讲机与信道文件
-  power [--low N] [--mid N] [--high N] [--base FILE.chann]
-                                 显示或设置发射功率校准值
-  export-csv FILE.chann -o FILE.csv [--format ours|interchange]
-                                 把信道文件的信道导出为 CSV 列表
-  import-csv FILE.csv -o FILE.chann [--base FILE.chann] [--skip-bad] [--first-location 0|1]
-                                 把 CSV 列表导入信道文件
-
---port 取 COM1..COM8 或设备路径；read 和 write 可多次给出，
-同时对多台对讲机操作。
-
-退出码：0 完成；1 用法错误；2 端口无法打开；3 对讲机无应答或识别不符；
-4 传输中途失败；5 文件无法读取或未通过写入前检查；6 校验发现差异；130 被中断。</translation>
     </message>
     <message>
         <source>Channel file to start from. import-csv: the list is written into it and only the listed channels change (default the program&apos;s start-up image). power: block 240 comes from it instead of being read from the radio.</source>
@@ -576,6 +525,73 @@ before writing; 6 verify found differences; 130 interrupted.</source>
         <translation>
             <numerusform>……另有 %n 行经改动后采用</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Commands:
+  ports                          list COM1..COM8 and the serial devices present
+  read -o FILE.chann             read the radio into a channel file
+  write FILE.chann [--verify] [--repeat] [--model uhf|vhf]
+                                 write a channel file into the radio
+  verify FILE.chann              compare the radio with a channel file
+  power [--low N] [--mid N] [--high N] [--base FILE.chann]
+                                 show or set the transmit power alignment
+  export-csv FILE.chann -o FILE.csv [--format ours|interchange]
+                                 the channels of a channel file as a CSV list
+  import-csv FILE.csv -o FILE.chann [--base FILE.chann | --model uhf|vhf] [--skip-bad]
+             [--first-location 0|1]
+                                 a CSV list into a channel file
+
+--port takes COM1..COM8 or a device path; read and write take it more than once
+to work on several radios at the same time.
+
+Exit codes: 0 done; 1 usage; 2 port cannot be opened; 3 radio does not answer or
+identifies wrongly; 4 transfer failed midway; 5 file unreadable or fails the checks
+before writing; 6 verify found differences; 130 interrupted.</source>
+        <translation>命令：
+  ports                          列出 COM1..COM8 及现有的串口设备
+  read -o FILE.chann             把对讲机读入信道文件
+  write FILE.chann [--verify] [--repeat] [--model uhf|vhf]
+                                 把信道文件写入对讲机
+  verify FILE.chann              比较对讲机与信道文件
+  power [--low N] [--mid N] [--high N] [--base FILE.chann]
+                                 显示或设置发射功率校准值
+  export-csv FILE.chann -o FILE.csv [--format ours|interchange]
+                                 把信道文件的信道导出为 CSV 列表
+  import-csv FILE.csv -o FILE.chann [--base FILE.chann | --model uhf|vhf] [--skip-bad]
+             [--first-location 0|1]
+                                 把 CSV 列表导入信道文件
+
+--port 取 COM1..COM8 或设备路径；read 和 write 可多次给出，
+同时对多台对讲机操作。
+
+退出码：0 完成；1 用法错误；2 端口无法打开；3 对讲机无应答或识别不符；
+4 传输中途失败；5 文件无法读取或未通过写入前检查；6 校验发现差异；130 被中断。</translation>
+    </message>
+    <message>
+        <source>Standard output cannot be written.</source>
+        <translation>无法写入标准输出。</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>标准输出</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) refused and left out (--skip-bad).</source>
+        <translation>
+            <numerusform>%n 行被拒绝，已略去（--skip-bad）。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>File to write (read, export-csv, import-csv); - writes to standard output (export-csv, import-csv).</source>
+        <translation>要写入的文件（read、export-csv、import-csv）；- 表示写到标准输出（export-csv、import-csv）。</translation>
+    </message>
+    <message>
+        <source>Leave out refused rows instead of writing nothing; with the others written the exit code is 0 (import-csv).</source>
+        <translation>跳过被拒绝的行，而不是什么都不写；其余各行写入后退出码为 0（import-csv）。</translation>
+    </message>
+    <message>
+        <source>write: refuse a file whose band is not this model&apos;s. import-csv: the band of the channel file made without --base; with --base, refuse a base of another band.</source>
+        <translation>write：拒绝频段与该机型不符的文件。import-csv：不带 --base 时生成的信道文件所用的频段；带 --base 时，拒绝其他频段的起点文件。</translation>
     </message>
 </context>
 <context>
@@ -715,6 +731,10 @@ before writing; 6 verify found differences; 130 interrupted.</source>
     <message>
         <source>The file %1 is too large for a channel list (more than %2 bytes).</source>
         <translation>文件 %1 太大，不是信道列表（超过 %2 字节）。</translation>
+    </message>
+    <message>
+        <source>the %1 column holds %2, between the radio&apos;s 5 and 6.25 kHz steps; the nearest step, %3 MHz, is stored</source>
+        <translation>%1 列为 %2，不在对讲机的 5 kHz 和 6.25 kHz 步进上；已存入最近的步进 %3 MHz</translation>
     </message>
 </context>
 <context>

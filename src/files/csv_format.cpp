@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/image.h"
 #include "csv_fields.h"
+#include "csv_reader.h"
 #include "csv_text.h"
 
 #include <QDir>
@@ -20,14 +21,6 @@ namespace {
 
 // ---- reading ----
 
-struct Row_Check
-{
-    int line = 0;
-    QStringList refusals;
-    QStringList changes;
-
-    void Refuse(const QString &why) { refusals.append(why); }
-};
 
 QString Takes(const QString &column, const QString &value, const QString &choices)
 {
@@ -83,57 +76,10 @@ QString Limit_Text(double v)
     return Num_Trim(v);
 }
 
-class Reader
-{
-public:
-    explicit Reader(const Csv_Options &o) : opt(o) {}
 
-    bool Header(const QStringList &fields, Csv_Import &out, const QString &name);
-    void Row(const Csv_Record &r, int index, Csv_Import &out);
-    // What needs the whole file, seen row by row before any row is read: whether locations start
-    // at 0.
-    void Survey_Row(const Csv_Record &r);
-    void Survey_End(Csv_Import &out);
+} // namespace
 
-private:
-    QString F(const Csv_Record &r, const char *column, bool trim = true) const
-    {
-        const int c = cols.value(QString::fromLatin1(column).toLower(), -1);
-        if (c < 0 || c >= r.fields.size())
-            return QString();
-        return trim ? r.fields.at(c).trimmed() : r.fields.at(c);
-    }
-    bool Has(const char *column) const
-    {
-        return cols.contains(QString::fromLatin1(column).toLower());
-    }
-
-    int Number(const Csv_Record &r, int index, Row_Check &chk);
-    bool Number_Only(const Csv_Record &r) const;
-    bool Frequency(const QString &column, const QString &text, long long &steps, Row_Check &chk);
-    void Name(const QString &text, quint8 *name, Row_Check &chk);
-    bool Flag(const Csv_Record &r, const char *column, bool &value, Row_Check &chk);
-    int Ours_Tone(const Csv_Record &r, const char *column, Row_Check &chk);
-    void Ours_Row(const Csv_Record &r, Csv_Channel &ch, Row_Check &chk);
-    void Inter_Row(const Csv_Record &r, Csv_Channel &ch, Row_Check &chk);
-    int Inter_Ctcss(const Csv_Record &r, const char *column, Row_Check &chk);
-    int Inter_Dcs(const Csv_Record &r, const char *column, QChar polarity, Row_Check &chk);
-
-    Csv_Options opt;
-    Csv_Format format = Csv_Format::Ours;
-    QHash<QString, int> cols;
-    bool Surveying() const;
-    // Whether the problems of one more row go into the list.
-    bool Listed();
-
-    int shift = 0;   // added to each Location (1 when they start at 0)
-    long long lowest = 1, highest = 0;   // the Locations of the list
-    int lowest_line = 0;
-    int listed = 0;   // rows whose problems are in the list
-    QHash<int, int> seen;   // channel number -> line that took it
-};
-
-bool Reader::Header(const QStringList &fields, Csv_Import &out, const QString &name)
+bool Csv_Reader::Header(const QStringList &fields, Csv_Import &out, const QString &name)
 {
     for (int i = 0; i < fields.size(); ++i) {
         const QString key = fields.at(i).trimmed().toLower();
@@ -161,12 +107,12 @@ bool Reader::Header(const QStringList &fields, Csv_Import &out, const QString &n
     return true;
 }
 
-bool Reader::Surveying() const
+bool Csv_Reader::Surveying() const
 {
     return format == Csv_Format::Interchange && opt.first_channel <= 0 && opt.first_location < 0;
 }
 
-void Reader::Survey_Row(const Csv_Record &r)
+void Csv_Reader::Survey_Row(const Csv_Record &r)
 {
     if (!Surveying())
         return;
@@ -181,7 +127,7 @@ void Reader::Survey_Row(const Csv_Record &r)
     highest = std::max(highest, v);
 }
 
-void Reader::Survey_End(Csv_Import &out)
+void Csv_Reader::Survey_End(Csv_Import &out)
 {
     if (format != Csv_Format::Interchange || opt.first_channel > 0)
         return;
@@ -202,7 +148,7 @@ void Reader::Survey_End(Csv_Import &out)
     }
 }
 
-bool Reader::Number_Only(const Csv_Record &r) const
+bool Csv_Reader::Number_Only(const Csv_Record &r) const
 {
     const int at = cols.value(format == Csv_Format::Ours ? QStringLiteral("channel")
                                                            : QStringLiteral("location"),
@@ -213,7 +159,7 @@ bool Reader::Number_Only(const Csv_Record &r) const
     return r.error.isEmpty();
 }
 
-int Reader::Number(const Csv_Record &r, int index, Row_Check &chk)
+int Csv_Reader::Number(const Csv_Record &r, int index, Row_Check &chk)
 {
     if (opt.first_channel > 0) {
         const int n = opt.first_channel + index;
@@ -247,26 +193,37 @@ int Reader::Number(const Csv_Record &r, int index, Row_Check &chk)
     return int(n);
 }
 
-bool Reader::Frequency(const QString &column, const QString &text, long long &steps, Row_Check &chk)
+QString Csv_Reader::Number_Text(const QString &text) const
+{
+    return separator == QLatin1Char(';') ? QString(text).replace(QLatin1Char(','), QLatin1Char('.'))
+                                         : text;
+}
+
+bool Csv_Reader::Frequency(const QString &column, const QString &text, long long &steps, Row_Check &chk)
 {
     bool cut = false;
     if (text.isEmpty()) {
         chk.Refuse(Csv::tr("the %1 column is empty").arg(column));
         return false;
     }
-    if (!Parse_Mhz(text, steps, cut)) {
+    const QString number = Number_Text(text);
+    if (!Parse_Mhz(number, steps, cut)) {
         chk.Refuse(Csv::tr("the %1 column holds \"%2\", which is not a frequency in MHz")
                        .arg(column, Shown(text)));
         return false;
     }
-    if (cut)
+    if (Snap_Mhz(number, steps))
+        chk.changes.append(Csv::tr("the %1 column holds %2, between the radio's 5 and 6.25 kHz steps; "
+                                   "the nearest step, %3 MHz, is stored")
+                               .arg(column, Shown(text), Mhz_Text(steps)));
+    else if (cut)
         chk.changes.append(
             Csv::tr("the %1 column holds %2; the radio keeps 10 Hz steps, so %3 MHz is stored")
                 .arg(column, Shown(text), Mhz_Text(steps)));
     return true;
 }
 
-void Reader::Name(const QString &text, quint8 *name, Row_Check &chk)
+void Csv_Reader::Name(const QString &text, quint8 *name, Row_Check &chk)
 {
     const QList<uint> chars = text.toUcs4();
     QString stored;
@@ -293,22 +250,27 @@ void Reader::Name(const QString &text, quint8 *name, Row_Check &chk)
                 .arg(Shown(text), Shown(unknown), stored));
 }
 
-bool Reader::Flag(const Csv_Record &r, const char *column, bool &value, Row_Check &chk)
+bool Csv_Reader::Flag(const Csv_Record &r, const char *column, bool &value, Row_Check &chk)
 {
+    // Spreadsheets write a yes or no as TRUE and FALSE (a check box), Y and N, or 1 and 0.
+    static const char *const yes[] = {"Yes", "TRUE", "Y", "1"};
+    static const char *const no[] = {"No", "FALSE", "N", "0"};
     const QString t = F(r, column);
-    if (t.compare(QLatin1String("Yes"), Qt::CaseInsensitive) == 0) {
-        value = true;
-        return true;
+    for (int i = 0; i < 4; ++i) {
+        if (t.compare(QLatin1String(yes[i]), Qt::CaseInsensitive) == 0) {
+            value = true;
+            return true;
+        }
+        if (t.compare(QLatin1String(no[i]), Qt::CaseInsensitive) == 0) {
+            value = false;
+            return true;
+        }
     }
-    if (t.compare(QLatin1String("No"), Qt::CaseInsensitive) == 0) {
-        value = false;
-        return true;
-    }
-    chk.Refuse(Takes(QLatin1String(column), t, QStringLiteral("Yes, No")));
+    chk.Refuse(Takes(QLatin1String(column), t, QStringLiteral("Yes, No (or TRUE, FALSE, Y, N, 1, 0)")));
     return false;
 }
 
-int Reader::Ours_Tone(const Csv_Record &r, const char *column, Row_Check &chk)
+int Csv_Reader::Ours_Tone(const Csv_Record &r, const char *column, Row_Check &chk)
 {
     const QString t = F(r, column);
     const QString col = QLatin1String(column);
@@ -321,7 +283,7 @@ int Reader::Ours_Tone(const Csv_Record &r, const char *column, Row_Check &chk)
         if (pol == QLatin1Char('N') || pol == QLatin1Char('I'))
             ok = Parse_Dcs(t.mid(1, t.size() - 2), pol == QLatin1Char('I'), entry);
     } else {
-        ok = Parse_Ctcss(t, entry);
+        ok = Parse_Ctcss(Number_Text(t), entry);
     }
     if (!ok) {
         chk.Refuse(Csv::tr("the %1 column holds \"%2\", which is not a tone").arg(col, Shown(t)));
@@ -332,7 +294,7 @@ int Reader::Ours_Tone(const Csv_Record &r, const char *column, Row_Check &chk)
     return entry;
 }
 
-void Reader::Ours_Row(const Csv_Record &r, Csv_Channel &ch, Row_Check &chk)
+void Csv_Reader::Ours_Row(const Csv_Record &r, Csv_Channel &ch, Row_Check &chk)
 {
     quint8 *rec = ch.record;
     long long rx = 0, tx = 0;
@@ -374,11 +336,11 @@ void Reader::Ours_Row(const Csv_Record &r, Csv_Channel &ch, Row_Check &chk)
     ch.carried[13] = Carried_Flags_Ours;
 }
 
-int Reader::Inter_Ctcss(const Csv_Record &r, const char *column, Row_Check &chk)
+int Csv_Reader::Inter_Ctcss(const Csv_Record &r, const char *column, Row_Check &chk)
 {
     const QString t = F(r, column);
     int entry = -1;
-    if (!Parse_Ctcss(t, entry)) {
+    if (!Parse_Ctcss(Number_Text(t), entry)) {
         chk.Refuse(t.isEmpty() ? Csv::tr("the %1 column is empty").arg(QLatin1String(column))
                                : Csv::tr("the %1 column holds \"%2\", which is not a tone")
                                      .arg(QLatin1String(column), Shown(t)));
@@ -390,7 +352,7 @@ int Reader::Inter_Ctcss(const Csv_Record &r, const char *column, Row_Check &chk)
     return entry;
 }
 
-int Reader::Inter_Dcs(const Csv_Record &r, const char *column, QChar polarity, Row_Check &chk)
+int Csv_Reader::Inter_Dcs(const Csv_Record &r, const char *column, QChar polarity, Row_Check &chk)
 {
     const QString t = F(r, column);
     int entry = -1;
@@ -406,7 +368,7 @@ int Reader::Inter_Dcs(const Csv_Record &r, const char *column, QChar polarity, R
     return entry;
 }
 
-void Reader::Inter_Row(const Csv_Record &r, Csv_Channel &ch, Row_Check &chk)
+void Csv_Reader::Inter_Row(const Csv_Record &r, Csv_Channel &ch, Row_Check &chk)
 {
     quint8 *rec = ch.record;
 
@@ -525,7 +487,7 @@ void Reader::Inter_Row(const Csv_Record &r, Csv_Channel &ch, Row_Check &chk)
             if (w.endsWith(QLatin1Char('W'), Qt::CaseInsensitive))
                 w.chop(1);
             bool ok = false;
-            const double watts_value = w.trimmed().toDouble(&ok);
+            const double watts_value = Number_Text(w.trimmed()).toDouble(&ok);
             if (ok && std::isfinite(watts_value) && watts_value >= 0)
                 power = Watts_Level(watts_value);
             else
@@ -547,7 +509,7 @@ void Reader::Inter_Row(const Csv_Record &r, Csv_Channel &ch, Row_Check &chk)
     }
 }
 
-bool Reader::Listed()
+bool Csv_Reader::Listed()
 {
     if (opt.listed_rows > 0 && listed >= opt.listed_rows)
         return false;
@@ -555,7 +517,7 @@ bool Reader::Listed()
     return true;
 }
 
-void Reader::Row(const Csv_Record &r, int index, Csv_Import &out)
+void Csv_Reader::Row(const Csv_Record &r, int index, Csv_Import &out)
 {
     Row_Check chk;
     chk.line = r.line;
@@ -631,132 +593,4 @@ void Reader::Row(const Csv_Record &r, int index, Csv_Import &out)
     }
     seen.insert(ch.number, r.line);
     out.channels.append(ch);
-}
-
-} // namespace
-
-namespace {
-
-// Rows of nothing but separators and blanks are what spreadsheets leave below the data.
-bool Blank_Row(const Csv_Record &r)
-{
-    for (const QString &f : r.fields)
-        if (!f.trimmed().isEmpty())
-            return false;
-    return r.error.isEmpty();
-}
-
-QString Too_Large(const QString &name, qint64 size)
-{
-    return Csv::tr("The file %1 is too large for a channel list (%2 bytes).").arg(name).arg(size);
-}
-
-} // namespace
-
-Csv_Import Parse_Csv(const QByteArray &bytes, const Csv_Options &options, const QString &name_in)
-{
-    Csv_Import out;
-    const QString name = Escaped(name_in.isEmpty() ? Csv::tr("(text)") : name_in);
-    if (bytes.size() > options.max_bytes) {
-        out.error = Too_Large(name, bytes.size());
-        return out;
-    }
-    QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decode(bytes);
-    if (decode.hasError()) {
-        out.error =
-            Csv::tr("The file %1 is not UTF-8 text; save it from the spreadsheet as CSV UTF-8.")
-                .arg(name);
-        return out;
-    }
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-
-    // The header line decides the separator: a spreadsheet's clipboard separates by tabs.
-    const int first_end = text.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
-    const QString first = first_end < 0 ? text : text.left(first_end);
-    const QChar sep = first.contains(QLatin1Char('\t')) ? QLatin1Char('\t') : QLatin1Char(',');
-
-    // The text is gone through twice, a record at a time, so that memory stays a small multiple of
-    // the file however many rows it has: first the header, whether every quote closes and what
-    // needs the whole list, then the rows.
-    Reader reader(options);
-    bool have_header = false;
-    bool header_ok = false;
-    Csv_Record r;
-    {
-        Csv_Splitter split(text, sep);
-        while (split.Next(r)) {
-            if (Blank_Row(r))
-                continue;
-            if (!have_header) {
-                have_header = true;
-                header_ok = reader.Header(r.fields, out, name);
-            } else if (header_ok) {
-                reader.Survey_Row(r);
-            }
-        }
-        if (split.Open_Quote_Line() > 0) {
-            out = Csv_Import();
-            out.error = Csv::tr("In the file %1 the quote opened on line %2 is never closed.")
-                            .arg(name)
-                            .arg(split.Open_Quote_Line());
-            return out;
-        }
-    }
-    if (!have_header) {
-        out.error = Csv::tr("The file %1 is empty: it holds no header line.").arg(name);
-        return out;
-    }
-    if (!header_ok)
-        return out;
-    reader.Survey_End(out);
-
-    Csv_Splitter split(text, sep);
-    bool header_seen = false;
-    int index = 0;
-    while (split.Next(r)) {
-        if (Blank_Row(r))
-            continue;
-        if (!header_seen) {
-            header_seen = true;
-            continue;
-        }
-        reader.Row(r, index++, out);
-    }
-    std::stable_sort(out.problems.begin(), out.problems.end(),
-                     [](const Csv_Problem &a, const Csv_Problem &b) {
-                         return a.line < b.line;
-                     });
-    return out;
-}
-
-Csv_Import Read_Csv_File(const QString &path, const Csv_Options &options)
-{
-    const QString name = QDir::toNativeSeparators(path);
-    QFile file(path);
-    Csv_Import out;
-    if (!file.open(QIODevice::ReadOnly)) {
-        out.error = Csv::tr("The file %1 cannot be opened: %2").arg(Escaped(name), file.errorString());
-        return out;
-    }
-    // A file on disk says its size; it is not read when that is too large.
-    if (!file.isSequential() && file.size() > options.max_bytes) {
-        out.error = Too_Large(Escaped(name), file.size());
-        return out;
-    }
-    // One byte more than the limit is enough to know a device is too large: one that never ends
-    // is not read on for ever.
-    const QByteArray bytes = file.read(options.max_bytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        out.error = Csv::tr("The file %1 cannot be read: %2").arg(Escaped(name), file.errorString());
-        return out;
-    }
-    if (bytes.size() > options.max_bytes) {
-        out.error = Csv::tr("The file %1 is too large for a channel list (more than %2 bytes).")
-                        .arg(Escaped(name))
-                        .arg(options.max_bytes);
-        return out;
-    }
-    return Parse_Csv(bytes, options, name);
 }

@@ -3,6 +3,7 @@
 #include "core/codecs.h"
 #include "core/globals.h"
 #include "core/image.h"
+#include "core/models.h"
 #include "files/chann_file.h"
 #include "link_fixture.h"
 
@@ -83,6 +84,7 @@ private slots:
     void output_that_is_the_input_data();
     void output_that_is_the_input();
     void hostile_lists();
+    void standard_output_and_model();
 
 private:
     Result Run(const QStringList &args, int timeout_ms = 60000);
@@ -509,8 +511,12 @@ void Test_Cli::csv_in_and_out()
     QCOMPARE(r.code, 5);
     QVERIFY2(r.err.contains(QStringLiteral("%1 line 2: ").arg(Path("bad.csv"))), qPrintable(r.err));
     QVERIFY(!QFile::exists(Path("out.chann")));
+    // --skip-bad: the rows it could take are written, as asked, so the run succeeds; the refused
+    // ones are still named and counted.
     r = Run({"import-csv", Path("bad.csv"), "-o", Path("out.chann"), "--skip-bad", "--base", Path("radio.chann")});
-    QCOMPARE(r.code, 5);
+    QCOMPARE(r.code, 0);
+    QVERIFY2(r.err.contains(QStringLiteral("%1 line 2: ").arg(Path("bad.csv"))), qPrintable(r.err));
+    QVERIFY2(r.err.endsWith("1 row(s) refused and left out (--skip-bad).\n"), qPrintable(r.err));
     QCOMPARE(Load_Chann_File(Path("out.chann"), b), QString());
     // Channel 9 came in; the base's channel 1 stayed as it was.
     QCOMPARE(b.mid(16, 16), a.mid(16, 16));
@@ -705,6 +711,54 @@ void Test_Cli::hostile_lists()
     QCOMPARE(lines.at(20), QStringLiteral("... and 481 more row(s) refused"));
     QCOMPARE(lines.at(21), QStringLiteral("501 row(s) refused; nothing written (--skip-bad writes the others)."));
     QVERIFY(!QFile::exists(Path("out.chann")));
+}
+
+// "-o -" puts the data on standard output and the result line on standard error; import-csv
+// --model makes a channel file of that band without a base, and refuses a base of another band.
+void Test_Cli::standard_output_and_model()
+{
+    QFile f(Path("radio.chann"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(File_Of(Programmed_Memory()));
+    f.close();
+    Result r = Run({"export-csv", Path("radio.chann"), "-o", Path("file.csv")});
+    QCOMPARE(r.code, 0);
+    QFile csv(Path("file.csv"));
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    r = Run({"export-csv", Path("radio.chann"), "-o", "-"});
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.out.toUtf8(), csv.readAll());
+    QCOMPARE(r.err, QStringLiteral("6 channel(s) written to standard output\n"));
+
+    QFile list(Path("vhf.csv"));
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write("Location;Name;Frequency\r\n1;MARIN;145,5\r\n");
+    list.close();
+    r = Run({"import-csv", Path("vhf.csv"), "-o", "-"});
+    QCOMPARE(r.code, 5);
+    QVERIFY2(r.err.contains("the receive frequency 145.50000 MHz is out of band for the chosen model (400 to 470 MHz)"),
+             qPrintable(r.err));
+    QCOMPARE(r.out, QString());
+    r = Run({"import-csv", Path("vhf.csv"), "-o", "-", "--model", "vhf"});
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.err, QStringLiteral("1 channel(s) written into standard output\n"));
+    QFile out(Path("out.chann"));
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(r.out.toUtf8());
+    out.close();
+    QByteArray image;
+    QCOMPARE(Load_Chann_File(Path("out.chann"), image), QString());
+    QCOMPARE(image.mid(16, 4), QByteArray("\x00\x00\x55\x14", 4));   // 145.50000 MHz
+    // its range block holds the VHF band, as the model dialog leaves it
+    Init_Globals();
+    Choose_Model(1);
+    QCOMPARE(image.mid(Range_Block * 16, 4), File_Image(Image_Memory()).mid(Range_Block * 16, 4));
+    Init_Globals();
+    r = Run({"import-csv", Path("vhf.csv"), "-o", Path("x.chann"), "--model", "vhf", "--base", Path("radio.chann")});
+    QCOMPARE(r.code, 5);
+    QVERIFY2(r.err.startsWith(QStringLiteral("%1 is programmed for 400 to 470 MHz, not for the").arg(Path("radio.chann"))),
+             qPrintable(r.err));
+    QVERIFY(!QFile::exists(Path("x.chann")));
 }
 
 QTEST_MAIN(Test_Cli)
