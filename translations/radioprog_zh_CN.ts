@@ -593,6 +593,42 @@ before writing; 6 verify found differences; 130 interrupted.</source>
         <source>write: refuse a file whose band is not this model&apos;s. import-csv: the band of the channel file made without --base; with --base, refuse a base of another band.</source>
         <translation>write：拒绝频段与该机型不符的文件。import-csv：不带 --base 时生成的信道文件所用的频段；带 --base 时，拒绝其他频段的起点文件。</translation>
     </message>
+    <message>
+        <source>Lists COM1..COM8 with the device each stands for, and the serial devices present.</source>
+        <translation>列出 COM1..COM8 及各自对应的设备，以及现有的串口设备。</translation>
+    </message>
+    <message>
+        <source>Reads the radio into a channel file. With several --port options it reads those radios at the same time, each into a file named after its port (radio-COM1.chann, ...). Every read is also kept as a backup.</source>
+        <translation>把对讲机读入信道文件。给出多个 --port 时同时读取这些对讲机，各存入以其端口命名的文件（radio-COM1.chann，……）。每次读取还会另存一份备份。</translation>
+    </message>
+    <message>
+        <source>Writes a channel file into the radio, after the checks the program makes before writing.</source>
+        <translation>先做程序写入前的各项检查，再把信道文件写入对讲机。</translation>
+    </message>
+    <message>
+        <source>Reads the radio and compares it with a channel file, naming every channel and setting that differs.</source>
+        <translation>读取对讲机并与信道文件比较，列出每个不同的信道和设置。</translation>
+    </message>
+    <message>
+        <source>Shows the transmit power alignment the radio reports, and sends it nothing. With --low, --mid or --high it sets those levels and keeps the rest of block 240.</source>
+        <translation>显示对讲机报告的发射功率校准值，不向它发送任何内容。给出 --low、--mid 或 --high 时设置这些等级，第 240 块的其余内容保持不变。</translation>
+    </message>
+    <message>
+        <source>Writes the used channels of a channel file as a CSV list.</source>
+        <translation>把信道文件中已用的信道写成 CSV 列表。</translation>
+    </message>
+    <message>
+        <source>Checks every row of a CSV list and writes its channels into a channel file.</source>
+        <translation>检查 CSV 列表的每一行，并把其中的信道写入信道文件。</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>用法：%1</translation>
+    </message>
+    <message>
+        <source>The commands and exit codes: radioprog-cli --help</source>
+        <translation>全部命令及退出码：radioprog-cli --help</translation>
+    </message>
 </context>
 <context>
     <name>Csv</name>

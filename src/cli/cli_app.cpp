@@ -1,6 +1,7 @@
 #include "cli_app.h"
 
 #include "cli_exit.h"
+#include "cli_help.h"
 #include "cli_jobs.h"
 #include "cli_ports.h"
 #include "core/checks.h"
@@ -43,30 +44,6 @@ const QStringList Commands = {QStringLiteral("ports"),      QStringLiteral("read
                               QStringLiteral("write"),      QStringLiteral("verify"),
                               QStringLiteral("power"),      QStringLiteral("export-csv"),
                               QStringLiteral("import-csv")};
-
-QString Command_Help()
-{
-    return Cli::tr("Commands:\n"
-              "  ports                          list COM1..COM8 and the serial devices present\n"
-              "  read -o FILE.chann             read the radio into a channel file\n"
-              "  write FILE.chann [--verify] [--repeat] [--model uhf|vhf]\n"
-              "                                 write a channel file into the radio\n"
-              "  verify FILE.chann              compare the radio with a channel file\n"
-              "  power [--low N] [--mid N] [--high N] [--base FILE.chann]\n"
-              "                                 show or set the transmit power alignment\n"
-              "  export-csv FILE.chann -o FILE.csv [--format ours|interchange]\n"
-              "                                 the channels of a channel file as a CSV list\n"
-              "  import-csv FILE.csv -o FILE.chann [--base FILE.chann | --model uhf|vhf] [--skip-bad]\n"
-              "             [--first-location 0|1]\n"
-              "                                 a CSV list into a channel file\n"
-              "\n"
-              "--port takes COM1..COM8 or a device path; read and write take it more than once\n"
-              "to work on several radios at the same time.\n"
-              "\n"
-              "Exit codes: 0 done; 1 usage; 2 port cannot be opened; 3 radio does not answer or\n"
-              "identifies wrongly; 4 transfer failed midway; 5 file unreadable or fails the checks\n"
-              "before writing; 6 verify found differences; 130 interrupted.");
-}
 
 // The language: --lang when given, else the system's (Chinese for any zh locale).
 bool Choose_Language(const QString &lang)
@@ -238,7 +215,7 @@ int Cli_App::Run(const QStringList &arguments)
 
     QCommandLineParser p;
     p.setApplicationDescription(Cli::tr("Reads, writes and verifies two-way radios over their programming "
-                                   "cable.") + QStringLiteral("\n\n") + Command_Help());
+                                   "cable.") + QStringLiteral("\n\n") + Cli_Commands_Help());
     const QCommandLineOption help = p.addHelpOption();
     const QCommandLineOption version = p.addVersionOption();
     const QCommandLineOption port({QStringLiteral("p"), QStringLiteral("port")},
@@ -299,8 +276,38 @@ int Cli_App::Run(const QStringList &arguments)
         Err(Cli::tr("Try `radioprog-cli --help`."));
         return Exit_Usage;
     }
+    // Options that mean nothing to a command are refused rather than silently ignored, and left out
+    // of its help.
+    const QList<QPair<QCommandLineOption, QStringList>> belongs = {
+        {output, {QStringLiteral("read"), QStringLiteral("export-csv"), QStringLiteral("import-csv")}},
+        {format, {QStringLiteral("export-csv")}},
+        {base, {QStringLiteral("import-csv"), QStringLiteral("power")}},
+        {skip_bad, {QStringLiteral("import-csv")}},
+        {first_location, {QStringLiteral("import-csv")}},
+        {model, {QStringLiteral("write"), QStringLiteral("import-csv")}},
+        {verify, {QStringLiteral("write")}},
+        {repeat, {QStringLiteral("write")}},
+        {low, {QStringLiteral("power")}},
+        {mid, {QStringLiteral("power")}},
+        {high, {QStringLiteral("power")}},
+        {port, {QStringLiteral("read"), QStringLiteral("write"), QStringLiteral("verify"), QStringLiteral("power")}},
+    };
     if (p.isSet(help)) {
-        std::fprintf(stdout, "%s", qPrintable(p.helpText()));
+        // "radioprog-cli read --help": the help of that command alone.
+        const QString command = p.positionalArguments().value(0);
+        if (Commands.contains(command)) {
+            QList<QCommandLineOption> options;
+            for (const auto &[option, commands] : belongs)
+                if (commands.contains(command))
+                    options.append(option);
+            // --quiet is taken by every command, but quietens only a transfer's progress.
+            if (belongs.constLast().second.contains(command))   // the commands that take --port
+                options.append(quiet);
+            options.append(lang);
+            std::fprintf(stdout, "%s", qPrintable(Cli_Command_Help(command, options)));
+        } else {
+            std::fprintf(stdout, "%s", qPrintable(p.helpText()));
+        }
         return Exit_Done;
     }
     if (p.isSet(version)) {
@@ -320,21 +327,6 @@ int Cli_App::Run(const QStringList &arguments)
     if (!Commands.contains(command))
         return usage(Cli::tr("Unknown command \"%1\".").arg(command));
 
-    // Options that mean nothing to the command are refused rather than silently ignored.
-    const QList<QPair<QCommandLineOption, QStringList>> belongs = {
-        {output, {QStringLiteral("read"), QStringLiteral("export-csv"), QStringLiteral("import-csv")}},
-        {format, {QStringLiteral("export-csv")}},
-        {base, {QStringLiteral("import-csv"), QStringLiteral("power")}},
-        {skip_bad, {QStringLiteral("import-csv")}},
-        {first_location, {QStringLiteral("import-csv")}},
-        {model, {QStringLiteral("write"), QStringLiteral("import-csv")}},
-        {verify, {QStringLiteral("write")}},
-        {repeat, {QStringLiteral("write")}},
-        {low, {QStringLiteral("power")}},
-        {mid, {QStringLiteral("power")}},
-        {high, {QStringLiteral("power")}},
-        {port, {QStringLiteral("read"), QStringLiteral("write"), QStringLiteral("verify"), QStringLiteral("power")}},
-    };
     for (const auto &[option, commands] : belongs)
         if (p.isSet(option) && !commands.contains(command))
             return usage(Cli::tr("--%1 does not apply to %2.").arg(option.names().constLast(), command));

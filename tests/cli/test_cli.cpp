@@ -85,6 +85,8 @@ private slots:
     void output_that_is_the_input();
     void hostile_lists();
     void standard_output_and_model();
+    void command_help_data();
+    void command_help();
 
 private:
     Result Run(const QStringList &args, int timeout_ms = 60000);
@@ -759,6 +761,52 @@ void Test_Cli::standard_output_and_model()
     QVERIFY2(r.err.startsWith(QStringLiteral("%1 is programmed for 400 to 470 MHz, not for the").arg(Path("radio.chann"))),
              qPrintable(r.err));
     QVERIFY(!QFile::exists(Path("x.chann")));
+}
+
+void Test_Cli::command_help_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QStringList>("has");       // in its help
+    QTest::addColumn<QStringList>("has_not");   // options of other commands
+    QTest::newRow("ports") << "ports" << QStringList{"Usage: radioprog-cli ports\n", "Lists COM1..COM8", "--lang"}
+                           << QStringList{"--port", "--output", "--quiet", "Exit codes:"};
+    QTest::newRow("read") << "read"
+                          << QStringList{"Usage: radioprog-cli read -o FILE.chann", "Reads the radio into a channel file",
+                                         "--port <P>", "--output <FILE>", "--quiet"}
+                          << QStringList{"--verify", "--format", "--base", "--skip-bad"};
+    QTest::newRow("write") << "write"
+                           << QStringList{"Usage: radioprog-cli write FILE.chann", "--verify", "--repeat", "--model"}
+                           << QStringList{"--output", "--format", "--low"};
+    QTest::newRow("verify") << "verify" << QStringList{"Usage: radioprog-cli verify FILE.chann", "--port"}
+                            << QStringList{"--verify", "--output", "--repeat"};
+    QTest::newRow("power") << "power" << QStringList{"Usage: radioprog-cli power", "--low <N>", "--base"}
+                           << QStringList{"--output", "--verify", "--skip-bad"};
+    QTest::newRow("export-csv") << "export-csv" << QStringList{"Usage: radioprog-cli export-csv", "--format"}
+                                << QStringList{"--port", "--quiet", "--base", "--skip-bad"};
+    QTest::newRow("import-csv") << "import-csv"
+                                << QStringList{"Usage: radioprog-cli import-csv", "--skip-bad", "--first-location",
+                                               "--model", "--base"}
+                                << QStringList{"--port", "--format", "--verify"};
+}
+
+// "radioprog-cli COMMAND --help" is that command's help, with the options that apply to it only.
+void Test_Cli::command_help()
+{
+    QFETCH(QString, command);
+    QFETCH(QStringList, has);
+    QFETCH(QStringList, has_not);
+    const Result r = Run({command, "--help"});
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.err, QString());
+    for (const QString &text : has)
+        QVERIFY2(r.out.contains(text), qPrintable(text + " not in:\n" + r.out));
+    for (const QString &text : has_not)
+        QVERIFY2(!r.out.contains(text), qPrintable(text + " in:\n" + r.out));
+    // in Chinese: the usage line and what the command does
+    const Result zh = Run({command, "--help", "--lang", "zh"});
+    QCOMPARE(zh.code, 0);
+    QVERIFY2(zh.out.startsWith(QStringLiteral("用法：radioprog-cli ") + command), qPrintable(zh.out));
+    QVERIFY2(zh.out.contains(QStringLiteral("全部命令及退出码：radioprog-cli --help")), qPrintable(zh.out));
 }
 
 QTEST_MAIN(Test_Cli)
