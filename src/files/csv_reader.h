@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The checks of a CSV list's rows against the radio, shared by the parts of the CSV code that read
 // a list (the row checks in csv_format.cpp, the file as a whole in csv_read.cpp). Not for others.
