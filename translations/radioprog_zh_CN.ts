@@ -303,10 +303,6 @@ Copyright (C) Veltrona Communication Co., Ltd. All rights reserved.</source>
         <translation>串口：COM1..COM8 或设备路径（默认 COM1）。</translation>
     </message>
     <message>
-        <source>Refuse a file whose band is not this model&apos;s (write).</source>
-        <translation>拒绝频段与该机型不符的文件（write）。</translation>
-    </message>
-    <message>
         <source>Read the radio back after writing.</source>
         <translation>写入后读回对讲机进行校验。</translation>
     </message>
@@ -475,16 +471,8 @@ Copyright (C) Veltrona Communication Co., Ltd. All rights reserved.</source>
         </translation>
     </message>
     <message>
-        <source>File to write (read, export-csv, import-csv).</source>
-        <translation>要写入的文件（read、export-csv、import-csv）。</translation>
-    </message>
-    <message>
         <source>Columns of the CSV list: ours (default) or interchange (export-csv).</source>
         <translation>CSV 列表的列格式：ours（默认）或 interchange（export-csv）。</translation>
-    </message>
-    <message>
-        <source>Leave out refused rows instead of writing nothing (import-csv).</source>
-        <translation>跳过被拒绝的行，而不是什么都不写（import-csv）。</translation>
     </message>
     <message>
         <source>ports, read, write, verify, power, export-csv or import-csv.</source>
@@ -507,45 +495,6 @@ Copyright (C) Veltrona Communication Co., Ltd. All rights reserved.</source>
         <translation>--format 取 ours 或 interchange。</translation>
     </message>
     <message>
-        <source>Commands:
-  ports                          list COM1..COM8 and the serial devices present
-  read -o FILE.chann             read the radio into a channel file
-  write FILE.chann [--verify] [--repeat] [--model uhf|vhf]
-                                 write a channel file into the radio
-  verify FILE.chann              compare the radio with a channel file
-  power [--low N] [--mid N] [--high N] [--base FILE.chann]
-                                 show or set the transmit power alignment
-  export-csv FILE.chann -o FILE.csv [--format ours|interchange]
-                                 the channels of a channel file as a CSV list
-  import-csv FILE.csv -o FILE.chann [--base FILE.chann] [--skip-bad] [--first-location 0|1]
-                                 a CSV list into a channel file
-
---port takes COM1..COM8 or a device path; read and write take it more than once
-to work on several radios at the same time.
-
-Exit codes: 0 done; 1 usage; 2 port cannot be opened; 3 radio does not answer or
-identifies wrongly; 4 transfer failed midway; 5 file unreadable or fails the checks
-before writing; 6 verify found differences; 130 interrupted.</source>
-        <translation>命令：
-  ports                          列出 COM1..COM8 及现有的串口设备
-  read -o FILE.chann             把对讲机读入信道文件
-  write FILE.chann [--verify] [--repeat] [--model uhf|vhf]
-                                 把信道文件写入对讲机
-  verify FILE.chann              比较对讲机与信道文件
-  power [--low N] [--mid N] [--high N] [--base FILE.chann]
-                                 显示或设置发射功率校准值
-  export-csv FILE.chann -o FILE.csv [--format ours|interchange]
-                                 把信道文件的信道导出为 CSV 列表
-  import-csv FILE.csv -o FILE.chann [--base FILE.chann] [--skip-bad] [--first-location 0|1]
-                                 把 CSV 列表导入信道文件
-
---port 取 COM1..COM8 或设备路径；read 和 write 可多次给出，
-同时对多台对讲机操作。
-
-退出码：0 完成；1 用法错误；2 端口无法打开；3 对讲机无应答或识别不符；
-4 传输中途失败；5 文件无法读取或未通过写入前检查；6 校验发现差异；130 被中断。</translation>
-    </message>
-    <message>
         <source>Channel file to start from. import-csv: the list is written into it and only the listed channels change (default the program&apos;s start-up image). power: block 240 comes from it instead of being read from the radio.</source>
         <translation>作为起点的信道文件。import-csv：列表写入其中，只改动列表中的信道（默认为程序启动时的数据）。power：第 240 块取自该文件，而不从对讲机读取。</translation>
     </message>
@@ -564,6 +513,121 @@ before writing; 6 verify found differences; 130 interrupted.</source>
     <message>
         <source>power takes --base only with --low, --mid or --high.</source>
         <translation>power 只在给出 --low、--mid 或 --high 时才接受 --base。</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more row(s) refused</source>
+        <translation>
+            <numerusform>……另有 %n 行被拒绝</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more row(s) taken with a change</source>
+        <translation>
+            <numerusform>……另有 %n 行经改动后采用</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Commands:
+  ports                          list COM1..COM8 and the serial devices present
+  read -o FILE.chann             read the radio into a channel file
+  write FILE.chann [--verify] [--repeat] [--model uhf|vhf]
+                                 write a channel file into the radio
+  verify FILE.chann              compare the radio with a channel file
+  power [--low N] [--mid N] [--high N] [--base FILE.chann]
+                                 show or set the transmit power alignment
+  export-csv FILE.chann -o FILE.csv [--format ours|interchange]
+                                 the channels of a channel file as a CSV list
+  import-csv FILE.csv -o FILE.chann [--base FILE.chann | --model uhf|vhf] [--skip-bad]
+             [--first-location 0|1]
+                                 a CSV list into a channel file
+
+--port takes COM1..COM8 or a device path; read and write take it more than once
+to work on several radios at the same time.
+
+Exit codes: 0 done; 1 usage; 2 port cannot be opened; 3 radio does not answer or
+identifies wrongly; 4 transfer failed midway; 5 file unreadable or fails the checks
+before writing; 6 verify found differences; 130 interrupted.</source>
+        <translation>命令：
+  ports                          列出 COM1..COM8 及现有的串口设备
+  read -o FILE.chann             把对讲机读入信道文件
+  write FILE.chann [--verify] [--repeat] [--model uhf|vhf]
+                                 把信道文件写入对讲机
+  verify FILE.chann              比较对讲机与信道文件
+  power [--low N] [--mid N] [--high N] [--base FILE.chann]
+                                 显示或设置发射功率校准值
+  export-csv FILE.chann -o FILE.csv [--format ours|interchange]
+                                 把信道文件的信道导出为 CSV 列表
+  import-csv FILE.csv -o FILE.chann [--base FILE.chann | --model uhf|vhf] [--skip-bad]
+             [--first-location 0|1]
+                                 把 CSV 列表导入信道文件
+
+--port 取 COM1..COM8 或设备路径；read 和 write 可多次给出，
+同时对多台对讲机操作。
+
+退出码：0 完成；1 用法错误；2 端口无法打开；3 对讲机无应答或识别不符；
+4 传输中途失败；5 文件无法读取或未通过写入前检查；6 校验发现差异；130 被中断。</translation>
+    </message>
+    <message>
+        <source>Standard output cannot be written.</source>
+        <translation>无法写入标准输出。</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>标准输出</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) refused and left out (--skip-bad).</source>
+        <translation>
+            <numerusform>%n 行被拒绝，已略去（--skip-bad）。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>File to write (read, export-csv, import-csv); - writes to standard output (export-csv, import-csv).</source>
+        <translation>要写入的文件（read、export-csv、import-csv）；- 表示写到标准输出（export-csv、import-csv）。</translation>
+    </message>
+    <message>
+        <source>Leave out refused rows instead of writing nothing; with the others written the exit code is 0 (import-csv).</source>
+        <translation>跳过被拒绝的行，而不是什么都不写；其余各行写入后退出码为 0（import-csv）。</translation>
+    </message>
+    <message>
+        <source>write: refuse a file whose band is not this model&apos;s. import-csv: the band of the channel file made without --base; with --base, refuse a base of another band.</source>
+        <translation>write：拒绝频段与该机型不符的文件。import-csv：不带 --base 时生成的信道文件所用的频段；带 --base 时，拒绝其他频段的起点文件。</translation>
+    </message>
+    <message>
+        <source>Lists COM1..COM8 with the device each stands for, and the serial devices present.</source>
+        <translation>列出 COM1..COM8 及各自对应的设备，以及现有的串口设备。</translation>
+    </message>
+    <message>
+        <source>Reads the radio into a channel file. With several --port options it reads those radios at the same time, each into a file named after its port (radio-COM1.chann, ...). Every read is also kept as a backup.</source>
+        <translation>把对讲机读入信道文件。给出多个 --port 时同时读取这些对讲机，各存入以其端口命名的文件（radio-COM1.chann，……）。每次读取还会另存一份备份。</translation>
+    </message>
+    <message>
+        <source>Writes a channel file into the radio, after the checks the program makes before writing.</source>
+        <translation>先做程序写入前的各项检查，再把信道文件写入对讲机。</translation>
+    </message>
+    <message>
+        <source>Reads the radio and compares it with a channel file, naming every channel and setting that differs.</source>
+        <translation>读取对讲机并与信道文件比较，列出每个不同的信道和设置。</translation>
+    </message>
+    <message>
+        <source>Shows the transmit power alignment the radio reports, and sends it nothing. With --low, --mid or --high it sets those levels and keeps the rest of block 240.</source>
+        <translation>显示对讲机报告的发射功率校准值，不向它发送任何内容。给出 --low、--mid 或 --high 时设置这些等级，第 240 块的其余内容保持不变。</translation>
+    </message>
+    <message>
+        <source>Writes the used channels of a channel file as a CSV list.</source>
+        <translation>把信道文件中已用的信道写成 CSV 列表。</translation>
+    </message>
+    <message>
+        <source>Checks every row of a CSV list and writes its channels into a channel file.</source>
+        <translation>检查 CSV 列表的每一行，并把其中的信道写入信道文件。</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>用法：%1</translation>
+    </message>
+    <message>
+        <source>The commands and exit codes: radioprog-cli --help</source>
+        <translation>全部命令及退出码：radioprog-cli --help</translation>
     </message>
 </context>
 <context>
@@ -699,6 +763,14 @@ before writing; 6 verify found differences; 130 interrupted.</source>
     <message>
         <source>Locations start at 0: Location 0 is channel 1, Location 1 is channel 2, and so on.</source>
         <translation>Location 从 0 开始：Location 0 为信道 1，Location 1 为信道 2，依此类推。</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large for a channel list (more than %2 bytes).</source>
+        <translation>文件 %1 太大，不是信道列表（超过 %2 字节）。</translation>
+    </message>
+    <message>
+        <source>the %1 column holds %2, between the radio&apos;s 5 and 6.25 kHz steps; the nearest step, %3 MHz, is stored</source>
+        <translation>%1 列为 %2，不在对讲机的 5 kHz 和 6.25 kHz 步进上；已存入最近的步进 %3 MHz</translation>
     </message>
 </context>
 <context>
@@ -1148,6 +1220,18 @@ before writing; 6 verify found differences; 130 interrupted.</source>
     <message>
         <source>The channel data changed while this preview was open. The file has been checked again against the band %1-%2 MHZ: look at the new result, then choose again. Nothing was imported.</source>
         <translation>预览打开期间信道数据已改变。已按频段 %1-%2 MHZ 重新检查该文件：请查看新的结果后再选择。没有导入任何内容。</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more row(s) refused</source>
+        <translation>
+            <numerusform>……另有 %n 行被拒绝</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more row(s) taken with a change</source>
+        <translation>
+            <numerusform>……另有 %n 行经改动后采用</numerusform>
+        </translation>
     </message>
 </context>
 <context>

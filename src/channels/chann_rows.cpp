@@ -211,6 +211,7 @@ Chann_Rows::Paste_Result Chann_Rows::Paste(const QString &text_in, int first)
     options.band_high = Band_High;
     options.first_channel = first;
     options.empty_rows = true;
+    options.listed_rows = 0;   // the message box's details list every row
     const Csv_Import import = Parse_Csv(text.toUtf8(), options, tr("(clipboard)"));
     if (!import.error.isEmpty()) {
         out.error = import.error;

@@ -1,6 +1,7 @@
 #include "cli_app.h"
 
 #include "cli_exit.h"
+#include "cli_help.h"
 #include "cli_jobs.h"
 #include "cli_ports.h"
 #include "core/checks.h"
@@ -11,6 +12,7 @@
 #include "core/models.h"
 #include "core/prompt.h"
 #include "files/chann_file.h"
+#include "files/csv_fields.h"
 #include "files/csv_format.h"
 
 #include <QCommandLineParser>
@@ -28,8 +30,9 @@
 
 #include <cstdio>
 
-namespace {
+using Csv_Fields::Escaped;
 
+namespace {
 
 void Err(const QString &line)
 {
@@ -41,29 +44,6 @@ const QStringList Commands = {QStringLiteral("ports"),      QStringLiteral("read
                               QStringLiteral("write"),      QStringLiteral("verify"),
                               QStringLiteral("power"),      QStringLiteral("export-csv"),
                               QStringLiteral("import-csv")};
-
-QString Command_Help()
-{
-    return Cli::tr("Commands:\n"
-              "  ports                          list COM1..COM8 and the serial devices present\n"
-              "  read -o FILE.chann             read the radio into a channel file\n"
-              "  write FILE.chann [--verify] [--repeat] [--model uhf|vhf]\n"
-              "                                 write a channel file into the radio\n"
-              "  verify FILE.chann              compare the radio with a channel file\n"
-              "  power [--low N] [--mid N] [--high N] [--base FILE.chann]\n"
-              "                                 show or set the transmit power alignment\n"
-              "  export-csv FILE.chann -o FILE.csv [--format ours|interchange]\n"
-              "                                 the channels of a channel file as a CSV list\n"
-              "  import-csv FILE.csv -o FILE.chann [--base FILE.chann] [--skip-bad] [--first-location 0|1]\n"
-              "                                 a CSV list into a channel file\n"
-              "\n"
-              "--port takes COM1..COM8 or a device path; read and write take it more than once\n"
-              "to work on several radios at the same time.\n"
-              "\n"
-              "Exit codes: 0 done; 1 usage; 2 port cannot be opened; 3 radio does not answer or\n"
-              "identifies wrongly; 4 transfer failed midway; 5 file unreadable or fails the checks\n"
-              "before writing; 6 verify found differences; 130 interrupted.");
-}
 
 // The language: --lang when given, else the system's (Chinese for any zh locale).
 bool Choose_Language(const QString &lang)
@@ -107,6 +87,47 @@ bool Same_File(const QString &a, const QString &b)
 #endif
 }
 
+// Data for standard output ("-o -"): written whole, or an error said.
+bool To_Stdout(const QByteArray &bytes)
+{
+    if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size())
+        || std::fflush(stdout) != 0) {
+        Err(Cli::tr("Standard output cannot be written."));
+        return false;
+    }
+    return true;
+}
+
+// The output as the result line names it.
+QString Output_Name(const QString &out)
+{
+    return out == QLatin1String("-") ? Cli::tr("standard output") : QDir::toNativeSeparators(out);
+}
+
+// The result line goes to standard output, unless that holds the data itself.
+void Result(const QString &line, const QString &out)
+{
+    if (out == QLatin1String("-"))
+        Err(line);
+    else
+        std::fprintf(stdout, "%s\n", qPrintable(line));
+}
+
+// Whether the image loaded from path is programmed for the model of row (0 UHF, 1 VHF); if not, says so.
+bool Is_Model(const QString &path, int row)
+{
+    if (int(Band_Low) == Band_Table[row][0] && int(Band_High) == Band_Table[row][1])
+        return true;
+    Err(Cli::tr("%1 is programmed for %2 to %3 MHz, not for the %4 model (%5 to %6 MHz).")
+            .arg(QDir::toNativeSeparators(path))
+            .arg(int(Band_Low))
+            .arg(int(Band_High))
+            .arg(Model_List[row].trimmed())
+            .arg(Band_Table[row][0])
+            .arg(Band_Table[row][1]));
+    return false;
+}
+
 // The used channels of a channel file as a CSV list.
 int Export_Csv(const QString &in, const QString &out, Csv_Format format)
 {
@@ -114,24 +135,35 @@ int Export_Csv(const QString &in, const QString &out, Csv_Format format)
         return Exit_Bad_File;
     QStringList notes;
     int count = 0;
-    const QString why = Write_Csv_File(out, format, &notes, &count);
-    if (!why.isEmpty()) {
-        Err(Cli::tr("The file %1 cannot be written: %2").arg(QDir::toNativeSeparators(out), why));
-        return Exit_Bad_File;
+    if (out == QLatin1String("-")) {
+        const QList<Csv_Channel> channels = Csv_Used_Channels();
+        count = int(channels.size());
+        if (!To_Stdout(Format_Csv(channels, format, QLatin1Char(','), &notes).toUtf8()))
+            return Exit_Bad_File;
+    } else {
+        const QString why = Write_Csv_File(out, format, &notes, &count);
+        if (!why.isEmpty()) {
+            Err(Cli::tr("The file %1 cannot be written: %2").arg(QDir::toNativeSeparators(out), why));
+            return Exit_Bad_File;
+        }
     }
     // What the columns could not hold is said, so nothing is lost unnoticed.
     for (const QString &n : std::as_const(notes))
         Err(n);
-    std::fprintf(stdout, "%s\n",
-                 qPrintable(Cli::tr("%n channel(s) written to %1", nullptr, count)
-                                .arg(QDir::toNativeSeparators(out))));
+    Result(Cli::tr("%n channel(s) written to %1", nullptr, count).arg(Output_Name(out)), out);
     return Exit_Done;
 }
 
-// A CSV list into a channel file: the base image with the listed channels written into it.
-int Import_Csv(const QString &in, const QString &out, const QString &base, bool skip_bad, int first_location)
+// A CSV list into a channel file: the base image with the listed channels written into it. model
+// (0 UHF, 1 VHF, -1 none) chooses the band of the start-up image, or is checked against the base's.
+int Import_Csv(const QString &in, const QString &out, const QString &base, bool skip_bad, int first_location,
+               int model)
 {
     if (!base.isEmpty() && !Load_File(base))
+        return Exit_Bad_File;
+    if (model >= 0 && base.isEmpty())
+        Choose_Model(model);
+    else if (model >= 0 && !Is_Model(base, model))
         return Exit_Bad_File;
     Csv_Options options;
     // Frequencies are checked against the band of the image they go into.
@@ -143,24 +175,36 @@ int Import_Csv(const QString &in, const QString &out, const QString &base, bool 
         Err(list.error);
         return Exit_Bad_File;
     }
+    const QString shown_in = Escaped(QDir::toNativeSeparators(in));
     for (const Csv_Problem &problem : list.problems)
-        Err(Cli::tr("%1 line %2: %3").arg(QDir::toNativeSeparators(in)).arg(problem.line).arg(problem.text));
+        Err(Cli::tr("%1 line %2: %3").arg(shown_in).arg(problem.line).arg(problem.text));
+    // A screenful of rows is listed; the rest are counted.
+    if (list.unlisted_refused > 0)
+        Err(Cli::tr("... and %n more row(s) refused", nullptr, list.unlisted_refused));
+    if (list.unlisted_changed > 0)
+        Err(Cli::tr("... and %n more row(s) taken with a change", nullptr, list.unlisted_changed));
     if (list.Refused_Count() > 0 && !skip_bad) {
         Err(Cli::tr("%n row(s) refused; nothing written (--skip-bad writes the others).", nullptr,
                     list.Refused_Count()));
         return Exit_Bad_File;
     }
     Apply_Csv_Channels(list.channels, false);
-    const QString why = Write_Chann_File(out, Image_Snapshot());
-    if (!why.isEmpty()) {
-        Err(Cli::tr("The file %1 cannot be written: %2").arg(QDir::toNativeSeparators(out), why));
-        return Exit_Bad_File;
+    if (out == QLatin1String("-")) {
+        if (!To_Stdout(Chann_File_Text(Image_Snapshot())))
+            return Exit_Bad_File;
+    } else {
+        const QString why = Write_Chann_File(out, Image_Snapshot());
+        if (!why.isEmpty()) {
+            Err(Cli::tr("The file %1 cannot be written: %2").arg(QDir::toNativeSeparators(out), why));
+            return Exit_Bad_File;
+        }
     }
-    std::fprintf(stdout, "%s\n",
-                 qPrintable(Cli::tr("%n channel(s) written into %1", nullptr, int(list.channels.size()))
-                                .arg(QDir::toNativeSeparators(out))));
-    // Rows left out still make the result a failure a script can see.
-    return list.Refused_Count() > 0 ? Exit_Bad_File : Exit_Done;
+    Result(Cli::tr("%n channel(s) written into %1", nullptr, int(list.channels.size())).arg(Output_Name(out)), out);
+    // --skip-bad asked for the refused rows to be left out: the file is written as asked, so the
+    // run succeeded; the rows are named above and counted here.
+    if (list.Refused_Count() > 0)
+        Err(Cli::tr("%n row(s) refused and left out (--skip-bad).", nullptr, list.Refused_Count()));
+    return Exit_Done;
 }
 
 } // namespace
@@ -171,14 +215,15 @@ int Cli_App::Run(const QStringList &arguments)
 
     QCommandLineParser p;
     p.setApplicationDescription(Cli::tr("Reads, writes and verifies two-way radios over their programming "
-                                   "cable.") + QStringLiteral("\n\n") + Command_Help());
+                                   "cable.") + QStringLiteral("\n\n") + Cli_Commands_Help());
     const QCommandLineOption help = p.addHelpOption();
     const QCommandLineOption version = p.addVersionOption();
     const QCommandLineOption port({QStringLiteral("p"), QStringLiteral("port")},
                                   Cli::tr("Serial port: COM1..COM8 or a device path (default COM1)."),
                                   QStringLiteral("P"));
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    Cli::tr("File to write (read, export-csv, import-csv)."),
+                                    Cli::tr("File to write (read, export-csv, import-csv); - writes to standard output (export-csv, "
+                                            "import-csv)."),
                                     QStringLiteral("FILE"));
     const QCommandLineOption format(QStringLiteral("format"),
                                     Cli::tr("Columns of the CSV list: ours (default) or interchange (export-csv)."),
@@ -190,7 +235,8 @@ int Cli_App::Run(const QStringList &arguments)
                                           "being read from the radio."),
                                   QStringLiteral("FILE"));
     const QCommandLineOption skip_bad(QStringLiteral("skip-bad"),
-                                      Cli::tr("Leave out refused rows instead of writing nothing (import-csv)."));
+                                      Cli::tr("Leave out refused rows instead of writing nothing; with the others written "
+                                              "the exit code is 0 (import-csv)."));
     const QCommandLineOption first_location(
         QStringLiteral("first-location"),
         Cli::tr("The Location of channel 1 in an interchange list (import-csv). Without it a list counts "
@@ -198,7 +244,9 @@ int Cli_App::Run(const QStringList &arguments)
                 "by one."),
         QStringLiteral("0|1"));
     const QCommandLineOption model(QStringLiteral("model"),
-                                   Cli::tr("Refuse a file whose band is not this model's (write)."),
+                                   Cli::tr("write: refuse a file whose band is not this model's. import-csv: the band of "
+                                           "the channel file made without --base; with --base, refuse a base "
+                                           "of another band."),
                                    QStringLiteral("uhf|vhf"));
     const QCommandLineOption verify(QStringLiteral("verify"), Cli::tr("Read the radio back after writing."));
     const QCommandLineOption repeat(QStringLiteral("repeat"),
@@ -228,8 +276,38 @@ int Cli_App::Run(const QStringList &arguments)
         Err(Cli::tr("Try `radioprog-cli --help`."));
         return Exit_Usage;
     }
+    // Options that mean nothing to a command are refused rather than silently ignored, and left out
+    // of its help.
+    const QList<QPair<QCommandLineOption, QStringList>> belongs = {
+        {output, {QStringLiteral("read"), QStringLiteral("export-csv"), QStringLiteral("import-csv")}},
+        {format, {QStringLiteral("export-csv")}},
+        {base, {QStringLiteral("import-csv"), QStringLiteral("power")}},
+        {skip_bad, {QStringLiteral("import-csv")}},
+        {first_location, {QStringLiteral("import-csv")}},
+        {model, {QStringLiteral("write"), QStringLiteral("import-csv")}},
+        {verify, {QStringLiteral("write")}},
+        {repeat, {QStringLiteral("write")}},
+        {low, {QStringLiteral("power")}},
+        {mid, {QStringLiteral("power")}},
+        {high, {QStringLiteral("power")}},
+        {port, {QStringLiteral("read"), QStringLiteral("write"), QStringLiteral("verify"), QStringLiteral("power")}},
+    };
     if (p.isSet(help)) {
-        std::fprintf(stdout, "%s", qPrintable(p.helpText()));
+        // "radioprog-cli read --help": the help of that command alone.
+        const QString command = p.positionalArguments().value(0);
+        if (Commands.contains(command)) {
+            QList<QCommandLineOption> options;
+            for (const auto &[option, commands] : belongs)
+                if (commands.contains(command))
+                    options.append(option);
+            // --quiet is taken by every command, but quietens only a transfer's progress.
+            if (belongs.constLast().second.contains(command))   // the commands that take --port
+                options.append(quiet);
+            options.append(lang);
+            std::fprintf(stdout, "%s", qPrintable(Cli_Command_Help(command, options)));
+        } else {
+            std::fprintf(stdout, "%s", qPrintable(p.helpText()));
+        }
         return Exit_Done;
     }
     if (p.isSet(version)) {
@@ -249,21 +327,6 @@ int Cli_App::Run(const QStringList &arguments)
     if (!Commands.contains(command))
         return usage(Cli::tr("Unknown command \"%1\".").arg(command));
 
-    // Options that mean nothing to the command are refused rather than silently ignored.
-    const QList<QPair<QCommandLineOption, QStringList>> belongs = {
-        {output, {QStringLiteral("read"), QStringLiteral("export-csv"), QStringLiteral("import-csv")}},
-        {format, {QStringLiteral("export-csv")}},
-        {base, {QStringLiteral("import-csv"), QStringLiteral("power")}},
-        {skip_bad, {QStringLiteral("import-csv")}},
-        {first_location, {QStringLiteral("import-csv")}},
-        {model, {QStringLiteral("write")}},
-        {verify, {QStringLiteral("write")}},
-        {repeat, {QStringLiteral("write")}},
-        {low, {QStringLiteral("power")}},
-        {mid, {QStringLiteral("power")}},
-        {high, {QStringLiteral("power")}},
-        {port, {QStringLiteral("read"), QStringLiteral("write"), QStringLiteral("verify"), QStringLiteral("power")}},
-    };
     for (const auto &[option, commands] : belongs)
         if (p.isSet(option) && !commands.contains(command))
             return usage(Cli::tr("--%1 does not apply to %2.").arg(option.names().constLast(), command));
@@ -283,7 +346,7 @@ int Cli_App::Run(const QStringList &arguments)
         if (!p.isSet(output))
             return usage(Cli::tr("%1 needs -o FILE.").arg(command));
         // Writing the output would replace the very file being read.
-        if (Same_File(args.at(1), p.value(output)))
+        if (p.value(output) != QLatin1String("-") && Same_File(args.at(1), p.value(output)))
             return usage(Cli::tr("-o %1 is the input file %2: name another file to write.")
                              .arg(QDir::toNativeSeparators(p.value(output)), QDir::toNativeSeparators(args.at(1))));
         if (command == QLatin1String("export-csv")) {
@@ -300,7 +363,14 @@ int Cli_App::Run(const QStringList &arguments)
                 return usage(Cli::tr("--first-location takes 0 or 1."));
             first = v.toInt();
         }
-        return Import_Csv(args.at(1), p.value(output), p.value(base), p.isSet(skip_bad), first);
+        int chosen = -1;
+        if (p.isSet(model)) {
+            const QString m = p.value(model).toLower();
+            if (m != QLatin1String("uhf") && m != QLatin1String("vhf"))
+                return usage(Cli::tr("--model takes uhf or vhf."));
+            chosen = m == QLatin1String("vhf") ? 1 : 0;
+        }
+        return Import_Csv(args.at(1), p.value(output), p.value(base), p.isSet(skip_bad), first, chosen);
     }
 
     const QList<Cli_Port> ports = Cli_Ports(p.values(port));
@@ -333,17 +403,8 @@ int Cli_App::Run(const QStringList &arguments)
             const QString m = p.value(model).toLower();
             if (m != QLatin1String("uhf") && m != QLatin1String("vhf"))
                 return usage(Cli::tr("--model takes uhf or vhf."));
-            const int row = m == QLatin1String("vhf") ? 1 : 0;
-            if (int(Band_Low) != Band_Table[row][0] || int(Band_High) != Band_Table[row][1]) {
-                Err(Cli::tr("%1 is programmed for %2 to %3 MHz, not for the %4 model (%5 to %6 MHz).")
-                        .arg(QDir::toNativeSeparators(s.file))
-                        .arg(int(Band_Low))
-                        .arg(int(Band_High))
-                        .arg(Model_List[row].trimmed())
-                        .arg(Band_Table[row][0])
-                        .arg(Band_Table[row][1]));
+            if (!Is_Model(s.file, m == QLatin1String("vhf") ? 1 : 0))
                 return Exit_Bad_File;
-            }
         }
         if (!Prepare_Write())
             return Exit_Bad_File;

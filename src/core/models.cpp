@@ -1,5 +1,6 @@
 #include "models.h"
 
+#include "codecs.h"
 #include "globals.h"
 #include "image.h"
 #include "prompt.h"
@@ -53,6 +54,18 @@ void Put_Range(int low, int high)
     Encode_Limit(high, a, b);
     Radio_Data[Range_Block][2] = Integer(a);
     Radio_Data[Range_Block][3] = Integer(b);
+}
+
+void Choose_Model(int row)
+{
+    Model_Index = Integer(row);
+    Set_Band(Band_Table[row][0], Band_Table[row][1]);
+    Put_Range(int(Band_Low), int(Band_High));
+    Cov_Freq2Bcd(Num_Text(Band_Low) + QStringLiteral(".625"));
+    Radio_Data[Vfo_Block][0] = Freq_Bcd[3];
+    Radio_Data[Vfo_Block][1] = Freq_Bcd[2];
+    Radio_Data[Vfo_Block][2] = Freq_Bcd[1];
+    Radio_Data[Vfo_Block][3] = Freq_Bcd[0];
 }
 
 bool Range_Band(int &low, int &high)

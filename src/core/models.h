@@ -25,6 +25,10 @@ bool Model_From_Range();
 // Band_Low/Band_High := low/high, shown in the status bar's band panel. For limits the user chose
 // (the model dialog, the working-range editor), which are taken as they are.
 void Set_Band(double low, double high);
+// The model of row 0 or 1 chosen for the image, as the model dialog chooses it: Model_Index, the band
+// in force and the range block take the model's band, and the frequency-mode receive frequency
+// moves to the band's lower limit + 0.625 MHz.
+void Choose_Model(int row);
 // Shows the band in force (Band_Low/Band_High) in the status bar's band panel.
 void Show_Band();
 

@@ -206,7 +206,15 @@ void Form_Import_Csv::Fill_Problems()
     Grid_Problems->setColumnCount(3);
     Grid_Problems->setHorizontalHeaderLabels({tr("Line"), tr("Result"), tr("Reason")});
     Grid_Problems->horizontalHeader()->setStretchLastSection(true);
-    Grid_Problems->setRowCount(int(Import.problems.size()));
+    // The rows past the list are counted in rows of their own at the end.
+    QStringList more;
+    if (Import.unlisted_refused > 0)
+        more << tr("... and %n more row(s) refused", nullptr, Import.unlisted_refused);
+    if (Import.unlisted_changed > 0)
+        more << tr("... and %n more row(s) taken with a change", nullptr, Import.unlisted_changed);
+    Grid_Problems->setRowCount(int(Import.problems.size() + more.size()));
+    for (int k = 0; k < more.size(); ++k)
+        Grid_Problems->setItem(int(Import.problems.size()) + k, 2, new QTableWidgetItem(more.at(k)));
     for (int r = 0; r < Import.problems.size(); ++r) {
         const Csv_Problem &p = Import.problems.at(r);
         const QString result = p.kind == Csv_Problem::Refused   ? tr("refused")

@@ -15,6 +15,48 @@ const char *const Inter_Columns[17] = {
     "rToneFreq", "cToneFreq", "DtcsCode",  "DtcsPolarity", "RxDtcsCode", "CrossMode",
     "Mode",      "TStep",     "Skip",      "Power",        "Comment"};
 
+// ---- texts echoed in messages ----
+
+QString Escaped(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (c.category() != QChar::Other_Control && u != 0x2028 && u != 0x2029) {
+            out += c;
+            continue;
+        }
+        switch (u) {
+        case u'\n':
+            out += QLatin1String("\\n");
+            break;
+        case u'\r':
+            out += QLatin1String("\\r");
+            break;
+        case u'\t':
+            out += QLatin1String("\\t");
+            break;
+        default:
+            out += u < 0x100 ? QStringLiteral("\\x%1").arg(u, 2, 16, QLatin1Char('0'))
+                             : QStringLiteral("\\u%1").arg(u, 4, 16, QLatin1Char('0'));
+        }
+    }
+    return out;
+}
+
+QString Shown(const QString &value)
+{
+    QString s = Escaped(value);
+    if (s.size() <= Shown_Length)
+        return s;
+    int cut = Shown_Length;
+    if (s.at(cut - 1).isHighSurrogate())
+        --cut;
+    s.truncate(cut);
+    return s + QChar(0x2026);
+}
+
 // ---- frequencies, as whole 10 Hz steps ----
 
 long long Steps_Of(const quint8 *b)
@@ -86,6 +128,41 @@ bool Parse_Mhz(const QString &text, long long &steps, bool &cut)
             cut = true;
         }
     }
+    return true;
+}
+
+bool Snap_Mhz(const QString &text, long long &steps)
+{
+    // In units of 1e-8 MHz (0.01 Hz): the steps are whole units, and so is any text of up to eight
+    // decimals; further decimals only make the rounding finer.
+    constexpr int Places = 8;
+    const QString s = text.trimmed();
+    const int dot = s.indexOf(QLatin1Char('.'));
+    const QString whole = dot < 0 ? s : s.left(dot);
+    const QString frac = dot < 0 ? QString() : s.mid(dot + 1);
+    long long value = whole.toLongLong();
+    for (int i = 0; i < Places; ++i)
+        value = value * 10 + (i < frac.size() ? frac.at(i).digitValue() : 0);
+    // half the last written decimal, doubled to stay whole: 10^(Places - decimals)
+    long long unit = 1;
+    for (int i = int(qMin(frac.size(), qsizetype(Places))); i < Places; ++i)
+        unit *= 10;
+    long long best = -1, best_distance = 0;
+    for (const long long step : {500000LL, 625000LL}) {   // 5 kHz, 6.25 kHz
+        const long long below = value / step * step;
+        for (const long long at : {below, below + step}) {
+            const long long distance = at > value ? at - value : value - at;
+            if (distance == 0)
+                return false;
+            if (best < 0 || distance < best_distance) {
+                best = at;
+                best_distance = distance;
+            }
+        }
+    }
+    if (2 * best_distance > unit)
+        return false;
+    steps = best / 1000;   // 10 Hz
     return true;
 }
 

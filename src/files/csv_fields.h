@@ -1,6 +1,7 @@
 #pragma once
 // What reading and writing the CSV channel lists share: column names, frequencies as whole 10 Hz
-// steps, tone texts and names. Only the CSV code uses this.
+// steps, tone texts and names. Only the CSV code uses this (and the command line, to escape what it
+// echoes of a list).
 #include <QCoreApplication>
 #include <QString>
 
@@ -11,6 +12,13 @@ class Csv
 };
 
 namespace Csv_Fields {
+
+// A text from the file as a message may echo it: control characters written as escapes (\n, \t,
+// \x00), so that a NUL cuts nothing off and a line end starts no new line of messages.
+QString Escaped(const QString &text);
+// A field's value as a message echoes it: escaped, and cut after Shown_Length characters with "…".
+constexpr int Shown_Length = 40;
+QString Shown(const QString &value);
 
 extern const char *const Ours_Columns[12];
 extern const char *const Inter_Columns[17];
@@ -32,6 +40,12 @@ QString Mhz_Text(long long steps, bool six = false);
 // A frequency in MHz: digits, an optional point and decimals; nothing else. Digits below 10 Hz
 // are dropped (cut tells whether any of them was not 0).
 bool Parse_Mhz(const QString &text, long long &steps, bool &cut);
+// The radio tunes in steps of 5 and 6.25 kHz (and their multiples). A frequency off those steps that
+// is a step rounded to the decimals it is written with (446.0063 or 446.006 for 446.00625, as a
+// spreadsheet shows a number to four or three decimals) gives that step, and true. A frequency on a
+// step, or too far from one to be a rounding of it (433.1234), gives false. text is one Parse_Mhz
+// takes.
+bool Snap_Mhz(const QString &text, long long &steps);
 
 // Tone list entry of the record's tone pair at byte (8 decode, 10 encode), -1 for no entry.
 int Entry_At(const quint8 *rec, int byte);

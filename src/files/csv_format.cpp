@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/image.h"
 #include "csv_fields.h"
+#include "csv_reader.h"
 #include "csv_text.h"
 
 #include <QDir>
@@ -18,22 +19,12 @@ using namespace Csv_Fields;
 
 namespace {
 
-constexpr qint64 Max_File_Bytes = 8 * 1024 * 1024;   // far above any list of 128 channels
-
 // ---- reading ----
 
-struct Row_Check
-{
-    int line = 0;
-    QStringList refusals;
-    QStringList changes;
-
-    void Refuse(const QString &why) { refusals.append(why); }
-};
 
 QString Takes(const QString &column, const QString &value, const QString &choices)
 {
-    return Csv::tr("the %1 column holds \"%2\"; it takes one of: %3").arg(column, value, choices);
+    return Csv::tr("the %1 column holds \"%2\"; it takes one of: %3").arg(column, Shown(value), choices);
 }
 
 // A power level by its name in either format: 0 Low, 1 Mid, 2 High; -1 for anything else.
@@ -85,48 +76,10 @@ QString Limit_Text(double v)
     return Num_Trim(v);
 }
 
-class Reader
-{
-public:
-    explicit Reader(const Csv_Options &o) : opt(o) {}
 
-    bool Header(const QStringList &fields, Csv_Import &out, const QString &name);
-    void Row(const Csv_Record &r, int index, Csv_Import &out);
-    // What needs the whole file: whether locations start at 0.
-    void Survey(const QList<Csv_Record> &records, Csv_Import &out);
+} // namespace
 
-private:
-    QString F(const Csv_Record &r, const char *column, bool trim = true) const
-    {
-        const int c = cols.value(QString::fromLatin1(column).toLower(), -1);
-        if (c < 0 || c >= r.fields.size())
-            return QString();
-        return trim ? r.fields.at(c).trimmed() : r.fields.at(c);
-    }
-    bool Has(const char *column) const
-    {
-        return cols.contains(QString::fromLatin1(column).toLower());
-    }
-
-    int Number(const Csv_Record &r, int index, Row_Check &chk);
-    bool Number_Only(const Csv_Record &r) const;
-    bool Frequency(const QString &column, const QString &text, long long &steps, Row_Check &chk);
-    void Name(const QString &text, quint8 *name, Row_Check &chk);
-    bool Flag(const Csv_Record &r, const char *column, bool &value, Row_Check &chk);
-    int Ours_Tone(const Csv_Record &r, const char *column, Row_Check &chk);
-    void Ours_Row(const Csv_Record &r, Csv_Channel &ch, Row_Check &chk);
-    void Inter_Row(const Csv_Record &r, Csv_Channel &ch, Row_Check &chk);
-    int Inter_Ctcss(const Csv_Record &r, const char *column, Row_Check &chk);
-    int Inter_Dcs(const Csv_Record &r, const char *column, QChar polarity, Row_Check &chk);
-
-    Csv_Options opt;
-    Csv_Format format = Csv_Format::Ours;
-    QHash<QString, int> cols;
-    int shift = 0;   // added to each Location (1 when they start at 0)
-    QHash<int, int> seen;   // channel number -> line that took it
-};
-
-bool Reader::Header(const QStringList &fields, Csv_Import &out, const QString &name)
+bool Csv_Reader::Header(const QStringList &fields, Csv_Import &out, const QString &name)
 {
     for (int i = 0; i < fields.size(); ++i) {
         const QString key = fields.at(i).trimmed().toLower();
@@ -154,7 +107,27 @@ bool Reader::Header(const QStringList &fields, Csv_Import &out, const QString &n
     return true;
 }
 
-void Reader::Survey(const QList<Csv_Record> &records, Csv_Import &out)
+bool Csv_Reader::Surveying() const
+{
+    return format == Csv_Format::Interchange && opt.first_channel <= 0 && opt.first_location < 0;
+}
+
+void Csv_Reader::Survey_Row(const Csv_Record &r)
+{
+    if (!Surveying())
+        return;
+    bool ok = false;
+    const long long v = F(r, "Location").toLongLong(&ok);
+    if (!ok)
+        return;
+    if (v < lowest) {
+        lowest = v;
+        lowest_line = r.line;
+    }
+    highest = std::max(highest, v);
+}
+
+void Csv_Reader::Survey_End(Csv_Import &out)
 {
     if (format != Csv_Format::Interchange || opt.first_channel > 0)
         return;
@@ -162,33 +135,20 @@ void Reader::Survey(const QList<Csv_Record> &records, Csv_Import &out)
         shift = 1;
         return;
     }
-    if (opt.first_location == 1 || records.isEmpty())
+    if (opt.first_location == 1)
         return;
     // Some programmers number their memories from 0. A list is taken as one of theirs only when it
     // starts at 0 and all of it fits the radio once moved up by one; a single stray 0 in a list that
     // also uses 128 is a row to refuse, not a reason to move every channel.
-    long long lowest = 1, highest = 0;
-    int at = 0;
-    for (const Csv_Record &r : records) {
-        bool ok = false;
-        const long long v = F(r, "Location").toLongLong(&ok);
-        if (!ok)
-            continue;
-        if (v < lowest) {
-            lowest = v;
-            at = r.line;
-        }
-        highest = std::max(highest, v);
-    }
     if (lowest == 0 && highest < Chann_Count) {
         shift = 1;
-        out.problems.append({at, Csv_Problem::Note,
+        out.problems.append({lowest_line, Csv_Problem::Note,
                              Csv::tr("Locations start at 0: Location 0 is channel 1, Location 1 is "
                                      "channel 2, and so on.")});
     }
 }
 
-bool Reader::Number_Only(const Csv_Record &r) const
+bool Csv_Reader::Number_Only(const Csv_Record &r) const
 {
     const int at = cols.value(format == Csv_Format::Ours ? QStringLiteral("channel")
                                                            : QStringLiteral("location"),
@@ -199,7 +159,7 @@ bool Reader::Number_Only(const Csv_Record &r) const
     return r.error.isEmpty();
 }
 
-int Reader::Number(const Csv_Record &r, int index, Row_Check &chk)
+int Csv_Reader::Number(const Csv_Record &r, int index, Row_Check &chk)
 {
     if (opt.first_channel > 0) {
         const int n = opt.first_channel + index;
@@ -216,43 +176,54 @@ int Reader::Number(const Csv_Record &r, int index, Row_Check &chk)
         chk.Refuse(text.isEmpty()
                        ? Csv::tr("the %1 column is empty").arg(QLatin1String(column))
                        : Csv::tr("the %1 column holds \"%2\", which is not a channel number")
-                             .arg(QLatin1String(column), text));
+                             .arg(QLatin1String(column), Shown(text)));
         return 0;
     }
     const long long n = v + shift;
     if (n > Chann_Count) {
         chk.Refuse(Csv::tr("%1 %2 is past 128, the radio's last channel")
-                       .arg(QLatin1String(column), text));
+                       .arg(QLatin1String(column), Shown(text)));
         return 0;
     }
     if (n < 1) {
         chk.Refuse(Csv::tr("%1 %2 is no channel: channels are numbered 1 to 128")
-                       .arg(QLatin1String(column), text));
+                       .arg(QLatin1String(column), Shown(text)));
         return 0;
     }
     return int(n);
 }
 
-bool Reader::Frequency(const QString &column, const QString &text, long long &steps, Row_Check &chk)
+QString Csv_Reader::Number_Text(const QString &text) const
+{
+    return separator == QLatin1Char(';') ? QString(text).replace(QLatin1Char(','), QLatin1Char('.'))
+                                         : text;
+}
+
+bool Csv_Reader::Frequency(const QString &column, const QString &text, long long &steps, Row_Check &chk)
 {
     bool cut = false;
     if (text.isEmpty()) {
         chk.Refuse(Csv::tr("the %1 column is empty").arg(column));
         return false;
     }
-    if (!Parse_Mhz(text, steps, cut)) {
+    const QString number = Number_Text(text);
+    if (!Parse_Mhz(number, steps, cut)) {
         chk.Refuse(Csv::tr("the %1 column holds \"%2\", which is not a frequency in MHz")
-                       .arg(column, text));
+                       .arg(column, Shown(text)));
         return false;
     }
-    if (cut)
+    if (Snap_Mhz(number, steps))
+        chk.changes.append(Csv::tr("the %1 column holds %2, between the radio's 5 and 6.25 kHz steps; "
+                                   "the nearest step, %3 MHz, is stored")
+                               .arg(column, Shown(text), Mhz_Text(steps)));
+    else if (cut)
         chk.changes.append(
             Csv::tr("the %1 column holds %2; the radio keeps 10 Hz steps, so %3 MHz is stored")
-                .arg(column, text, Mhz_Text(steps)));
+                .arg(column, Shown(text), Mhz_Text(steps)));
     return true;
 }
 
-void Reader::Name(const QString &text, quint8 *name, Row_Check &chk)
+void Csv_Reader::Name(const QString &text, quint8 *name, Row_Check &chk)
 {
     const QList<uint> chars = text.toUcs4();
     QString stored;
@@ -271,30 +242,35 @@ void Reader::Name(const QString &text, quint8 *name, Row_Check &chk)
     }
     if (chars.size() > Name_Len)
         chk.changes.append(
-            Csv::tr("the name \"%1\" is shortened to 5 characters: \"%2\"").arg(text, stored));
+            Csv::tr("the name \"%1\" is shortened to 5 characters: \"%2\"").arg(Shown(text), stored));
     if (!unknown.isEmpty())
         chk.changes.append(
             Csv::tr("the name \"%1\" holds characters the radio cannot show (%2), stored as "
                     "blanks: \"%3\"")
-                .arg(text, unknown, stored));
+                .arg(Shown(text), Shown(unknown), stored));
 }
 
-bool Reader::Flag(const Csv_Record &r, const char *column, bool &value, Row_Check &chk)
+bool Csv_Reader::Flag(const Csv_Record &r, const char *column, bool &value, Row_Check &chk)
 {
+    // Spreadsheets write a yes or no as TRUE and FALSE (a check box), Y and N, or 1 and 0.
+    static const char *const yes[] = {"Yes", "TRUE", "Y", "1"};
+    static const char *const no[] = {"No", "FALSE", "N", "0"};
     const QString t = F(r, column);
-    if (t.compare(QLatin1String("Yes"), Qt::CaseInsensitive) == 0) {
-        value = true;
-        return true;
+    for (int i = 0; i < 4; ++i) {
+        if (t.compare(QLatin1String(yes[i]), Qt::CaseInsensitive) == 0) {
+            value = true;
+            return true;
+        }
+        if (t.compare(QLatin1String(no[i]), Qt::CaseInsensitive) == 0) {
+            value = false;
+            return true;
+        }
     }
-    if (t.compare(QLatin1String("No"), Qt::CaseInsensitive) == 0) {
-        value = false;
-        return true;
-    }
-    chk.Refuse(Takes(QLatin1String(column), t, QStringLiteral("Yes, No")));
+    chk.Refuse(Takes(QLatin1String(column), t, QStringLiteral("Yes, No (or TRUE, FALSE, Y, N, 1, 0)")));
     return false;
 }
 
-int Reader::Ours_Tone(const Csv_Record &r, const char *column, Row_Check &chk)
+int Csv_Reader::Ours_Tone(const Csv_Record &r, const char *column, Row_Check &chk)
 {
     const QString t = F(r, column);
     const QString col = QLatin1String(column);
@@ -307,18 +283,18 @@ int Reader::Ours_Tone(const Csv_Record &r, const char *column, Row_Check &chk)
         if (pol == QLatin1Char('N') || pol == QLatin1Char('I'))
             ok = Parse_Dcs(t.mid(1, t.size() - 2), pol == QLatin1Char('I'), entry);
     } else {
-        ok = Parse_Ctcss(t, entry);
+        ok = Parse_Ctcss(Number_Text(t), entry);
     }
     if (!ok) {
-        chk.Refuse(Csv::tr("the %1 column holds \"%2\", which is not a tone").arg(col, t));
+        chk.Refuse(Csv::tr("the %1 column holds \"%2\", which is not a tone").arg(col, Shown(t)));
         return -1;
     }
     if (entry < 0)
-        chk.Refuse(Csv::tr("the %1 column holds %2, a tone this radio lacks").arg(col, t));
+        chk.Refuse(Csv::tr("the %1 column holds %2, a tone this radio lacks").arg(col, Shown(t)));
     return entry;
 }
 
-void Reader::Ours_Row(const Csv_Record &r, Csv_Channel &ch, Row_Check &chk)
+void Csv_Reader::Ours_Row(const Csv_Record &r, Csv_Channel &ch, Row_Check &chk)
 {
     quint8 *rec = ch.record;
     long long rx = 0, tx = 0;
@@ -360,39 +336,39 @@ void Reader::Ours_Row(const Csv_Record &r, Csv_Channel &ch, Row_Check &chk)
     ch.carried[13] = Carried_Flags_Ours;
 }
 
-int Reader::Inter_Ctcss(const Csv_Record &r, const char *column, Row_Check &chk)
+int Csv_Reader::Inter_Ctcss(const Csv_Record &r, const char *column, Row_Check &chk)
 {
     const QString t = F(r, column);
     int entry = -1;
-    if (!Parse_Ctcss(t, entry)) {
+    if (!Parse_Ctcss(Number_Text(t), entry)) {
         chk.Refuse(t.isEmpty() ? Csv::tr("the %1 column is empty").arg(QLatin1String(column))
                                : Csv::tr("the %1 column holds \"%2\", which is not a tone")
-                                     .arg(QLatin1String(column), t));
+                                     .arg(QLatin1String(column), Shown(t)));
         return -1;
     }
     if (entry < 0)
         chk.Refuse(Csv::tr("the %1 column holds %2, a tone this radio lacks")
-                       .arg(QLatin1String(column), t));
+                       .arg(QLatin1String(column), Shown(t)));
     return entry;
 }
 
-int Reader::Inter_Dcs(const Csv_Record &r, const char *column, QChar polarity, Row_Check &chk)
+int Csv_Reader::Inter_Dcs(const Csv_Record &r, const char *column, QChar polarity, Row_Check &chk)
 {
     const QString t = F(r, column);
     int entry = -1;
     if (!Parse_Dcs(t, polarity == QLatin1Char('R'), entry)) {
         chk.Refuse(t.isEmpty() ? Csv::tr("the %1 column is empty").arg(QLatin1String(column))
                                : Csv::tr("the %1 column holds \"%2\", which is not a tone")
-                                     .arg(QLatin1String(column), t));
+                                     .arg(QLatin1String(column), Shown(t)));
         return -1;
     }
     if (entry < 0)
         chk.Refuse(Csv::tr("the %1 column holds %2, a tone this radio lacks")
-                       .arg(QLatin1String(column), t));
+                       .arg(QLatin1String(column), Shown(t)));
     return entry;
 }
 
-void Reader::Inter_Row(const Csv_Record &r, Csv_Channel &ch, Row_Check &chk)
+void Csv_Reader::Inter_Row(const Csv_Record &r, Csv_Channel &ch, Row_Check &chk)
 {
     quint8 *rec = ch.record;
 
@@ -403,7 +379,7 @@ void Reader::Inter_Row(const Csv_Record &r, Csv_Channel &ch, Row_Check &chk)
     else if (!mode.isEmpty() && mode.compare(QLatin1String("FM"), Qt::CaseInsensitive) != 0)
         chk.Refuse(
             Csv::tr("the mode %1 is not supported: this radio has FM (wide) and NFM (narrow) only")
-                .arg(mode));
+                .arg(Shown(mode)));
 
     long long rx = 0, tx = 0;
     const bool rx_ok = Frequency(QStringLiteral("Frequency"), F(r, "Frequency"), rx, chk);
@@ -511,7 +487,7 @@ void Reader::Inter_Row(const Csv_Record &r, Csv_Channel &ch, Row_Check &chk)
             if (w.endsWith(QLatin1Char('W'), Qt::CaseInsensitive))
                 w.chop(1);
             bool ok = false;
-            const double watts_value = w.trimmed().toDouble(&ok);
+            const double watts_value = Number_Text(w.trimmed()).toDouble(&ok);
             if (ok && std::isfinite(watts_value) && watts_value >= 0)
                 power = Watts_Level(watts_value);
             else
@@ -533,7 +509,15 @@ void Reader::Inter_Row(const Csv_Record &r, Csv_Channel &ch, Row_Check &chk)
     }
 }
 
-void Reader::Row(const Csv_Record &r, int index, Csv_Import &out)
+bool Csv_Reader::Listed()
+{
+    if (opt.listed_rows > 0 && listed >= opt.listed_rows)
+        return false;
+    ++listed;
+    return true;
+}
+
+void Csv_Reader::Row(const Csv_Record &r, int index, Csv_Import &out)
 {
     Row_Check chk;
     chk.line = r.line;
@@ -589,114 +573,24 @@ void Reader::Row(const Csv_Record &r, int index, Csv_Import &out)
     }
 
     if (!chk.refusals.isEmpty()) {
+        ++out.refused_rows;
+        if (!Listed()) {
+            ++out.unlisted_refused;
+            return;
+        }
         for (const QString &why : std::as_const(chk.refusals))
-            out.problems.append({r.line, Csv_Problem::Refused, why});
+            out.problems.append({r.line, Csv_Problem::Refused, Escaped(why)});
         return;
     }
-    for (const QString &what : std::as_const(chk.changes))
-        out.problems.append({r.line, Csv_Problem::Changed, what});
+    if (!chk.changes.isEmpty()) {
+        ++out.changed_rows;
+        if (Listed()) {
+            for (const QString &what : std::as_const(chk.changes))
+                out.problems.append({r.line, Csv_Problem::Changed, Escaped(what)});
+        } else {
+            ++out.unlisted_changed;
+        }
+    }
     seen.insert(ch.number, r.line);
     out.channels.append(ch);
-}
-
-} // namespace
-
-static int Lines_Of(const QList<Csv_Problem> &problems, Csv_Problem::Kind kind)
-{
-    QList<int> lines;
-    for (const Csv_Problem &p : problems)
-        if (p.kind == kind && !lines.contains(p.line))
-            lines.append(p.line);
-    return int(lines.size());
-}
-
-int Csv_Import::Refused_Count() const
-{
-    return Lines_Of(problems, Csv_Problem::Refused);
-}
-
-int Csv_Import::Changed_Count() const
-{
-    return Lines_Of(problems, Csv_Problem::Changed);
-}
-
-Csv_Import Parse_Csv(const QByteArray &bytes, const Csv_Options &options, const QString &name_in)
-{
-    Csv_Import out;
-    const QString name = name_in.isEmpty() ? Csv::tr("(text)") : name_in;
-    if (bytes.size() > Max_File_Bytes) {
-        out.error = Csv::tr("The file %1 is too large for a channel list (%2 bytes).")
-                        .arg(name)
-                        .arg(bytes.size());
-        return out;
-    }
-    QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decode(bytes);
-    if (decode.hasError()) {
-        out.error =
-            Csv::tr("The file %1 is not UTF-8 text; save it from the spreadsheet as CSV UTF-8.")
-                .arg(name);
-        return out;
-    }
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-
-    // The header line decides the separator: a spreadsheet's clipboard separates by tabs.
-    const int first_end = text.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
-    const QString first = first_end < 0 ? text : text.left(first_end);
-    const QChar sep = first.contains(QLatin1Char('\t')) ? QLatin1Char('\t') : QLatin1Char(',');
-
-    int open_quote = 0;
-    QList<Csv_Record> records = Split_Csv(text, sep, &open_quote);
-    if (open_quote > 0) {
-        out.error = Csv::tr("In the file %1 the quote opened on line %2 is never closed.")
-                        .arg(name)
-                        .arg(open_quote);
-        return out;
-    }
-    // Rows of nothing but separators and blanks are what spreadsheets leave below the data.
-    records.erase(std::remove_if(records.begin(), records.end(),
-                                 [](const Csv_Record &r) {
-                                     for (const QString &f : r.fields)
-                                         if (!f.trimmed().isEmpty())
-                                             return false;
-                                     return r.error.isEmpty();
-                                 }),
-                  records.end());
-    if (records.isEmpty()) {
-        out.error = Csv::tr("The file %1 is empty: it holds no header line.").arg(name);
-        return out;
-    }
-
-    Reader reader(options);
-    if (!reader.Header(records.first().fields, out, name))
-        return out;
-    records.removeFirst();
-    reader.Survey(records, out);
-    for (int i = 0; i < records.size(); ++i)
-        reader.Row(records.at(i), i, out);
-    std::stable_sort(out.problems.begin(), out.problems.end(),
-                     [](const Csv_Problem &a, const Csv_Problem &b) {
-                         return a.line < b.line;
-                     });
-    return out;
-}
-
-Csv_Import Read_Csv_File(const QString &path, const Csv_Options &options)
-{
-    const QString name = QDir::toNativeSeparators(path);
-    QFile file(path);
-    Csv_Import out;
-    if (!file.open(QIODevice::ReadOnly)) {
-        out.error = Csv::tr("The file %1 cannot be opened: %2").arg(name, file.errorString());
-        return out;
-    }
-    // One byte more than the limit is enough to know the file is too large; a device that never
-    // ends is not read on for ever.
-    const QByteArray bytes = file.read(Max_File_Bytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        out.error = Csv::tr("The file %1 cannot be read: %2").arg(name, file.errorString());
-        return out;
-    }
-    return Parse_Csv(bytes, options, name);
 }

@@ -44,11 +44,18 @@ struct Csv_Import
     QString error;   // the file as a whole cannot be taken; nothing else is filled then
     Csv_Format format = Csv_Format::Ours;
     QList<Csv_Channel> channels;   // the rows that will be written, in file order
-    QList<Csv_Problem> problems;   // refused and changed rows, in line order
+    // Refused and changed rows, in line order: the problems of the first Csv_Options::listed_rows
+    // such rows only, so that a hostile file of a million bad rows does not fill the memory or the
+    // screen. The rows left out are only counted.
+    QList<Csv_Problem> problems;
+    int refused_rows = 0;
+    int changed_rows = 0;
+    int unlisted_refused = 0;   // refused rows whose problems are not in the list
+    int unlisted_changed = 0;
 
-    // Rows refused, and rows taken with a change (each row counted once).
-    int Refused_Count() const;
-    int Changed_Count() const;
+    // Rows refused, and rows taken with a change (each row counted once), listed or not.
+    int Refused_Count() const { return refused_rows; }
+    int Changed_Count() const { return changed_rows; }
 };
 
 struct Csv_Options
@@ -66,6 +73,10 @@ struct Csv_Options
     // to, name included. That is how a copy of the channel table's rows carries an empty row, so a
     // paste leaves the gap where it was. Off for files: there a row without a frequency is refused.
     bool empty_rows = false;
+    // The problems of at most this many rows are kept (0: all of them).
+    int listed_rows = 20;
+    // A larger file is refused unread: a channel list of 128 rows is a few kilobytes.
+    qint64 max_bytes = 8 * 1024 * 1024;
 };
 
 // Parses a whole CSV text (UTF-8, with or without byte-order mark; comma or tab separated, as the

@@ -2,106 +2,111 @@
 
 #include "csv_fields.h"
 
-QList<Csv_Record> Split_Csv(const QString &text, QChar separator, int *open_quote_line)
-{
-    QList<Csv_Record> out;
-    if (open_quote_line)
-        *open_quote_line = 0;
+Csv_Splitter::Csv_Splitter(const QString &text, QChar separator) : text_(text), sep_(separator) {}
 
+bool Csv_Splitter::Next(Csv_Record &rec)
+{
     const QChar quote = QLatin1Char('"');
     const QChar cr = QLatin1Char('\r');
     const QChar lf = QLatin1Char('\n');
-    const int n = text.size();
-    int line = 1;
-    int i = 0;
+    const qsizetype n = text_.size();
 
-    Csv_Record rec;
-    rec.line = 1;
-    QString field;
-    bool in_quotes = false;
-    bool was_quoted = false;   // the current field began with a quote
-    bool after_close = false;   // the current field's closing quote has been seen
-    int quote_line = 0;
-
-    const auto end_field = [&]() {
-        rec.fields.append(field);
-        field.clear();
-        was_quoted = false;
-        after_close = false;
-    };
-    const auto end_record = [&]() {
-        end_field();
-        const bool blank =
-            rec.fields.size() == 1 && rec.fields.first().isEmpty() && rec.error.isEmpty();
-        if (!blank)
-            out.append(rec);
+    while (pos_ < n) {
         rec = Csv_Record();
-    };
+        rec.line = line_;
+        QString field;
+        bool in_quotes = false;
+        bool was_quoted = false;   // the current field began with a quote
+        bool after_close = false;   // the current field's closing quote has been seen
+        int quote_line = 0;
+        const auto end_field = [&]() {
+            rec.fields.append(field);
+            field.clear();
+            was_quoted = false;
+            after_close = false;
+        };
 
-    while (i < n) {
-        const QChar c = text.at(i);
-        if (in_quotes) {
-            if (c == quote) {
-                if (i + 1 < n && text.at(i + 1) == quote) {
-                    field += quote;
-                    i += 2;
+        bool line_ended = false;
+        while (pos_ < n && !line_ended) {
+            const QChar c = text_.at(pos_);
+            if (in_quotes) {
+                if (c == quote) {
+                    if (pos_ + 1 < n && text_.at(pos_ + 1) == quote) {
+                        field += quote;
+                        pos_ += 2;
+                        continue;
+                    }
+                    in_quotes = false;
+                    after_close = true;
+                    ++pos_;
                     continue;
                 }
-                in_quotes = false;
-                after_close = true;
-                ++i;
+                // a line end inside quotes belongs to the field, but still counts as a line of the text
+                if (c == lf || (c == cr && !(pos_ + 1 < n && text_.at(pos_ + 1) == lf)))
+                    ++line_;
+                field += c;
+                ++pos_;
                 continue;
             }
-            // a line end inside quotes belongs to the field, but still counts as a line of the text
-            if (c == lf || (c == cr && !(i + 1 < n && text.at(i + 1) == lf)))
-                ++line;
+            if (c == sep_) {
+                end_field();
+                ++pos_;
+                continue;
+            }
+            if (c == cr || c == lf) {
+                if (c == cr && pos_ + 1 < n && text_.at(pos_ + 1) == lf)
+                    ++pos_;
+                ++pos_;
+                ++line_;
+                line_ended = true;
+                continue;
+            }
+            // Blanks around a quoted field are spacing that hand-edited files carry, not content.
+            const bool blank = c == QLatin1Char(' ') || (c == QLatin1Char('\t') && sep_ != c);
+            if (after_close && blank) {
+                ++pos_;
+                continue;
+            }
+            if (c == quote && !was_quoted && field.trimmed().isEmpty()) {
+                field.clear();
+                in_quotes = true;
+                was_quoted = true;
+                quote_line = line_;
+                ++pos_;
+                continue;
+            }
+            if (after_close && rec.error.isEmpty())
+                rec.error =
+                    QCoreApplication::translate("Csv", "text follows the closing quote of field %1")
+                        .arg(rec.fields.size() + 1);
             field += c;
-            ++i;
-            continue;
+            ++pos_;
         }
-        if (c == separator) {
-            end_field();
-            ++i;
-            continue;
+        if (in_quotes) {
+            open_quote_ = quote_line;
+            pos_ = n;
+            return false;
         }
-        if (c == cr || c == lf) {
-            if (c == cr && i + 1 < n && text.at(i + 1) == lf)
-                ++i;
-            ++i;
-            end_record();
-            ++line;
-            rec.line = line;
-            continue;
-        }
-        // Blanks around a quoted field are spacing that hand-edited files carry, not content.
-        const bool blank = c == QLatin1Char(' ') || (c == QLatin1Char('\t') && separator != c);
-        if (after_close && blank) {
-            ++i;
-            continue;
-        }
-        if (c == quote && !was_quoted && field.trimmed().isEmpty()) {
-            field.clear();
-            in_quotes = true;
-            was_quoted = true;
-            quote_line = line;
-            ++i;
-            continue;
-        }
-        if (after_close && rec.error.isEmpty())
-            rec.error =
-                QCoreApplication::translate("Csv", "text follows the closing quote of field %1")
-                    .arg(rec.fields.size() + 1);
-        field += c;
-        ++i;
+        // the last line needs no line end
+        if (!line_ended && field.isEmpty() && rec.fields.isEmpty() && !was_quoted)
+            return false;
+        end_field();
+        const bool blank = rec.fields.size() == 1 && rec.fields.first().isEmpty() && rec.error.isEmpty();
+        if (!blank)
+            return true;
     }
-    if (in_quotes) {
-        if (open_quote_line)
-            *open_quote_line = quote_line;
-        return out;
-    }
-    // the last line needs no line end
-    if (!field.isEmpty() || !rec.fields.isEmpty() || was_quoted)
-        end_record();
+    return false;
+}
+
+QList<Csv_Record> Split_Csv(const QString &text, QChar separator, int *open_quote_line)
+{
+    QList<Csv_Record> out;
+    Csv_Splitter split(text, separator);
+    Csv_Record rec;
+    while (split.Next(rec))
+        out.append(rec);
+    if (open_quote_line)
+        *open_quote_line = split.Open_Quote_Line();
     return out;
 }
 

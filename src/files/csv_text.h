@@ -13,6 +13,25 @@ struct Csv_Record
     QString error;        // what is wrong with the record's quoting, or empty
 };
 
+// Reads the records of a text one at a time, so that a long text never has all its records in
+// memory at once. Next() gives the next record that is not a blank line; it returns false at the end
+// of the text, or at a quote that is never closed: Open_Quote_Line() then names the line it was
+// opened on (0 otherwise).
+class Csv_Splitter
+{
+public:
+    Csv_Splitter(const QString &text, QChar separator);
+    bool Next(Csv_Record &record);
+    int Open_Quote_Line() const { return open_quote_; }
+
+private:
+    const QString &text_;
+    QChar sep_;
+    qsizetype pos_ = 0;
+    int line_ = 1;
+    int open_quote_ = 0;
+};
+
 // Splits text into records. A record whose only field is empty (a blank line) is left out. When a
 // quote opened on some line is never closed, open_quote_line is that line and the records up to it
 // are returned; otherwise it is 0.

@@ -201,16 +201,7 @@ void Form_type::Check_SC_Click(bool checked)
 void Form_type::Command_enter_Click()
 {
     const int sel = qMax(0, Combo_type->currentIndex());
-    Model_Index = Integer(sel);
-    Set_Band(Band_Table[sel][0], Band_Table[sel][1]);
-    Put_Range(int(Band_Low), int(Band_High));
-
-    // The frequency-mode receive frequency moves to the new band's lower limit + 0.625 MHz.
-    Cov_Freq2Bcd(Num_Text(Band_Low) + QStringLiteral(".625"));
-    Radio_Data[Vfo_Block][0] = Freq_Bcd[3];
-    Radio_Data[Vfo_Block][1] = Freq_Bcd[2];
-    Radio_Data[Vfo_Block][2] = Freq_Bcd[1];
-    Radio_Data[Vfo_Block][3] = Freq_Bcd[0];
+    Choose_Model(sel);
     Image_Changed(this, tr("model %1").arg(Combo_type->itemText(sel)));
     close();
 }

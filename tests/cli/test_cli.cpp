@@ -1,10 +1,6 @@
 // radioprog-cli run as a user runs it, against simulated radios on real pseudo-terminals: what it
 // prints, what it leaves on disk and its exit codes.
-#include "core/codecs.h"
-#include "core/globals.h"
-#include "core/image.h"
-#include "files/chann_file.h"
-#include "link_fixture.h"
+#include "cli_run.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -12,47 +8,8 @@
 #include <csignal>
 #include <unistd.h>
 
+using namespace cli_test;
 using namespace link_test;
-
-namespace {
-
-struct Result
-{
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-// A memory the program could have written: the start-up image with a few channels and names.
-radiosim::Memory Programmed_Memory()
-{
-    Init_Globals();
-    for (int n = 1; n <= 6; ++n) {
-        QString text = QStringLiteral("44%1.12500").arg(n);
-        Put_Freq(text, n, Ch_Rx);
-        for (int i = 4; i < 8; ++i)
-            Radio_Data[n][i] = 0;
-        const int rest[8] = {0xFF, 0xFF, 0xFF, 0xFF, 0x02, 0x20, 0xFF, 0xFF};
-        for (int i = 0; i < 8; ++i)
-            Radio_Data[n][8 + i] = Integer(rest[i]);
-        Set_Name_Byte((n - 1) * Name_Len, Cov_Char2Code(QStringLiteral("A")) + n);
-    }
-    const radiosim::Memory m = Image_Memory();
-    Init_Globals();
-    return m;
-}
-
-QByteArray File_Of(const radiosim::Memory &m)
-{
-    return Chann_File_Text(QByteArray(reinterpret_cast<const char *>(m.data()), radiosim::Memory_Size));
-}
-
-QByteArray File_Image(const radiosim::Memory &m)
-{
-    return QByteArray(reinterpret_cast<const char *>(m.data()), radiosim::Memory_Size);
-}
-
-} // namespace
 
 class Test_Cli : public QObject
 {
@@ -75,13 +32,8 @@ private slots:
     void several_radios_at_once();
     void interrupted_read_leaves_no_file();
     void repeat_writes_one_radio_after_another();
-    void csv_in_and_out();
-    void untouched_list_gives_back_the_same_bytes_data();
-    void untouched_list_gives_back_the_same_bytes();
-    void locations_from_zero_data();
-    void locations_from_zero();
-    void output_that_is_the_input_data();
-    void output_that_is_the_input();
+    void command_help_data();
+    void command_help();
 
 private:
     Result Run(const QStringList &args, int timeout_ms = 60000);
@@ -113,25 +65,12 @@ void Test_Cli::cleanup()
 
 QProcess *Test_Cli::Spawn(const QStringList &args)
 {
-    auto *p = new QProcess(this);
-    p->setProcessEnvironment(env);
-    p->start(QStringLiteral(RADIOPROG_CLI), args);
-    return p;
+    return Spawn_Cli(env, args, this);
 }
 
 Result Test_Cli::Run(const QStringList &args, int timeout_ms)
 {
-    std::unique_ptr<QProcess> p(Spawn(args));
-    Result r;
-    if (!p->waitForFinished(timeout_ms)) {
-        p->kill();
-        p->waitForFinished();
-        return r;
-    }
-    r.code = p->exitStatus() == QProcess::NormalExit ? p->exitCode() : -2;
-    r.out = QString::fromUtf8(p->readAllStandardOutput());
-    r.err = QString::fromUtf8(p->readAllStandardError());
-    return r;
+    return Run_Cli(env, args, timeout_ms);
 }
 
 void Test_Cli::usage_data()
@@ -472,206 +411,50 @@ void Test_Cli::repeat_writes_one_radio_after_another()
     QVERIFY2(out.contains("COM1: 2 radio(s) written"), out.constData());
 }
 
-void Test_Cli::csv_in_and_out()
-{
-    QFile f(Path("radio.chann"));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(File_Of(Programmed_Memory()));
-    f.close();
-
-    // Out in both column sets; back in on top of the same file gives the same file.
-    Result r = Run({"export-csv", Path("radio.chann"), "-o", Path("ours.csv")});
-    QCOMPARE(r.code, 0);
-    QCOMPARE(r.out, QStringLiteral("6 channel(s) written to %1\n").arg(Path("ours.csv")));
-    QFile ours(Path("ours.csv"));
-    QVERIFY(ours.open(QIODevice::ReadOnly));
-    QVERIFY(ours.readLine().startsWith("Channel,RX MHz,TX MHz,Decode,Encode,Power,Bandwidth,Scan,VOX,BCL,TX Stop,Name"));
-    r = Run({"export-csv", Path("radio.chann"), "-o", Path("ic.csv"), "--format", "interchange"});
-    QCOMPARE(r.code, 0);
-    r = Run({"import-csv", Path("ic.csv"), "-o", Path("back.chann"), "--base", Path("radio.chann")});
-    QCOMPARE(r.code, 0);
-    QByteArray a, b;
-    QCOMPARE(Load_Chann_File(Path("radio.chann"), a), QString());
-    QCOMPARE(Load_Chann_File(Path("back.chann"), b), QString());
-    // The channels and names come back byte for byte (the used-channel map is derived anew).
-    QCOMPARE(b.mid(16, 128 * 16), a.mid(16, 128 * 16));
-    QCOMPARE(b.mid(160 * 16, 640), a.mid(160 * 16, 640));
-
-    // A refused row: its line and reason, exit code 5, and no file unless --skip-bad.
-    QFile bad(Path("bad.csv"));
-    QVERIFY(bad.open(QIODevice::WriteOnly));
-    bad.write("Channel,RX MHz,TX MHz,Decode,Encode,Power,Bandwidth,Scan,VOX,BCL,TX Stop,Name\r\n"
-              "1,146.5,146.5,OFF,OFF,High,Wide,Yes,No,No,No,FAR\r\n"
-              "9,446.1,446.1,OFF,OFF,High,Wide,Yes,No,No,No,NEAR\r\n");
-    bad.close();
-    r = Run({"import-csv", Path("bad.csv"), "-o", Path("out.chann")});
-    QCOMPARE(r.code, 5);
-    QVERIFY2(r.err.contains(QStringLiteral("%1 line 2: ").arg(Path("bad.csv"))), qPrintable(r.err));
-    QVERIFY(!QFile::exists(Path("out.chann")));
-    r = Run({"import-csv", Path("bad.csv"), "-o", Path("out.chann"), "--skip-bad", "--base", Path("radio.chann")});
-    QCOMPARE(r.code, 5);
-    QCOMPARE(Load_Chann_File(Path("out.chann"), b), QString());
-    // Channel 9 came in; the base's channel 1 stayed as it was.
-    QCOMPARE(b.mid(16, 16), a.mid(16, 16));
-    QVERIFY(quint8(b.at(9 * 16)) != 0xFF);
-}
-
-void Test_Cli::untouched_list_gives_back_the_same_bytes_data()
-{
-    QTest::addColumn<QString>("format");
-    QTest::newRow("ours") << "ours";
-    QTest::newRow("interchange") << "interchange";
-}
-
-// Channels in forms the lists cannot tell apart from plainer ones go out and come back in on top of
-// their own file: every byte comes back as it was.
-void Test_Cli::untouched_list_gives_back_the_same_bytes()
-{
-    QFETCH(QString, format);
-    radiosim::Memory m = Programmed_Memory();
-    const auto put = [&m](int n, const char *hex) {
-        const QByteArray b = QByteArray::fromHex(hex);
-        for (int i = 0; i < 16; ++i)
-            m[std::size_t(n * 16 + i)] = std::uint8_t(b.at(i));
-    };
-    // a listen-only repeater channel: 439.000 MHz, -5 MHz, transmit inhibited
-    put(1, "00 00 90 43 00 00 50 00 ff ff ff ff 82 30 ff ff");
-    // the same with the shift up, and narrow
-    put(2, "00 00 90 43 00 00 50 00 ff ff ff ff 42 10 ff ff");
-    // shift bits 3 (no shift) over an offset of 1 MHz
-    put(3, "00 00 00 44 00 00 10 00 ff ff ff ff c2 20 ff ff");
-    // an offset of 0.6 MHz with no shift
-    put(4, "00 00 10 44 00 00 06 00 ff ff ff ff 01 20 ff ff");
-    // a decode tone index past the table's end, an encode tone "off" with an index
-    put(5, "00 00 20 44 00 00 00 00 00 3c ff 03 02 20 ff ff");
-    // power level 3, bits no editor touches, VOX and BCL, unused bytes set
-    put(6, "00 00 30 44 00 00 00 00 ff ff ff ff 3b ef 12 34");
-    // a name with a code outside the character set between its letters
-    const QByteArray name = QByteArray::fromHex("0c 30 0d ff 1f");
-    for (int k = 0; k < 5; ++k)
-        m[std::size_t(Name_Block * 16 + 5 * 5 + k)] = std::uint8_t(name.at(k));
-    QFile f(Path("radio.chann"));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(File_Of(m));
-    f.close();
-
-    Result r = Run({"export-csv", Path("radio.chann"), "-o", Path("list.csv"), "--format", format});
-    QCOMPARE(r.code, 0);
-    r = Run({"import-csv", Path("list.csv"), "-o", Path("back.chann"), "--base", Path("radio.chann")});
-    QCOMPARE(r.code, 0);
-    QCOMPARE(r.err, QString());
-    QByteArray a, b;
-    QCOMPARE(Load_Chann_File(Path("radio.chann"), a), QString());
-    QCOMPARE(Load_Chann_File(Path("back.chann"), b), QString());
-    for (int block = 0; block < 256; ++block) {
-        // The used-channel map and the first channel follow the channels.
-        if (block == Map_Block)
-            continue;
-        for (int i = 0; i < 16; ++i) {
-            if (block == Option_Block && i == 12)
-                continue;
-            const int at = block * 16 + i;
-            QVERIFY2(a.at(at) == b.at(at), qPrintable(QStringLiteral("block %1 byte %2: %3, was %4")
-                                                          .arg(block)
-                                                          .arg(i)
-                                                          .arg(quint8(b.at(at)))
-                                                          .arg(quint8(a.at(at)))));
-        }
-    }
-}
-
-void Test_Cli::locations_from_zero_data()
-{
-    QTest::addColumn<QStringList>("options");
-    QTest::addColumn<int>("code");
-    QTest::addColumn<QString>("err");           // all of standard error; %1 is the list
-    QTest::addColumn<QList<int>>("channels");   // that the list wrote into the base
-    QTest::newRow("the list decides")
-        << QStringList{} << 0
-        << "%1 line 2: Locations start at 0: Location 0 is channel 1, Location 1 is channel 2, and so on.\n"
-        << QList<int>{1, 2, 3};
-    QTest::newRow("from 0") << QStringList{"--first-location", "0"} << 0 << "" << QList<int>{1, 2, 3};
-    QTest::newRow("from 1") << QStringList{"--first-location", "1"} << 5
-                            << "%1 line 2: Location 0 is no channel: channels are numbered 1 to 128\n"
-                               "1 row(s) refused; nothing written (--skip-bad writes the others).\n"
-                            << QList<int>{};
-    QTest::newRow("neither") << QStringList{"--first-location", "2"} << 1
-                             << "--first-location takes 0 or 1.\nTry `radioprog-cli --help`.\n" << QList<int>{};
-}
-
-void Test_Cli::locations_from_zero()
-{
-    QFETCH(QStringList, options);
-    QFETCH(int, code);
-    QFETCH(QString, err);
-    QFETCH(QList<int>, channels);
-    QFile base(Path("radio.chann"));
-    QVERIFY(base.open(QIODevice::WriteOnly));
-    base.write(File_Of(Programmed_Memory()));
-    base.close();
-    QFile f(Path("list.csv"));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("Location,Name,Frequency\r\n0,ZERO,440.000000\r\n1,ONE,441.000000\r\n2,TWO,442.000000\r\n");
-    f.close();
-
-    const Result r = Run(QStringList{"import-csv", Path("list.csv"), "-o", Path("out.chann"), "--base",
-                                     Path("radio.chann")}
-                         + options);
-    QCOMPARE(r.code, code);
-    QCOMPARE(r.err, err.contains("%1") ? err.arg(Path("list.csv")) : err);
-    QByteArray image;
-    if (channels.isEmpty()) {
-        QVERIFY(!QFile::exists(Path("out.chann")));
-        return;
-    }
-    QCOMPARE(Load_Chann_File(Path("out.chann"), image), QString());
-    for (int i = 0; i < channels.size(); ++i)
-        QCOMPARE(quint8(image.at(channels.at(i) * 16 + 3)), quint8(0x44));
-    QCOMPARE(quint8(image.at(channels.at(0) * 16 + 2)), quint8(0x00));
-    QCOMPARE(quint8(image.at(channels.at(2) * 16 + 2)), quint8(0x20));
-    // the base's other channels are where they were
-    QCOMPARE(image.mid(4 * 16, 3 * 16), File_Image(Programmed_Memory()).mid(4 * 16, 3 * 16));
-}
-
-void Test_Cli::output_that_is_the_input_data()
+void Test_Cli::command_help_data()
 {
     QTest::addColumn<QString>("command");
-    QTest::addColumn<QString>("input");
-    QTest::addColumn<QString>("output");   // another name of the input, made before the run
-    QTest::addColumn<QString>("how");      // "", "symlink", "hardlink"
-    QTest::newRow("export, same name") << "export-csv" << "same.chann" << "same.chann" << "";
-    QTest::newRow("export, other spelling") << "export-csv" << "same.chann" << "sub/../same.chann" << "";
-    QTest::newRow("export, symbolic link") << "export-csv" << "same.chann" << "link.csv" << "symlink";
-    QTest::newRow("export, hard link") << "export-csv" << "same.chann" << "hard.csv" << "hardlink";
-    QTest::newRow("import, same name") << "import-csv" << "m.csv" << "m.csv" << "";
-    QTest::newRow("import, symbolic link") << "import-csv" << "m.csv" << "m.chann" << "symlink";
+    QTest::addColumn<QStringList>("has");       // in its help
+    QTest::addColumn<QStringList>("has_not");   // options of other commands
+    QTest::newRow("ports") << "ports" << QStringList{"Usage: radioprog-cli ports\n", "Lists COM1..COM8", "--lang"}
+                           << QStringList{"--port", "--output", "--quiet", "Exit codes:"};
+    QTest::newRow("read") << "read"
+                          << QStringList{"Usage: radioprog-cli read -o FILE.chann", "Reads the radio into a channel file",
+                                         "--port <P>", "--output <FILE>", "--quiet"}
+                          << QStringList{"--verify", "--format", "--base", "--skip-bad"};
+    QTest::newRow("write") << "write"
+                           << QStringList{"Usage: radioprog-cli write FILE.chann", "--verify", "--repeat", "--model"}
+                           << QStringList{"--output", "--format", "--low"};
+    QTest::newRow("verify") << "verify" << QStringList{"Usage: radioprog-cli verify FILE.chann", "--port"}
+                            << QStringList{"--verify", "--output", "--repeat"};
+    QTest::newRow("power") << "power" << QStringList{"Usage: radioprog-cli power", "--low <N>", "--base"}
+                           << QStringList{"--output", "--verify", "--skip-bad"};
+    QTest::newRow("export-csv") << "export-csv" << QStringList{"Usage: radioprog-cli export-csv", "--format"}
+                                << QStringList{"--port", "--quiet", "--base", "--skip-bad"};
+    QTest::newRow("import-csv") << "import-csv"
+                                << QStringList{"Usage: radioprog-cli import-csv", "--skip-bad", "--first-location",
+                                               "--model", "--base"}
+                                << QStringList{"--port", "--format", "--verify"};
 }
 
-void Test_Cli::output_that_is_the_input()
+// "radioprog-cli COMMAND --help" is that command's help, with the options that apply to it only.
+void Test_Cli::command_help()
 {
     QFETCH(QString, command);
-    QFETCH(QString, input);
-    QFETCH(QString, output);
-    QFETCH(QString, how);
-    const QByteArray content = input.endsWith(QLatin1String(".csv"))
-                                   ? QByteArray("Location,Frequency\r\n1,446.00625\r\n")
-                                   : File_Of(Programmed_Memory());
-    QFile f(Path(input));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(content);
-    f.close();
-    QVERIFY(QDir(dir->path()).mkpath(QStringLiteral("sub")));
-    if (how == QLatin1String("symlink"))
-        QVERIFY(QFile::link(Path(input), Path(output)));
-    else if (how == QLatin1String("hardlink"))
-        QCOMPARE(::link(QFile::encodeName(Path(input)).constData(), QFile::encodeName(Path(output)).constData()), 0);
-
-    const Result r = Run({command, Path(input), "-o", Path(output)});
-    QCOMPARE(r.code, 1);
-    QVERIFY2(r.err.contains(QStringLiteral("is the input file %1").arg(Path(input))), qPrintable(r.err));
-    QCOMPARE(r.out, QString());
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), content);
+    QFETCH(QStringList, has);
+    QFETCH(QStringList, has_not);
+    const Result r = Run({command, "--help"});
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.err, QString());
+    for (const QString &text : has)
+        QVERIFY2(r.out.contains(text), qPrintable(text + " not in:\n" + r.out));
+    for (const QString &text : has_not)
+        QVERIFY2(!r.out.contains(text), qPrintable(text + " in:\n" + r.out));
+    // in Chinese: the usage line and what the command does
+    const Result zh = Run({command, "--help", "--lang", "zh"});
+    QCOMPARE(zh.code, 0);
+    QVERIFY2(zh.out.startsWith(QStringLiteral("用法：radioprog-cli ") + command), qPrintable(zh.out));
+    QVERIFY2(zh.out.contains(QStringLiteral("全部命令及退出码：radioprog-cli --help")), qPrintable(zh.out));
 }
 
 QTEST_MAIN(Test_Cli)

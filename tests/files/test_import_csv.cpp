@@ -97,6 +97,7 @@ private slots:
     void preview_of_another_image();
     void locations_from_zero();
     void chinese_preview();
+    void a_spreadsheet_list_of_many_bad_rows();
 
 private:
     QFileDialog *Pick(const char *item, const char *dialog);
@@ -538,6 +539,29 @@ void Test_Import_Csv::chinese_preview()
     QCOMPARE(C<QTableWidget>(f, "Grid_Problems")->item(0, 1)->text(), QString("已修改"));
     QVERIFY(C<QTableWidget>(f, "Grid_Problems")->item(0, 2)->text().contains("ABCDEFG"));
     QVERIFY(!C<QTableWidget>(f, "Grid_Problems")->item(0, 2)->text().startsWith("the name"));
+}
+
+// A list saved with semicolons and rounded frequencies, below a thousand bad rows: the preview
+// takes it, says which frequency went to the nearest step, lists a screenful of the bad rows and
+// counts the rest.
+void Test_Import_Csv::a_spreadsheet_list_of_many_bad_rows()
+{
+    const QString path = tmp->filePath("many.csv");
+    Write_All(path, "Location;Name;Frequency\r\n1;PMR1;446,0063\r\n" + QByteArray("1\r\n").repeated(1000));
+    Form_Import_Csv *f = Import_File(path);
+    QVERIFY(f);
+    auto *channels = C<QTableWidget>(f, "Grid_Channels");
+    auto *problems = C<QTableWidget>(f, "Grid_Problems");
+    QCOMPARE(channels->rowCount(), 1);
+    QCOMPARE(channels->item(0, 2)->text(), QString("446.00625"));
+    QCOMPARE(C<QLabel>(f, "Label_Problems")->text(), QString("Rows refused or changed: 1000 refused, 1 changed"));
+    QCOMPARE(problems->rowCount(), 21);
+    QCOMPARE(problems->item(0, 1)->text(), QString("changed"));
+    QCOMPARE(problems->item(0, 2)->text(),
+             QString("the Frequency column holds 446,0063, between the radio's 5 and 6.25 kHz steps; the nearest "
+                     "step, 446.00625 MHz, is stored"));
+    QCOMPARE(problems->item(19, 0)->text(), QString("21"));
+    QCOMPARE(problems->item(20, 2)->text(), QString("... and 981 more row(s) refused"));
 }
 
 QTEST_MAIN(Test_Import_Csv)

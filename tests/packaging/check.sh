@@ -30,6 +30,20 @@ man)
   [ -z "$err" ] || fail "man page warnings: $err"
   echo "man page renders without warnings: $1"
   ;;
+man-examples)
+  # every command line in the EXAMPLES section is one radioprog-cli takes: run with --help, each
+  # shows the help of its command (an unknown command or option would be a usage error instead)
+  page=$1 cli=$2
+  examples=$(sed -n '/^\.SH EXAMPLES/,/^\.SH /p' "$page" | sed -e ':a' -e '/\\e$/{N;s/\\e\n//;ba' -e '}' \
+             | sed -n 's/\\-/-/g; s/^radioprog-cli /radioprog-cli /p')
+  [ -n "$examples" ] || fail "no examples in $page"
+  while IFS= read -r line; do
+    read -r -a words <<<"${line#radioprog-cli }"
+    out=$("$cli" "${words[@]}" --help 2>&1) || fail "$line: $out"
+    case "$out" in "Usage: radioprog-cli ${words[0]}"*) ;; *) fail "$line: $out" ;; esac
+    echo "example taken: $line"
+  done <<<"$examples"
+  ;;
 install)
   build=$1 id=$2 version=$3 sizes=$4; shift 4
   root=$(mktemp -d); trap 'rm -rf "$root"' EXIT

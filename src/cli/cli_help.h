@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The help of the command line: the list of commands for `radioprog-cli --help`, and the help of one
+// command for `radioprog-cli COMMAND --help`.
+#include <QCommandLineOption>
+#include <QList>
+#include <QString>
+
+// Every command with its synopsis, the port rule and the exit codes.
+QString Cli_Commands_Help();
+// One command's synopsis, what it does, and the options that apply to it (options, in that order).
+QString Cli_Command_Help(const QString &command, const QList<QCommandLineOption> &options);

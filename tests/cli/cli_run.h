@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the command-line tests share: running radioprog-cli as a user would (its exit code and both
+// outputs), and channel files of a programmed memory.
+#include "core/codecs.h"
+#include "core/globals.h"
+#include "core/image.h"
+#include "files/chann_file.h"
+#include "link_fixture.h"
+
+#include <QProcess>
+#include <memory>
+
+namespace cli_test {
+
+struct Result
+{
+    int code = -1;   // -1: it did not end in time; -2: it crashed
+    QString out;
+    QString err;
+};
+
+inline QProcess *Spawn_Cli(const QProcessEnvironment &env, const QStringList &args, QObject *parent)
+{
+    auto *p = new QProcess(parent);
+    p->setProcessEnvironment(env);
+    p->start(QStringLiteral(RADIOPROG_CLI), args);
+    return p;
+}
+
+inline Result Run_Cli(const QProcessEnvironment &env, const QStringList &args, int timeout_ms = 60000)
+{
+    std::unique_ptr<QProcess> p(Spawn_Cli(env, args, nullptr));
+    Result r;
+    if (!p->waitForFinished(timeout_ms)) {
+        p->kill();
+        p->waitForFinished();
+        return r;
+    }
+    r.code = p->exitStatus() == QProcess::NormalExit ? p->exitCode() : -2;
+    r.out = QString::fromUtf8(p->readAllStandardOutput());
+    r.err = QString::fromUtf8(p->readAllStandardError());
+    return r;
+}
+
+// A memory the program could have written: the start-up image with a few channels and names.
+inline radiosim::Memory Programmed_Memory()
+{
+    Init_Globals();
+    for (int n = 1; n <= 6; ++n) {
+        QString text = QStringLiteral("44%1.12500").arg(n);
+        Put_Freq(text, n, Ch_Rx);
+        for (int i = 4; i < 8; ++i)
+            Radio_Data[n][i] = 0;
+        const int rest[8] = {0xFF, 0xFF, 0xFF, 0xFF, 0x02, 0x20, 0xFF, 0xFF};
+        for (int i = 0; i < 8; ++i)
+            Radio_Data[n][8 + i] = Integer(rest[i]);
+        Set_Name_Byte((n - 1) * Name_Len, Cov_Char2Code(QStringLiteral("A")) + n);
+    }
+    const radiosim::Memory m = link_test::Image_Memory();
+    Init_Globals();
+    return m;
+}
+
+inline QByteArray File_Image(const radiosim::Memory &m)
+{
+    return QByteArray(reinterpret_cast<const char *>(m.data()), radiosim::Memory_Size);
+}
+
+inline QByteArray File_Of(const radiosim::Memory &m)
+{
+    return Chann_File_Text(File_Image(m));
+}
+
+} // namespace cli_test

@@ -1,0 +1,197 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// CSV lists as they come from outside: a spreadsheet's habits (semicolons and decimal commas,
+// TRUE/FALSE, frequencies rounded to four decimals), and hostile files (huge, full of bad rows,
+// with control characters and endless values), whose messages must stay readable and few.
+#include "core/globals.h"
+#include "files/csv_format.h"
+
+#include <QtTest>
+#include <QTemporaryDir>
+
+namespace {
+
+const QByteArray Inter_Head = "Location,Name,Frequency\r\n";
+const QByteArray Ours_Head = "Channel,RX MHz,TX MHz,Decode,Encode,Power,Bandwidth,Scan,VOX,BCL,TX Stop,Name\r\n";
+
+QString Hex(const quint8 *b, int n)
+{
+    QStringList s;
+    for (int i = 0; i < n; ++i)
+        s << QStringLiteral("%1").arg(b[i], 2, 16, QLatin1Char('0')).toUpper();
+    return s.join(QLatin1Char(' '));
+}
+
+Csv_Import Parse(const QByteArray &text, const Csv_Options &o = Csv_Options())
+{
+    return Parse_Csv(text, o, QStringLiteral("list.csv"));
+}
+
+QString Problems_Text(const Csv_Import &r)
+{
+    QStringList s;
+    for (const Csv_Problem &p : r.problems)
+        s << QStringLiteral("%1:%2:%3").arg(p.line).arg(int(p.kind)).arg(p.text);
+    return s.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+class Test_Csv_Input : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { Init_Globals(); }
+
+    void spreadsheet_habits_data();
+    void spreadsheet_habits();
+    void off_step_frequencies_data();
+    void off_step_frequencies();
+    void echoed_values_data();
+    void echoed_values();
+    void a_screenful_of_rows();
+    void too_large();
+};
+
+void Test_Csv_Input::spreadsheet_habits_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("record");   // bytes 0..7 and 8..13 of the one channel taken
+    QTest::newRow("commas") << Ours_Head + "1,446.1,,OFF,88.5,High,Wide,Yes,No,No,No,A\r\n"
+                            << "00 00 61 44 00 00 00 00 | FF FF 00 08 02 20";
+    QTest::newRow("semicolons, decimal commas")
+        << QByteArray(Ours_Head).replace(',', ';') + "1;446,1;;OFF;88,5;High;Wide;Yes;No;No;No;A,B\r\n"
+        << "00 00 61 44 00 00 00 00 | FF FF 00 08 02 20";
+    QTest::newRow("interchange with semicolons, watts with a comma")
+        << QByteArray("Location;Name;Frequency;Duplex;Offset;Power\r\n1;A;446,1;-;0,6;1,0W\r\n")
+        << "00 00 61 44 00 00 06 00 | FF FF FF FF 80 20";
+    QTest::newRow("TRUE and FALSE") << Ours_Head + "1,446.1,,OFF,88.5,High,Wide,FALSE,TRUE,false,true,A\r\n"
+                                    << "00 00 61 44 00 00 00 00 | FF FF 00 08 06 70";
+    QTest::newRow("Y and N") << Ours_Head + "1,446.1,,OFF,88.5,High,Wide,N,Y,y,n,A\r\n"
+                             << "00 00 61 44 00 00 00 00 | FF FF 00 08 06 E0";
+    QTest::newRow("1 and 0") << Ours_Head + "1,446.1,,OFF,88.5,High,Wide,0,0,1,1,A\r\n"
+                             << "00 00 61 44 00 00 00 00 | FF FF 00 08 06 B0";
+}
+
+// What a spreadsheet saves is taken as the program's own columns would be.
+void Test_Csv_Input::spreadsheet_habits()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, record);
+    const Csv_Import in = Parse(text);
+    QVERIFY2(in.error.isEmpty(), qPrintable(in.error));
+    QVERIFY2(in.Refused_Count() == 0, qPrintable(Problems_Text(in)));
+    QCOMPARE(in.channels.size(), 1);
+    const quint8 *rec = in.channels.at(0).record;
+    QCOMPARE(Hex(rec, 8) + " | " + Hex(rec + 8, 6), record);
+}
+
+void Test_Csv_Input::off_step_frequencies_data()
+{
+    QTest::addColumn<QByteArray>("freq");
+    QTest::addColumn<QString>("stored");   // receive bytes 0..3
+    QTest::addColumn<QString>("note");     // the change said, or empty
+    const QString snapped = "the Frequency column holds %1, between the radio's 5 and 6.25 kHz steps; "
+                            "the nearest step, %2 MHz, is stored";
+    QTest::newRow("four decimals") << QByteArray("446.0063") << "25 06 60 44" << snapped.arg("446.0063", "446.00625");
+    QTest::newRow("three decimals") << QByteArray("446.006") << "25 06 60 44" << snapped.arg("446.006", "446.00625");
+    QTest::newRow("rounded down") << QByteArray("445.6187") << "75 18 56 44" << snapped.arg("445.6187", "445.61875");
+    QTest::newRow("5 kHz step") << QByteArray("446.0050") << "00 05 60 44" << "";
+    QTest::newRow("6.25 kHz step") << QByteArray("446.00625") << "25 06 60 44" << "";
+    QTest::newRow("too far to be a rounding") << QByteArray("433.1234") << "40 23 31 43" << "";
+    QTest::newRow("written to 10 Hz") << QByteArray("446.00630") << "30 06 60 44" << "";
+}
+
+// A frequency a spreadsheet rounded goes back to the step it came from, and the change is said;
+// one written as meant stays.
+void Test_Csv_Input::off_step_frequencies()
+{
+    QFETCH(QByteArray, freq);
+    QFETCH(QString, stored);
+    QFETCH(QString, note);
+    const Csv_Import in = Parse(Inter_Head + "1,A," + freq + "\r\n");
+    QCOMPARE(in.channels.size(), 1);
+    QCOMPARE(Hex(in.channels.at(0).record, 4), stored);
+    QCOMPARE(Problems_Text(in), note.isEmpty() ? QString() : QStringLiteral("2:1:") + note);
+}
+
+void Test_Csv_Input::echoed_values_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("message");   // the one problem's text
+    QTest::newRow("NUL in a value")
+        << Inter_Head + QByteArray("1,A,446.1\0x9\r\n", 14)
+        << "the Frequency column holds \"446.1\\x00x9\", which is not a frequency in MHz";
+    QTest::newRow("escape and bell")
+        << Inter_Head + "1,A,446\x1b[2J\x07\r\n"
+        << "the Frequency column holds \"446\\x1b[2J\\x07\", which is not a frequency in MHz";
+    QTest::newRow("a value of a megabyte")
+        << Inter_Head + "1,A,4" + QByteArray(1 << 20, '6') + "\r\n"
+        << "the Frequency column holds \"4" + QString(39, QLatin1Char('6')) + QChar(0x2026)
+               + "\", which is not a frequency in MHz";
+    QTest::newRow("line ends inside quotes")
+        << Inter_Head + "1,A,\"446.1\r\n" + QByteArray(20000, '\n') + "X\"\r\n"
+        << "the Frequency column holds \"" + QString("446.1\\r\\n" + QString("\\n").repeated(20)).left(40)
+               + QChar(0x2026) + "\", which is not a frequency in MHz";
+}
+
+// A value is echoed escaped and cut: a NUL does not end the message, a line end starts no new line,
+// a megabyte is not printed whole.
+void Test_Csv_Input::echoed_values()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, message);
+    const Csv_Import in = Parse(text);
+    QVERIFY2(in.error.isEmpty(), qPrintable(in.error));
+    QCOMPARE(in.Refused_Count(), 1);
+    QCOMPARE(in.problems.size(), 1);
+    QCOMPARE(in.problems.at(0).line, 2);
+    QCOMPARE(in.problems.at(0).text, message);
+}
+
+// A file of many bad rows lists the first twenty and counts the rest; the counts stay exact.
+void Test_Csv_Input::a_screenful_of_rows()
+{
+    QByteArray text = Inter_Head;
+    for (int i = 0; i < 1000; ++i)
+        text += "1\r\n";
+    // one row taken, one with a change past the list
+    text += "5,A,446.1\r\n6,TOOLONG,446.2\r\n";
+    const Csv_Import in = Parse(text);
+    QCOMPARE(in.Refused_Count(), 1000);
+    QCOMPARE(in.Changed_Count(), 1);
+    QCOMPARE(in.unlisted_refused, 980);
+    QCOMPARE(in.unlisted_changed, 1);
+    QCOMPARE(in.problems.size(), 20);
+    QCOMPARE(in.problems.constLast().line, 21);
+    QCOMPARE(in.channels.size(), 2);
+
+    // The limit is the caller's: 0 lists every row.
+    Csv_Options all;
+    all.listed_rows = 0;
+    const Csv_Import every = Parse(text, all);
+    QCOMPARE(every.problems.size(), 1001);
+    QCOMPARE(every.unlisted_refused, 0);
+    QVERIFY2(every.problems.constLast().text.contains("shortened"), qPrintable(Problems_Text(every)));
+}
+
+// A file too large is refused unread, with its own size.
+void Test_Csv_Input::too_large()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("big.csv"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(Inter_Head);
+    QVERIFY(f.resize(5000));
+    f.close();
+    Csv_Options small;
+    small.max_bytes = 1000;
+    const Csv_Import in = Read_Csv_File(path, small);
+    QCOMPARE(in.error, QStringLiteral("The file %1 is too large for a channel list (5000 bytes).")
+                           .arg(QDir::toNativeSeparators(path)));
+    QVERIFY(Read_Csv_File(path, Csv_Options()).error.isEmpty());
+}
+
+QTEST_MAIN(Test_Csv_Input)
+#include "test_csv_input.moc"
