@@ -7,6 +7,7 @@
 #include "core/image.h"
 #include "ui/edit_guards.h"
 #include "ui/host.h"
+#include "ui/text_fit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -213,8 +214,13 @@ void frm_option::Build_Layout()
     Text_Pon_PWD->setMaxLength(4);
     Text_Pon_Msg->setValidator(new Message_Validator(Text_Pon_Msg));
     Text_Pon_Msg->setMaxLength(5);
+    // Each box holds its longest value at the font in use; the range boxes stay that narrow.
+    Text_Fit::Fit_Box(Text_RX_Freq, QStringLiteral("000.00000"));
+    Text_Fit::Fit_Box(Text_Offset_Freq, QStringLiteral("000.00000"));
+    Text_Fit::Fit_Box(Text_Pon_Msg, QString(Text_Pon_Msg->maxLength(), QLatin1Char('W')));
+    Text_Fit::Fit_Box(Text_Pon_PWD, QString(Text_Pon_PWD->maxLength(), QLatin1Char('0')));
     for (QLineEdit *e : {Text_pvfo_d0, Text_pvfo_d1})
-        e->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 16);
+        Text_Fit::Fit_Box(e, QStringLiteral("0000.000"), true);
 
     // Left column: the general lists above the VOX lists.
     auto *g2 = new QGridLayout(Frame2);
