@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -315,10 +316,22 @@ void frm_option::Build_Layout()
     right->addStretch();
     right->addLayout(buttons);
 
-    auto *columns = new QHBoxLayout(this);
+    // At a large font or on a small screen the page scrolls inside the window, so that no frame,
+    // row or button is lost below the window's edge.
+    Page = new QWidget;
+    Page->setObjectName(QStringLiteral("Page"));
+    auto *columns = new QHBoxLayout(Page);
     columns->addLayout(left, 1);
     columns->addLayout(middle, 1);
     columns->addLayout(right, 1);
+    Scroll_Page = new QScrollArea(this);
+    Scroll_Page->setObjectName(QStringLiteral("Scroll_Page"));
+    Scroll_Page->setFrameShape(QFrame::NoFrame);
+    Scroll_Page->setWidgetResizable(true);
+    Scroll_Page->setWidget(Page);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(Scroll_Page);
 
     // A fill only shows the image: the handlers store what the user changes, and what a handler
     // changes on its way (a new receive frequency resets the duplex list), never what a fill puts
@@ -425,10 +438,11 @@ void frm_option::Form_Load()
     // Nearly the main window's size, at the top; never smaller than the controls need.
     const QSize main = Host::Main_Size();
     QSize size(int(main.width() / 1.04), int(main.height() / 1.25));
-    size = size.expandedTo(minimumSizeHint());
     const int left = qMax(0, (main.width() - size.width()) / 2 - Host::Twips(100));
     if (QMdiSubWindow *sub = Host::Show_Child(this, QRect(QPoint(left, 0), size))) {
-        sub->resize(sub->size().expandedTo(sub->minimumSizeHint()));
+        // Large enough to show the whole page without scrolling where the client area allows.
+        const QSize chrome = sub->minimumSizeHint() - minimumSizeHint();
+        Host::Fit_In_Area(sub, Page->minimumSizeHint() + chrome);
         connect(sub->mdiArea(), &QMdiArea::subWindowActivated, this, &frm_option::Subwindow_Activated);
     }
 

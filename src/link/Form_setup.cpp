@@ -78,16 +78,17 @@ void Form_setup::Form_Load()
     Command_ok->setText(tr("Confirm"));
     Command1->setText(tr("Cancel"));
 
+    // The devices first: the window's size follows from its texts.
+    for (int i = 0; i < Port_Count; ++i) {
+        const QString device = Port_Device(i + 1);
+        Label_Device[i]->setText(device.isEmpty() ? tr("not present") : device);
+    }
+
     const QSize inner = Host::Inner_Size();
     const int w = inner.width() / 2;
     const int h = int(inner.height() / 1.8);
     const int top = qMax(0, (inner.height() - h) / 2 - Host::Twips(500));
     Host::Show_Child(this, QRect((inner.width() - w) / 2, top, w, h));
-
-    for (int i = 0; i < Port_Count; ++i) {
-        const QString device = Port_Device(i + 1);
-        Label_Device[i]->setText(device.isEmpty() ? tr("not present") : device);
-    }
 
     Option_Group->setExclusive(false);
     for (QRadioButton *o : Option)

@@ -61,37 +61,44 @@ bool Shown(QWidget *w, QWidget *window)
 QStringList Cut_Texts(QWidget *window)
 {
     QStringList cut;
-    const auto name = [](QWidget *w, const QString &text, int need, int have) {
-        return QStringLiteral("%1 \"%2\" needs %3, has %4").arg(w->objectName(), text).arg(need).arg(have);
+    const auto name = [](QWidget *w, const QString &text, QSize need, QSize have) {
+        return QStringLiteral("%1 \"%2\" needs %3x%4, has %5x%6")
+            .arg(w->objectName(), text)
+            .arg(need.width()).arg(need.height())
+            .arg(have.width()).arg(have.height());
     };
     for (QLabel *l : window->findChildren<QLabel *>()) {
-        if (!Shown(l, window) || l->text().isEmpty() || l->wordWrap() || !l->pixmap().isNull()
-            || l->inherits("QTipLabel"))
+        if (!Shown(l, window) || l->text().isEmpty() || !l->pixmap().isNull() || l->inherits("QTipLabel"))
             continue;
-        const QSize need = l->minimumSizeHint();
+        // A wrapped text needs its height at the width it has.
+        const QSize need = l->wordWrap() ? QSize(0, l->heightForWidth(l->width())) : l->minimumSizeHint();
         if (l->width() < need.width() || l->height() < need.height())
-            cut << name(l, l->text(), need.width(), l->width());
+            cut << name(l, l->text(), need, l->size());
     }
     for (QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
         if (!Shown(b, window) || b->text().isEmpty())
             continue;
         const QSize need = b->sizeHint();
         if (b->width() < need.width() || b->height() < need.height())
-            cut << name(b, b->text(), need.width(), b->width());
+            cut << name(b, b->text(), need, b->size());
     }
     for (QLineEdit *e : window->findChildren<QLineEdit *>()) {
         if (!Shown(e, window) || qobject_cast<QComboBox *>(e->parentWidget()))
             continue;
         const int need = e->fontMetrics().horizontalAdvance(e->text());
         if (Text_Room(e) < need)
-            cut << name(e, e->text(), need, Text_Room(e));
+            cut << name(e, e->text(), QSize(need, 0), QSize(Text_Room(e), 0));
     }
     for (QComboBox *c : window->findChildren<QComboBox *>()) {
         if (!Shown(c, window) || c->parent()->inherits("QAbstractItemView")
             || (c->parent()->parent() && c->parent()->parent()->inherits("QAbstractItemView")))
             continue;
-        if (c->width() < c->minimumSizeHint().width())
-            cut << name(c, c->currentText(), c->minimumSizeHint().width(), c->width());
+        // A list's size hint is what its widest item needs. A folder's path may be longer than
+        // any window: the lists of places are left out.
+        if (c->currentText().startsWith('/'))
+            continue;
+        if (c->width() < c->sizeHint().width())
+            cut << name(c, c->currentText(), c->sizeHint(), c->size());
     }
     for (QTableWidget *t : window->findChildren<QTableWidget *>()) {
         if (!Shown(t, window))
@@ -247,11 +254,18 @@ void Test_Large_Font::windows_fit_a_small_screen_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<bool>("chinese");
+    QTest::addColumn<QSize>("main");
+    // Maximized on a 1366x768 screen, and at the two thirds of it the program opens with.
+    const QSize maximized(1366, 768), opened(910, 512);
     for (const char *window : {"frm_chann", "Form_Chann_Edit", "frm_option", "Form_Edit_Test", "Form_type",
                                "Form_setup", "Form_Comm_Read", "Form_Comm_Write", "Form_Adjust_Txp",
                                "Form_open_chann", "Form_save_chann", "frmAbout", "Form_Import_Csv"}) {
-        QTest::newRow(qPrintable(QString("%1, English").arg(window))) << QString(window) << false;
-        QTest::newRow(qPrintable(QString("%1, Chinese").arg(window))) << QString(window) << true;
+        QTest::newRow(qPrintable(QString("%1, English").arg(window))) << QString(window) << false << maximized;
+        QTest::newRow(qPrintable(QString("%1, Chinese").arg(window))) << QString(window) << true << maximized;
+        QTest::newRow(qPrintable(QString("%1, English, as opened").arg(window))) << QString(window) << false
+                                                                                 << opened;
+        QTest::newRow(qPrintable(QString("%1, Chinese, as opened").arg(window))) << QString(window) << true
+                                                                                 << opened;
     }
 }
 
@@ -259,9 +273,13 @@ void Test_Large_Font::windows_fit_a_small_screen()
 {
     QFETCH(QString, window);
     QFETCH(bool, chinese);
+    QFETCH(QSize, main);
+    w->resize(main);
+    QApplication::processEvents();
     if (chinese)
         w->Language_chn_Click();
-    QVERIFY2(w->minimumSizeHint().width() <= 1366 && w->minimumSizeHint().height() <= 768,
+    QApplication::processEvents();
+    QVERIFY2(w->minimumSizeHint().width() <= main.width() && w->minimumSizeHint().height() <= main.height(),
              qPrintable(QString("the main window needs %1x%2")
                             .arg(w->minimumSizeHint().width())
                             .arg(w->minimumSizeHint().height())));
