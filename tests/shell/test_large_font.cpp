@@ -30,6 +30,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyleOptionFrame>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -103,17 +104,14 @@ QStringList Cut_Texts(QWidget *window)
     for (QTableWidget *t : window->findChildren<QTableWidget *>()) {
         if (!Shown(t, window))
             continue;
-        const QFontMetrics head_fm = t->horizontalHeader()->fontMetrics();
         for (int c = 0; c < t->columnCount(); ++c) {
             if (t->isColumnHidden(c))
                 continue;
             int need = 0;
-            if (QTableWidgetItem *h = t->horizontalHeaderItem(c))
-                for (const QString &line : h->text().split('\n'))
-                    need = qMax(need, head_fm.horizontalAdvance(line)
-                                          + 2 * t->style()->pixelMetric(QStyle::PM_HeaderMargin));
+            if (t->horizontalHeaderItem(c))
+                need = t->horizontalHeader()->sectionSizeHint(c);
             for (int r = 0; r < t->rowCount(); ++r)
-                if (QTableWidgetItem *i = t->item(r, c))
+                if (QTableWidgetItem *i = t->item(r, c); i && !t->isRowHidden(r))
                     need = qMax(need, t->fontMetrics().horizontalAdvance(i->text()) + 6);
             if (t->columnWidth(c) < need)
                 cut << QStringLiteral("%1 column %2: needs %3, has %4")
@@ -138,6 +136,8 @@ private slots:
     void cleanup();
     void boxes_fit_their_longest_value_data();
     void boxes_fit_their_longest_value();
+    void grid_columns_hold_their_widest_value_data();
+    void grid_columns_hold_their_widest_value();
     void windows_fit_a_small_screen_data();
     void windows_fit_a_small_screen();
 
@@ -248,6 +248,62 @@ void Test_Large_Font::boxes_fit_their_longest_value()
     QVERIFY2(Text_Room(e) >= need,
              qPrintable(QString("at its least width %1 the box shows %2 of %3 pixels")
                             .arg(least).arg(Text_Room(e)).arg(need)));
+}
+
+void Test_Large_Font::grid_columns_hold_their_widest_value_data()
+{
+    QTest::addColumn<bool>("chinese");
+    QTest::newRow("English") << false;
+    QTest::newRow("Chinese") << true;
+}
+
+void Test_Large_Font::grid_columns_hold_their_widest_value()
+{
+    // The editor that opens over a cell is as wide as its column: it must show the widest value.
+    QFETCH(bool, chinese);
+    if (chinese)
+        w->Language_chn_Click();
+    w->Menu_Item("Channel_edit")->trigger();
+    auto *d = Host::Find<frm_chann>().data();
+    QVERIFY(d);
+    w->activateWindow();
+    QApplication::setActiveWindow(w);
+    QVERIFY(QTest::qWaitFor([this] { return w->isActiveWindow(); }));
+    auto *grid = d->findChild<QTableWidget *>("MSF_chann");
+    auto *text = d->findChild<QLineEdit *>("Text_Edit");
+    auto *combo = d->findChild<QComboBox *>("Combo_edit");
+    QVERIFY(grid && text && combo);
+    // A channel with a frequency: an empty one opens no list.
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualItemRect(grid->item(1, 1)).center());
+    QTest::keyClicks(QApplication::focusWidget(), "462.0125");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QStringList cut;
+    for (int c = 1; c < grid->columnCount(); ++c) {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          grid->visualItemRect(grid->item(1, c)).center());
+        QLineEdit *box = text->isVisible() ? text : combo->isVisible() ? combo->lineEdit() : nullptr;
+        QVERIFY2(box, qPrintable(QString("no editor in column %1").arg(c)));
+        QStringList values;
+        if (box == text)
+            values << "462.01250" << "WWWWW";   // a frequency, a name of five of the widest letter
+        else
+            for (int i = 0; i < combo->count(); ++i)
+                values << combo->itemText(i);
+        int need = 0;
+        for (const QString &v : std::as_const(values))
+            need = qMax(need, box->fontMetrics().horizontalAdvance(v));
+        if (box == text)
+            need = box->fontMetrics().horizontalAdvance(c == 7 ? values.last() : values.first());
+        if (Text_Room(box) < need)
+            cut << QString("column %1 shows %2 of %3 pixels").arg(c).arg(Text_Room(box)).arg(need);
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
+    // Every column in view, the last (the name) included, without scrolling sideways.
+    int columns = grid->verticalHeader()->width() + 2 * grid->frameWidth();
+    for (int c = 0; c < grid->columnCount(); ++c)
+        columns += grid->columnWidth(c);
+    QVERIFY2(grid->horizontalScrollBar()->maximum() == 0,
+             qPrintable(QString("the columns need %1 pixels, the table is %2 wide").arg(columns).arg(grid->width())));
 }
 
 void Test_Large_Font::windows_fit_a_small_screen_data()
