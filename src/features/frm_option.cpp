@@ -328,6 +328,8 @@ void frm_option::Build_Layout()
     Scroll_Page->setObjectName(QStringLiteral("Scroll_Page"));
     Scroll_Page->setFrameShape(QFrame::NoFrame);
     Scroll_Page->setWidgetResizable(true);
+    // Tab goes to the controls; the area scrolls the one that takes the focus into view.
+    Scroll_Page->setFocusPolicy(Qt::NoFocus);
     Scroll_Page->setWidget(Page);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
