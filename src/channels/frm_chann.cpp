@@ -15,6 +15,7 @@
 #include "core/image.h"
 #include "ui/edit_guards.h"
 #include "ui/host.h"
+#include "ui/text_fit.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -237,9 +238,9 @@ void frm_chann::Form_Load()
     const QString format = tr("^Channel|^RX Frequency|^TX Frequency|^CTCSS/DCS Dec|^CTCSS/DCS Enc|"
                               "^ TX Power |^  W/N  |^  Name  ");
     const QStringList heads = format.split(QLatin1Char('|'));
-    const QFontMetrics head_fm = MSF_chann->horizontalHeader()->fontMetrics();
+    QHeaderView *header = MSF_chann->horizontalHeader();
+    header->ensurePolished();   // its font and style as it will be drawn
     const QFontMetrics cell_fm = MSF_chann->fontMetrics();
-    const int pad = 2 * MSF_chann->style()->pixelMetric(QStyle::PM_HeaderMargin) + 12;
 
     Tone_Items.clear();
     Tone_Items.append(tr("OFF"));
@@ -248,23 +249,26 @@ void frm_chann::Form_Load()
     Power_Items = QStringList{tr("Low"), tr("Mid"), tr("High")};
     Bw_Items = QStringList{tr("Narrow"), tr("Wide")};
 
-    const auto widest = [&cell_fm](const QStringList &texts) {
+    // Each column holds its widest value in the editor that opens over it, at the font in use.
+    const auto list = [this, &cell_fm](const QStringList &texts) {
         int w = 0;
         for (const QString &t : texts)
             w = qMax(w, cell_fm.horizontalAdvance(t));
-        return w;
+        return Text_Fit::Combo_Width(Combo_edit, w);
     };
-    const int combo_extra = 44;   // frame and drop-down arrow
+    // a cell's text keeps the focus frame's margin and a pixel on each side
+    const int cell_margin = 2 * (MSF_chann->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, MSF_chann) + 1);
     const int content[Grid_Cols] = {
-        cell_fm.horizontalAdvance(QStringLiteral("128")) + 12,
-        cell_fm.horizontalAdvance(QStringLiteral("000.000000")) + 16,
-        cell_fm.horizontalAdvance(QStringLiteral("000.000000")) + 16,
-        widest(Tone_Items) + combo_extra,
-        widest(Tone_Items) + combo_extra,
-        widest(Power_Items) + combo_extra,
-        widest(Bw_Items) + combo_extra,
-        cell_fm.horizontalAdvance(QStringLiteral("WWWWW")) + 16,
+        cell_fm.horizontalAdvance(QStringLiteral("128")) + cell_margin,
+        Text_Fit::Box_Width(Text_Edit, QStringLiteral("000.000000")),
+        Text_Fit::Box_Width(Text_Edit, QStringLiteral("000.000000")),
+        list(Tone_Items),
+        list(Tone_Items),
+        list(Power_Items),
+        list(Bw_Items),
+        Text_Fit::Box_Width(Text_Edit, QStringLiteral("WWWWW")),
     };
+    int columns = 0;
     for (int c = 0; c < Grid_Cols; ++c) {
         QString head = heads.value(c);
         Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
@@ -276,8 +280,13 @@ void frm_chann::Form_Load()
         h->setTextAlignment(align);
         MSF_chann->setHorizontalHeaderItem(c, h);
         MSF_chann->item(0, c)->setText(head);
-        MSF_chann->setColumnWidth(c, qMax(head_fm.horizontalAdvance(head) + pad, content[c]));
+        MSF_chann->setColumnWidth(c, qMax(header->sectionSizeHint(c), content[c]));
+        columns += MSF_chann->columnWidth(c);
     }
+    // The table shows every column beside its row numbers and scroll bar where the client area
+    // allows; where it does not, the table scrolls sideways.
+    const int table = columns + MSF_chann->verticalHeader()->sizeHint().width()
+                      + MSF_chann->verticalScrollBar()->sizeHint().width() + 2 * MSF_chann->frameWidth();
 
     Command_Clear->setText(tr("Clear"));
     Command_Close->setText(tr("Close"));
@@ -291,6 +300,11 @@ void frm_chann::Form_Load()
     const int top = qMax(0, (inner.height() - h) / 8);
     const int left = qMax(0, (inner.width() - w) / 2);
     Frame = Host::Show_Child(this, QRect(left, top, w, h));
+    if (Frame) {
+        const QMargins m = layout()->contentsMargins();
+        const int chrome = Frame->minimumSizeHint().width() - minimumSizeHint().width();
+        Host::Fit_In_Area(Frame, QSize(table + m.left() + m.right() + chrome, 0));
+    }
     if (Frame)
         connect(Frame, &QMdiSubWindow::aboutToActivate, this, &frm_chann::Form_Activate);
 

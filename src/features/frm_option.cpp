@@ -7,6 +7,7 @@
 #include "core/image.h"
 #include "ui/edit_guards.h"
 #include "ui/host.h"
+#include "ui/text_fit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -213,8 +215,13 @@ void frm_option::Build_Layout()
     Text_Pon_PWD->setMaxLength(4);
     Text_Pon_Msg->setValidator(new Message_Validator(Text_Pon_Msg));
     Text_Pon_Msg->setMaxLength(5);
+    // Each box holds its longest value at the font in use; the range boxes stay that narrow.
+    Text_Fit::Fit_Box(Text_RX_Freq, QStringLiteral("000.00000"));
+    Text_Fit::Fit_Box(Text_Offset_Freq, QStringLiteral("000.00000"));
+    Text_Fit::Fit_Box(Text_Pon_Msg, QString(Text_Pon_Msg->maxLength(), QLatin1Char('W')));
+    Text_Fit::Fit_Box(Text_Pon_PWD, QString(Text_Pon_PWD->maxLength(), QLatin1Char('0')));
     for (QLineEdit *e : {Text_pvfo_d0, Text_pvfo_d1})
-        e->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 16);
+        Text_Fit::Fit_Box(e, QStringLiteral("0000.000"), true);
 
     // Left column: the general lists above the VOX lists.
     auto *g2 = new QGridLayout(Frame2);
@@ -309,10 +316,24 @@ void frm_option::Build_Layout()
     right->addStretch();
     right->addLayout(buttons);
 
-    auto *columns = new QHBoxLayout(this);
+    // At a large font or on a small screen the page scrolls inside the window, so that no frame,
+    // row or button is lost below the window's edge.
+    Page = new QWidget;
+    Page->setObjectName(QStringLiteral("Page"));
+    auto *columns = new QHBoxLayout(Page);
     columns->addLayout(left, 1);
     columns->addLayout(middle, 1);
     columns->addLayout(right, 1);
+    Scroll_Page = new QScrollArea(this);
+    Scroll_Page->setObjectName(QStringLiteral("Scroll_Page"));
+    Scroll_Page->setFrameShape(QFrame::NoFrame);
+    Scroll_Page->setWidgetResizable(true);
+    // Tab goes to the controls; the area scrolls the one that takes the focus into view.
+    Scroll_Page->setFocusPolicy(Qt::NoFocus);
+    Scroll_Page->setWidget(Page);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(Scroll_Page);
 
     // A fill only shows the image: the handlers store what the user changes, and what a handler
     // changes on its way (a new receive frequency resets the duplex list), never what a fill puts
@@ -419,10 +440,11 @@ void frm_option::Form_Load()
     // Nearly the main window's size, at the top; never smaller than the controls need.
     const QSize main = Host::Main_Size();
     QSize size(int(main.width() / 1.04), int(main.height() / 1.25));
-    size = size.expandedTo(minimumSizeHint());
     const int left = qMax(0, (main.width() - size.width()) / 2 - Host::Twips(100));
     if (QMdiSubWindow *sub = Host::Show_Child(this, QRect(QPoint(left, 0), size))) {
-        sub->resize(sub->size().expandedTo(sub->minimumSizeHint()));
+        // Large enough to show the whole page without scrolling where the client area allows.
+        const QSize chrome = sub->minimumSizeHint() - minimumSizeHint();
+        Host::Fit_In_Area(sub, Page->minimumSizeHint() + chrome);
         connect(sub->mdiArea(), &QMdiArea::subWindowActivated, this, &frm_option::Subwindow_Activated);
     }
 

@@ -15,6 +15,7 @@ class QLineEdit;
 class QMdiSubWindow;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 
 class frm_option : public QWidget
 {
@@ -128,6 +129,8 @@ private:
     // The boxes that store at each key.
     QList<QLineEdit *> Typed_Boxes() const;
 
+    QScrollArea *Scroll_Page;   // the frames and buttons, scrolled when the window is too small
+    QWidget *Page;
     QGroupBox *Frame2;
     QGroupBox *Frame_VOX;
     QGroupBox *Frame5;

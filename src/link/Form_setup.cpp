@@ -3,9 +3,11 @@
 #include "core/globals.h"
 #include "core/prompt.h"
 #include "port_map.h"
+#include "ui/contrast.h"
 #include "ui/host.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -39,13 +41,13 @@ Form_setup::Form_setup(QWidget *parent)
         Label_Device[i] = new QLabel(Frame1);
         Label_Device[i]->setObjectName(QStringLiteral("Label_Device") + QString::number(i + 1));
         Label_Device[i]->setTextFormat(Qt::PlainText);
-        Label_Device[i]->setEnabled(false);   // grey: it describes the option, it is not one
         // Two columns of four, COM1..COM4 on the left.
         const int row = i % 4;
         const int col = (i / 4) * 2;
         grid->addWidget(Option[i], row, col);
         grid->addWidget(Label_Device[i], row, col + 1);
     }
+    Colour_Devices();
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
     grid->setHorizontalSpacing(12);
@@ -78,16 +80,17 @@ void Form_setup::Form_Load()
     Command_ok->setText(tr("Confirm"));
     Command1->setText(tr("Cancel"));
 
+    // The devices first: the window's size follows from its texts.
+    for (int i = 0; i < Port_Count; ++i) {
+        const QString device = Port_Device(i + 1);
+        Label_Device[i]->setText(device.isEmpty() ? tr("not present") : device);
+    }
+
     const QSize inner = Host::Inner_Size();
     const int w = inner.width() / 2;
     const int h = int(inner.height() / 1.8);
     const int top = qMax(0, (inner.height() - h) / 2 - Host::Twips(500));
     Host::Show_Child(this, QRect((inner.width() - w) / 2, top, w, h));
-
-    for (int i = 0; i < Port_Count; ++i) {
-        const QString device = Port_Device(i + 1);
-        Label_Device[i]->setText(device.isEmpty() ? tr("not present") : device);
-    }
 
     Option_Group->setExclusive(false);
     for (QRadioButton *o : Option)
@@ -117,4 +120,23 @@ void Form_setup::closeEvent(QCloseEvent *event)
 {
     Setup_Open = False_Flag;
     QWidget::closeEvent(event);
+}
+
+// The devices are quieter than the options they describe, yet readable: greyed-out text would
+// read as unavailable and falls far below a readable contrast.
+void Form_setup::Colour_Devices()
+{
+    const QColor quiet = Contrast::Quiet_Text(palette());
+    for (QLabel *l : Label_Device) {
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, quiet);
+        l->setPalette(p);
+    }
+}
+
+void Form_setup::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        Colour_Devices();
+    QWidget::changeEvent(event);
 }

@@ -19,12 +19,14 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private slots:
     void Command_ok_Click();
     void Command1_Click();
 
 private:
+    void Colour_Devices();
     explicit Form_setup(QWidget *parent = nullptr);
     void Form_Load();
 

@@ -164,12 +164,29 @@ public:
     QSize minimumSizeHint() const override
     {
         const QSize s = QLabel::minimumSizeHint();
-        return QSize(qMax(share, s.width()), s.height());
+        return QSize(qMax(share, s.width()), qMax(s.height(), Tallest_Line()));
     }
     QSize sizeHint() const override { return minimumSizeHint(); }
 
 private:
+    // A panel is as tall as a line of Chinese text whatever it shows now: otherwise the status bar
+    // grows when such a text arrives, and the client area shrinks under the windows just placed.
+    int Tallest_Line() const
+    {
+        if (measured != font().key()) {
+            QLabel probe(QStringLiteral("Ag\u4e2d"));
+            probe.setFont(font());
+            probe.setFrameStyle(frameStyle());
+            probe.setIndent(indent());
+            tallest = probe.minimumSizeHint().height();
+            measured = font().key();
+        }
+        return tallest;
+    }
+
     int share = 0;
+    mutable int tallest = 0;
+    mutable QString measured;   // the key of the font tallest was measured with
 };
 
 } // namespace

@@ -111,12 +111,18 @@ void frmAbout::Form_Load()
     cmdSysInfo->setText(About_SysInfo);
 
     // The box is as wide as its texts read well; its height follows from the wrapped texts.
+    // A box too tall for the client area (a large font, a small screen) grows wider instead.
     const QSize inner = Host::Inner_Size();
-    const int w = qMin(inner.width(), Host::Twips(7800));
     // the frame takes a title bar and two borders from the box's outer size
     const int border = Host::Twips(120);
     const int title_bar = Host::Twips(450);
-    const int h = layout()->totalHeightForWidth(w - 2 * border) + title_bar + 2 * border;
+    const auto height_at = [this, border, title_bar](int w) {
+        return layout()->totalHeightForWidth(w - 2 * border) + title_bar + 2 * border;
+    };
+    int w = qMin(inner.width(), Host::Twips(7800));
+    while (height_at(w) > inner.height() && w < inner.width())
+        w = qMin(inner.width(), w + Host::Twips(600));
+    const int h = height_at(w);
     const int top = qMax(0, (inner.height() - h) / 2 - Host::Twips(500));
     Host::Show_Child(this, QRect((inner.width() - w) / 2, top, w, h));
     cmdOK->setFocus();

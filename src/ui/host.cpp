@@ -100,6 +100,25 @@ int Twips(int twips)
     return qRound(twips * dpi / 1440.0);
 }
 
+// The measures a window takes from the main window suit a usual font and screen. At a large font
+// the window gets what its controls need; on a small screen it is kept inside the client area,
+// where a window too large for it scrolls its content.
+void Fit_In_Area(QMdiSubWindow *sub, const QSize &least)
+{
+    if (!area)
+        return;
+    QSize size = sub->size().expandedTo(sub->minimumSizeHint()).expandedTo(least);
+    const QSize room = area->viewport()->size();
+    if (!room.isEmpty()) {
+        size = size.boundedTo(room);
+        const int x = qBound(0, sub->x(), room.width() - size.width());
+        const int y = qBound(0, sub->y(), room.height() - size.height());
+        sub->setGeometry(QRect(QPoint(x, y), size));
+    } else {
+        sub->resize(size);
+    }
+}
+
 QMdiSubWindow *Show_Child(QWidget *w, const QRect &frame)
 {
     windows.removeAll(QPointer<QWidget>());
@@ -124,6 +143,7 @@ QMdiSubWindow *Show_Child(QWidget *w, const QRect &frame)
                 a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
     if (frame.isValid())
         sub->setGeometry(frame);
+    Fit_In_Area(sub);
     sub->show();
     return sub;
 }

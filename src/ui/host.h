@@ -27,6 +27,10 @@ int Twips(int twips);
 // nullptr when there is no main window.
 QMdiSubWindow *Show_Child(QWidget *w, const QRect &frame = QRect());
 
+// Gives the frame at least its controls' minimum size and least, and keeps it inside the client
+// area (a window too large for the area should scroll its content). Show_Child does this once.
+void Fit_In_Area(QMdiSubWindow *sub, const QSize &least = QSize());
+
 // Windows shown through Show_Child that are still open. Guarded: closing one window may close and
 // destroy another, and an entry of such a window then reads as null.
 QList<QPointer<QWidget>> Open_Windows();

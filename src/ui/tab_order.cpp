@@ -4,6 +4,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLayout>
+#include <QScrollArea>
 #include <QWidget>
 
 #include <algorithm>
@@ -21,6 +22,12 @@ void Walk_Item(QLayoutItem *item, QList<QWidget *> &order)
     QWidget *w = item->widget();
     if (!w)
         return;
+    // A scroll area: the controls of the page it scrolls.
+    if (auto *area = qobject_cast<QScrollArea *>(w)) {
+        if (area->widget() && area->widget()->layout())
+            Walk(area->widget()->layout(), order);
+        return;
+    }
     if (w->focusPolicy() & Qt::TabFocus)
         order.append(w);
     // A frame: its own controls, in its own layout's order.

@@ -8,6 +8,8 @@
 #include "unprivileged.h"
 
 #include <QGroupBox>
+#include <QStyle>
+#include <cmath>
 #include <QTemporaryDir>
 
 #include <grp.h>
@@ -37,6 +39,8 @@ private slots:
     void permission_hint();
     void port_reopens_after_close();
     void chinese_texts();
+    void device_texts_are_readable_data();
+    void device_texts_are_readable();
 
 private:
     QWidget *Open_Setup();
@@ -121,11 +125,12 @@ void Test_Port_Setup::dialog_shows_port_and_devices()
     QCOMPARE(Control<QLabel>(d, "Label_Device2")->text(), QString("/dev/pts/42"));
     QCOMPARE(Control<QLabel>(d, "Label_Device8")->text(), QString("not present"));
 
-    // Placed from the client area's size: half its width, centred.
+    // Placed from the client area's size: half its width, centred, unless its controls need more.
     const QSize inner = w->Client()->size();
     const QWidget *frame = d->parentWidget();
-    QCOMPARE(frame->width(), inner.width() / 2);
-    QCOMPARE(frame->x(), (inner.width() - inner.width() / 2) / 2);
+    const int half = inner.width() / 2;
+    QCOMPARE(frame->width(), qMax(half, frame->minimumSizeHint().width()));
+    QCOMPARE(frame->x(), qMin((inner.width() - half) / 2, inner.width() - frame->width()));
 }
 
 void Test_Port_Setup::confirm_sets_port_and_status()
@@ -308,6 +313,52 @@ void Test_Port_Setup::chinese_texts()
     QCOMPARE(fx->prompts.texts(), QStringList({"通讯端口打开错误，请正确设置通讯端口 ！"}));
     QCOMPARE(fx->prompts.titles(), QStringList({"操作提示"}));
     QVERIFY(fx->prompts.messages.first().detail.startsWith("COM2 即 /dev/radioprog-missing："));
+}
+
+namespace {
+// Contrast as the accessibility guidelines define it, worked out here rather than by the program.
+double Luminance(const QColor &c)
+{
+    const auto lin = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    const QColor rgb = c.toRgb();
+    return 0.2126 * lin(rgb.redF()) + 0.7152 * lin(rgb.greenF()) + 0.0722 * lin(rgb.blueF());
+}
+double Contrast_Ratio(const QColor &a, const QColor &b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+} // namespace
+
+void Test_Port_Setup::device_texts_are_readable_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("light") << QApplication::style()->standardPalette();
+    QTest::newRow("dark") << QPalette(QColor(53, 53, 53), QColor(42, 42, 42));
+}
+
+void Test_Port_Setup::device_texts_are_readable()
+{
+    // The device beside each option is drawn at no less than 4.5:1 against the window.
+    QFETCH(QPalette, palette);
+    const QPalette old = QApplication::palette();
+    QApplication::setPalette(palette);
+    QWidget *d = Open_Setup();
+    QApplication::processEvents();
+    QStringList faint;
+    for (int n = 1; n <= 8; ++n) {
+        auto *l = Control<QLabel>(d, qPrintable(QString("Label_Device%1").arg(n)));
+        const QPalette::ColorGroup group = !l->isEnabled()        ? QPalette::Disabled
+                                           : l->isActiveWindow() ? QPalette::Active
+                                                                 : QPalette::Inactive;
+        const QColor text = l->palette().color(group, l->foregroundRole());
+        const QColor back = l->parentWidget()->palette().color(group, QPalette::Window);
+        const double ratio = Contrast_Ratio(text, back);
+        if (ratio < 4.5)
+            faint << QString("%1 at %2:1").arg(l->objectName()).arg(ratio, 0, 'f', 2);
+    }
+    QApplication::setPalette(old);
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join(", ")));
 }
 
 QTEST_MAIN(Test_Port_Setup)

@@ -248,8 +248,12 @@ void Test_Keyboard::tab_follows_the_screen()
         QVERIFY2(same_row ? b.x() > a.x() : b.center().y() > a.center().y(),
                  qPrintable(round[i - 1]->objectName() + " -> " + round[i]->objectName()));
     }
-    // The frames themselves: a column left to right, in each column top to bottom.
+    // The frames themselves: a column left to right, in each column top to bottom. The window, and
+    // a page that holds the frames (a scrolled one), stand around them, not beside them.
     frames.removeAll(d);
+    frames.removeIf([&frames](QWidget *f) {
+        return std::any_of(frames.begin(), frames.end(), [f](QWidget *g) { return f->isAncestorOf(g); });
+    });
     for (qsizetype i = 1; i < frames.size(); ++i) {
         const QRect a(frames[i - 1]->mapTo(d, QPoint()), frames[i - 1]->size());
         const QRect b(frames[i]->mapTo(d, QPoint()), frames[i]->size());

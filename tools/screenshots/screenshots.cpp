@@ -1,6 +1,8 @@
 // Photographs the main window with each child window open, in English and in Chinese, so the
 // texts and layouts of every window can be looked at without clicking through them by hand.
-// Usage: screenshots <folder>   (messages are printed instead of shown)
+// Usage: screenshots <folder> [point size] [WIDTHxHEIGHT]   (messages are printed instead of shown)
+// A point size photographs the windows at that desktop font; a size sets the main window's size
+// (1280x860 by default), as on a small screen.
 #include "core/globals.h"
 #include "core/prompt.h"
 #include "shell/MDImain.h"
@@ -25,13 +27,24 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screens");
     QDir().mkpath(folder);
+    if (argc > 2) {
+        QFont f = QApplication::font();
+        f.setPointSize(QString::fromLocal8Bit(argv[2]).toInt());
+        QApplication::setFont(f);
+    }
+    QSize main_size(1280, 860);
+    if (argc > 3) {
+        const QStringList wh = QString::fromLocal8Bit(argv[3]).split(QLatin1Char('x'));
+        if (wh.size() == 2)
+            main_size = QSize(wh[0].toInt(), wh[1].toInt());
+    }
     Set_Prompt_Handler([](const Prompt_Message &m) {
         std::printf("message: %s: %s\n", qPrintable(m.title), qPrintable(m.text));
     });
 
     MDImain w;
     w.MDIForm_Load();
-    w.resize(1280, 860);
+    w.resize(main_size);
     QTest::qWait(300);
 
     const char *commands[] = {"Channel_edit", "proc_type", "Optional_edit", "Test_edit", "proc_setup",
