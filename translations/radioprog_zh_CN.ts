@@ -363,10 +363,6 @@ Copyright (C) Veltrona Communication Co., Ltd. All rights reserved.</source>
         <translation>%1 一次只能用于一个端口。</translation>
     </message>
     <message>
-        <source>--repeat works on one port.</source>
-        <translation>--repeat 只能用于一个端口。</translation>
-    </message>
-    <message>
         <source>read needs -o FILE.chann.</source>
         <translation>read 需要 -o FILE.chann。</translation>
     </message>

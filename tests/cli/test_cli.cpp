@@ -79,6 +79,7 @@ private slots:
     void repeat_follows_a_port_that_comes_back_data();
     void repeat_follows_a_port_that_comes_back();
     void repeat_goes_on_after_a_failed_radio();
+    void repeat_on_several_ports();
     void failures_say_which_data();
     void failures_say_which();
     void interrupted_write_says_the_radio_is_half_written();
@@ -602,6 +603,31 @@ void Test_Cli::repeat_goes_on_after_a_failed_radio()
     QCOMPARE(p->exitCode(), 6);
     QVERIFY2(out.contains("COM1: 1 radio(s) written, 1 verified, 1 failed\n"), out.constData());
     QVERIFY(!radio->programming());
+}
+
+// Each port runs its own batch: its own radios, its own tally.
+void Test_Cli::repeat_on_several_ports()
+{
+    QFile f(Path("fleet.chann"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(File_Of(Programmed_Memory()));
+    f.close();
+    radiosim::Radio second;
+    QVERIFY(second.start());
+    second.set_memory(Pattern_Memory(5));
+    env.insert(QStringLiteral("RADIOPROG_COM2"), QString::fromStdString(second.path()));
+
+    std::unique_ptr<QProcess> p(Spawn({"write", Path("fleet.chann"), "--repeat", "--port", "COM1", "--port", "COM2", "-q"}));
+    QByteArray out;
+    LINK_WAIT((out += p->readAllStandardOutput()).contains("COM1: written (1)") && out.contains("COM2: written (1)"), 30000);
+    QCOMPARE(second.byte_at(1 * 16), int(Programmed_Memory()[16]));
+    ::kill(pid_t(p->processId()), SIGINT);
+    QVERIFY(p->waitForFinished(5000));
+    out += p->readAllStandardOutput();
+    QCOMPARE(p->exitCode(), 0);
+    QVERIFY2(out.contains("COM1: 1 radio(s) written, 0 verified, 0 failed\n"), out.constData());
+    QVERIFY2(out.contains("COM2: 1 radio(s) written, 0 verified, 0 failed\n"), out.constData());
+    second.stop();
 }
 
 void Test_Cli::failures_say_which_data()
