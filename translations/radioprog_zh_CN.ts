@@ -639,6 +639,18 @@ before writing; 6 verify found differences; 130 interrupted.</source>
         <source>%1 is not one of this program&apos;s ports: it has COM1 to COM%2.</source>
         <translation>%1 不是本程序的端口：本程序只有 COM1 到 COM%2。</translation>
     </message>
+    <message>
+        <source>writing</source>
+        <translation>写入</translation>
+    </message>
+    <message>
+        <source>verifying</source>
+        <translation>校验</translation>
+    </message>
+    <message>
+        <source>reading</source>
+        <translation>读取</translation>
+    </message>
 </context>
 <context>
     <name>Csv</name>

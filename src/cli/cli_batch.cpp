@@ -76,6 +76,7 @@ void Cli_Jobs::Start_Write(Job *job)
     connect(t, &Link_Transfer::Blocks, this, [job](int done, int total) { job->progress->Update(done, total); });
     // Waiting for a radio: once one answers, its write is a write like any other.
     connect(t->Engine(), &Link_Engine::First_Step, this, [job, t] {
+        job->progress->Begin(Cli::tr("writing"));
         if (!job->waiting)
             return;
         job->waiting = false;
@@ -115,6 +116,7 @@ void Cli_Jobs::Start_Write(Job *job)
                                          : Cli_Failure_Reason(t->Engine(), why);
         Radio_Failed(job, Cli_Exit_For(why), reason, !read_back && Cli_Failure_Told(t->Engine(), why));
     });
+    connect(t, &Write_Transfer::Verifying, this, [job] { job->progress->Begin(Cli::tr("verifying")); });
     connect(t, &Write_Transfer::Completed, this, [this, job, t] {
         if (!t->Verify())
             Radio_Written(job, Cli::tr("written"), false);

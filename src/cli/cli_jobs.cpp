@@ -154,7 +154,7 @@ void Cli_Jobs::Wire(Job *job, Link_Transfer *t)
     connect(engine, &Link_Engine::Retrying, this, [job, prefix, engine](int left) {
         if (job->quiet_link)
             return;
-        job->progress->Finish();
+        job->progress->Restart();
         const QString where = engine->Stalled_Block >= 0
                                   ? Cli::tr("no answer at block %1").arg(engine->Stalled_Block)
                                   : Cli::tr("no answer");
@@ -175,6 +175,7 @@ void Cli_Jobs::Start_Read(Job *job)
     auto *t = new Read_Transfer(this);
     job->transfer = t;
     Wire(job, t);
+    job->progress->Begin(Cli::tr("reading"));
     connect(t, &Link_Transfer::Blocks, this, [job](int done, int total) { job->progress->Update(done, total); });
     connect(t, &Link_Transfer::Failed, this, [this, job, t](Link_Failure why) { Failed(job, t, why); });
     connect(t, &Read_Transfer::Completed, this, [this, job, t, path] {
@@ -219,6 +220,7 @@ void Cli_Jobs::Start_Verify(Job *job)
     auto *t = new Read_Transfer(this, Write_Blocks);
     job->transfer = t;
     Wire(job, t);
+    job->progress->Begin(Cli::tr("verifying"));
     connect(t, &Link_Transfer::Blocks, this, [job](int done, int total) { job->progress->Update(done, total); });
     connect(t, &Link_Transfer::Failed, this, [this, job, t](Link_Failure why) { Failed(job, t, why); });
     connect(t, &Read_Transfer::Completed, this, [this, job, t] {

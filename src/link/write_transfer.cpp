@@ -114,6 +114,7 @@ void Write_Transfer::Next_Step()
         connect(Back_, &Read_Transfer::Failed, this, &Write_Transfer::Failed);
     }
     Back_->Set_Device(L->Device);
+    emit Verifying();
     // The radio restarts after the end-of-write byte; it is asked again once it has had the time a
     // write dialog gives it before closing.
     QTimer::singleShot(Link_Times.write_close, Back_, [this] { Back_->Start(); });

@@ -44,6 +44,8 @@ signals:
     // The radio has taken every block and the end-of-write byte has gone out; with verify on, the
     // read-back starts now.
     void Completed();
+    // The read-back starts: the blocks reported from now on are those read back.
+    void Verifying();
     // The read-back has ended: differences lists what differs in words, empty when all agree.
     void Verified(const QStringList &differences);
 

@@ -84,6 +84,8 @@ private slots:
     void failures_say_which();
     void interrupted_write_says_the_radio_is_half_written();
     void busy_port();
+    void progress_names_each_pass_data();
+    void progress_names_each_pass();
     void read_that_cannot_be_saved_data();
     void read_that_cannot_be_saved();
     void csv_in_and_out();
@@ -713,6 +715,41 @@ void Test_Cli::interrupted_write_says_the_radio_is_half_written()
     QVERIFY2(err.contains(" of 240 blocks: the radio now holds part of the new programming and part of its old "
                           "one. Write it again before using the radio.\n"),
              err.constData());
+}
+
+void Test_Cli::progress_names_each_pass_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QStringList>("lines");   // progress lines on standard error, in this order
+    QTest::newRow("read") << QStringList{"read", "-o", "r.chann"}
+                          << QStringList{"COM1 reading: 0% (1 of 254 blocks)", "COM1 reading: 100% (254 of 254 blocks)"};
+    QTest::newRow("write and verify")
+        << QStringList{"write", "f.chann", "--verify"}
+        << QStringList{"COM1 writing: 0% (1 of 240 blocks)", "COM1 writing: 100% (240 of 240 blocks)",
+                       "COM1 verifying: 0% (1 of 240 blocks)", "COM1 verifying: 50% (120 of 240 blocks)",
+                       "COM1 verifying: 100% (240 of 240 blocks)"};
+}
+
+// Each pass of a transfer is named in its progress lines, so a log tells writing from verifying.
+void Test_Cli::progress_names_each_pass()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QStringList, lines);
+    QFile f(Path("f.chann"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(File_Of(Programmed_Memory()));
+    f.close();
+    for (QString &a : args)
+        if (a.endsWith(QLatin1String(".chann")))
+            a = Path(a);
+    const Result r = Run(args);
+    QCOMPARE(r.code, 0);
+    qsizetype at = 0;
+    for (const QString &line : lines) {
+        const qsizetype found = r.err.indexOf(line + QLatin1Char('\n'), at);
+        QVERIFY2(found >= 0, qPrintable(QStringLiteral("missing \"%1\" in:\n%2").arg(line, r.err)));
+        at = found + line.size();
+    }
 }
 
 // Another program holds the port: said in those words, not as a question of permissions.
