@@ -651,6 +651,11 @@ before writing; 6 verify found differences; 130 interrupted.</source>
         <source>reading</source>
         <translation>读取</translation>
     </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>a reason that ends a message line, made a sentence of its own</extracomment>
+        <translation>%1。</translation>
+    </message>
 </context>
 <context>
     <name>Csv</name>

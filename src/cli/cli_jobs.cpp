@@ -210,7 +210,8 @@ void Cli_Jobs::Failed(Job *job, Link_Transfer *t, Link_Failure why)
     if (!Cli_Failure_Told(t->Engine(), why)) {
         job->progress->Finish();
         const QString reason = Cli_Failure_Reason(t->Engine(), why);
-        Job_Err(job->Prefix() + reason.left(1).toUpper() + reason.mid(1) + QLatin1Char('.'));
+        //: a reason that ends a message line, made a sentence of its own
+        Job_Err(job->Prefix() + Cli::tr("%1.").arg(reason.left(1).toUpper() + reason.mid(1)));
     }
     Finish(job, Cli_Exit_For(why));
 }
