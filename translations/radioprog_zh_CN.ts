@@ -359,10 +359,6 @@ Copyright (C) Veltrona Communication Co., Ltd. All rights reserved.</source>
         <translation>%1 一次只能用于一个端口。</translation>
     </message>
     <message>
-        <source>--repeat works on one port.</source>
-        <translation>--repeat 只能用于一个端口。</translation>
-    </message>
-    <message>
         <source>read needs -o FILE.chann.</source>
         <translation>read 需要 -o FILE.chann。</translation>
     </message>
@@ -421,12 +417,6 @@ Copyright (C) Veltrona Communication Co., Ltd. All rights reserved.</source>
     <message>
         <source>Interrupted: the transfer was stopped and the port closed.</source>
         <translation>已中断：传输已停止，端口已关闭。</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n radio(s) written</source>
-        <translation>
-            <numerusform>已写入 %n 台对讲机</numerusform>
-        </translation>
     </message>
     <message>
         <source>not present</source>
@@ -628,6 +618,107 @@ before writing; 6 verify found differences; 130 interrupted.</source>
     <message>
         <source>The commands and exit codes: radioprog-cli --help</source>
         <translation>全部命令及退出码：radioprog-cli --help</translation>
+    </message>
+    <message>
+        <source>The radio was written, but reading it back failed.</source>
+        <translation>对讲机已写入，但回读失败。</translation>
+    </message>
+    <message>
+        <source>the radio was written, but reading it back failed</source>
+        <translation>对讲机已写入，但回读失败</translation>
+    </message>
+    <message>
+        <source>the radio differs from the file after writing</source>
+        <translation>写入后对讲机与文件不一致</translation>
+    </message>
+    <message>
+        <source>connect the first radio; Ctrl+C to stop</source>
+        <translation>请连接第一台对讲机；按 Ctrl+C 停止</translation>
+    </message>
+    <message>
+        <source>radio %1 failed: %2</source>
+        <translation>第 %1 台对讲机失败：%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n radio(s) written, %1 verified, %2 failed</source>
+        <translation>
+            <numerusform>已写入 %n 台对讲机，%1 台已校验，%2 台失败</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the port cannot be opened</source>
+        <translation>无法打开端口</translation>
+    </message>
+    <message>
+        <source>this is not a supported radio: it answered &quot;%1&quot; instead of the identifier ZR333</source>
+        <translation>这不是受支持的对讲机：它的应答是“%1”，而不是识别码 ZR333</translation>
+    </message>
+    <message>
+        <source>the radio does not answer: check that the cable is plugged in firmly at both ends and that the radio is switched on</source>
+        <translation>对讲机没有应答：请检查写频线两端是否插牢，以及对讲机是否已开机</translation>
+    </message>
+    <message>
+        <source>the radio stopped answering at block %1 of %2</source>
+        <translation>对讲机在第 %1 块（共 %2 块）处停止应答</translation>
+    </message>
+    <message>
+        <source>The write stopped after %1 of %2 blocks: the radio now holds part of the new programming and part of its old one. Write it again before using the radio.</source>
+        <translation>写入在 %1 块（共 %2 块）后中止：对讲机现在一部分是新数据，一部分是旧数据。使用对讲机前请重新写入。</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>文件夹 %1 不存在</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>它是一个文件夹</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>没有权限</translation>
+    </message>
+    <message>
+        <source>no answer at block %1</source>
+        <translation>第 %1 块无应答</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>无应答</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; trying again from the start (%n more attempt(s) after this one)</source>
+        <translation>
+            <numerusform>%1；从头重试（此后还剩 %n 次尝试）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>What was read is kept in the backup %1.</source>
+        <translation>读出的数据已保存在备份 %1 中。</translation>
+    </message>
+    <message>
+        <source>What was read could not be kept anywhere: read the radio again.</source>
+        <translation>读出的数据无法保存到任何地方：请重新读取对讲机。</translation>
+    </message>
+    <message>
+        <source>%1 is not one of this program&apos;s ports: it has COM1 to COM%2.</source>
+        <translation>%1 不是本程序的端口：本程序只有 COM1 到 COM%2。</translation>
+    </message>
+    <message>
+        <source>writing</source>
+        <translation>写入</translation>
+    </message>
+    <message>
+        <source>verifying</source>
+        <translation>校验</translation>
+    </message>
+    <message>
+        <source>reading</source>
+        <translation>读取</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>a reason that ends a message line, made a sentence of its own</extracomment>
+        <translation>%1。</translation>
     </message>
 </context>
 <context>
@@ -1054,6 +1145,10 @@ before writing; 6 verify found differences; 130 interrupted.</source>
     <message>
         <source>changes before writing</source>
         <translation>写入前的修改</translation>
+    </message>
+    <message>
+        <source>The radio now holds part of the new programming (%1 of %2 blocks written). Write again before using it.</source>
+        <translation>对讲机现在只有部分新数据（已写入 %1 块，共 %2 块）。使用前请重新写入。</translation>
     </message>
 </context>
 <context>
@@ -1540,6 +1635,10 @@ before writing; 6 verify found differences; 130 interrupted.</source>
     <message>
         <source>No group that you could join may read and write %1. Ask the administrator of this computer for access to it, for example a udev rule that gives such devices to the group &quot;dialout&quot; with mode 0660.</source>
         <translation>没有可供您加入的用户组能读写 %1。请向这台计算机的管理员申请访问权限，例如添加一条 udev 规则，把这类设备交给用户组“dialout”并设为模式 0660。</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program. Close the other program (or its connection to the radio), then try again.</source>
+        <translation>%1 正被其他程序占用。请关闭该程序（或断开它与对讲机的连接）后重试。</translation>
     </message>
 </context>
 <context>

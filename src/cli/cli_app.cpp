@@ -376,8 +376,6 @@ int Cli_App::Run(const QStringList &arguments)
     const QList<Cli_Port> ports = Cli_Ports(p.values(port));
     if (ports.size() > 1 && command != QLatin1String("read") && command != QLatin1String("write"))
         return usage(Cli::tr("%1 works on one port at a time.").arg(command));
-    if (p.isSet(repeat) && ports.size() > 1)
-        return usage(Cli::tr("--repeat works on one port."));
 
     Cli_Settings s;
     s.progress = p.isSet(quiet) ? Cli_Progress::Quiet : Cli_Progress::Mode_For(stderr);

@@ -1,4 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli_jobs.h"
+
+#include "cli_failure.h"
+#include "cli_job.h"
 
 #include "cli_exit.h"
 #include "cli_interrupt.h"
@@ -23,65 +27,31 @@
 
 namespace {
 
-
-void Err(const QString &line)
+// Why the file cannot go where it was asked, found before the radio is read rather than after.
+QString Output_Problem(const QString &path)
 {
-    std::fprintf(stderr, "%s\n", qPrintable(line));
-    std::fflush(stderr);
+    const QFileInfo info(path);
+    const QFileInfo folder(info.absolutePath());
+    if (!folder.isDir())
+        return Cli::tr("the folder %1 does not exist").arg(QDir::toNativeSeparators(folder.filePath()));
+    if (info.isDir())
+        return Cli::tr("it is a folder");
+    if (info.exists() ? !info.isWritable() : !folder.isWritable())
+        return Cli::tr("permission denied");
+    return QString();
 }
-
-void Out(const QString &line)
-{
-    std::fprintf(stdout, "%s\n", qPrintable(line));
-    std::fflush(stdout);
-}
-
-int Exit_For(Link_Failure why)
-{
-    switch (why) {
-    case Link_Failure::Port:
-        return Exit_Port;
-    case Link_Failure::No_Answer:
-        return Exit_No_Answer;
-    case Link_Failure::Midway:
-        break;
-    }
-    return Exit_Midway;
-}
-
-// Asks whether a radio answers on the port, and nothing more: it links and lets go at once.
-class Ident_Probe : public Link_Transfer
-{
-public:
-    using Link_Transfer::Link_Transfer;
-    bool Start()
-    {
-        Link_->Retry_Left = 0;
-        // One attempt every two seconds: a second for the answer, a second's pause.
-        Link_->Retry_Pause = 1000;
-        return Start_Engine(true, 1);
-    }
-};
 
 } // namespace
-
-struct Cli_Jobs::Job
-{
-    Cli_Port port;
-    Link_Transfer *transfer = nullptr;
-    Ident_Probe *probe = nullptr;
-    Cli_Power *power = nullptr;
-    Cli_Progress *progress = nullptr;
-    bool ended = false;
-    bool quiet_link = false;   // polling for the next radio: its silence is no news
-    bool waiting = false;      // between radios, nothing half done
-    int written = 0;           // radios written with --repeat
-    QString Prefix() const { return port.label + QStringLiteral(": "); }
-};
 
 Cli_Jobs::Cli_Jobs(Kind kind, const Cli_Settings &settings, QObject *parent)
     : QObject(parent), kind_(kind), settings_(settings)
 {
+    // The pause before a retry after a time-out. The radio's own 5 s suit a radio that is busy;
+    // a setup (or a test) that knows its radio answers at once or not at all may shorten it.
+    bool ok = false;
+    const int retry = qEnvironmentVariableIntValue("RADIOPROG_RETRY_MS", &ok);
+    if (ok && retry >= 0)
+        Link_Times.retry = retry;
 }
 
 QString Cli_Jobs::Output_For(const QString &output, const Cli_Port &port, bool several)
@@ -136,7 +106,7 @@ void Cli_Jobs::Finish(Job *job, int code, const QString &result)
     job->ended = true;
     job->progress->Finish();
     if (!result.isEmpty())
-        Out(result);
+        Job_Out(result);
     worst_ = Worst_Exit(worst_, code);
     if (--running_ == 0 && loop_)
         loop_->quit();
@@ -145,8 +115,7 @@ void Cli_Jobs::Finish(Job *job, int code, const QString &result)
 void Cli_Jobs::Start(Job *job)
 {
     if (job->port.device.isEmpty()) {
-        Err(job->Prefix() + Cli::tr("%1 is not attached to any serial device. See `radioprog-cli ports`.")
-                                .arg(job->port.label));
+        Job_Err(job->Prefix() + Cli_Port_Missing(job->port));
         Finish(job, Exit_Port);
         return;
     }
@@ -166,143 +135,95 @@ void Cli_Jobs::Start(Job *job)
     }
 }
 
-// What every transfer of a job shares: its device, where its messages go, how a failure ends it.
-static void Wire(Link_Transfer *t, const QString &device, const QString &prefix, const bool *quiet)
+void Cli_Jobs::Wire(Job *job, Link_Transfer *t)
 {
-    t->Set_Device(device);
-    t->Engine()->Tell = [prefix, quiet](const QString &text, const QString &detail) {
+    t->Set_Device(job->port.device);
+    const QString prefix = job->Prefix();
+    const bool *quiet = &job->quiet_link;
+    t->Engine()->Tell = [job, prefix, quiet](const QString &text, const QString &detail) {
         if (*quiet)
             return;
-        Err(prefix + text.trimmed());
+        job->progress->Finish();
+        Job_Err(prefix + text.trimmed());
         for (const QString &line : detail.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-            Err(QStringLiteral("  ") + line);
+            Job_Err(QStringLiteral("  ") + line);
     };
+    // A retry starts the transfer again from its first block: said, so the bar starting over is
+    // no mystery.
+    Link_Engine *engine = t->Engine();
+    connect(engine, &Link_Engine::Retrying, this, [job, prefix, engine](int left) {
+        if (job->quiet_link)
+            return;
+        job->progress->Restart();
+        const QString where = engine->Stalled_Block >= 0
+                                  ? Cli::tr("no answer at block %1").arg(engine->Stalled_Block)
+                                  : Cli::tr("no answer");
+        Job_Err(prefix + Cli::tr("%1; trying again from the start (%n more attempt(s) after this one)", nullptr, left)
+                         .arg(where));
+    });
 }
 
 void Cli_Jobs::Start_Read(Job *job)
 {
+    const QString path = Output_For(settings_.output, job->port, several_);
+    const QString problem = Output_Problem(path);
+    if (!problem.isEmpty()) {
+        Job_Err(job->Prefix() + Cli::tr("The file %1 cannot be written: %2").arg(QDir::toNativeSeparators(path), problem));
+        Finish(job, Exit_Bad_File);
+        return;
+    }
     auto *t = new Read_Transfer(this);
     job->transfer = t;
-    Wire(t, job->port.device, job->Prefix(), &job->quiet_link);
+    Wire(job, t);
+    job->progress->Begin(Cli::tr("reading"));
     connect(t, &Link_Transfer::Blocks, this, [job](int done, int total) { job->progress->Update(done, total); });
-    connect(t, &Link_Transfer::Failed, this, [this, job](Link_Failure why) { Finish(job, Exit_For(why)); });
-    connect(t, &Read_Transfer::Completed, this, [this, job, t] {
+    connect(t, &Link_Transfer::Failed, this, [this, job, t](Link_Failure why) { Failed(job, t, why); });
+    connect(t, &Read_Transfer::Completed, this, [this, job, t, path] {
         // The file holds the radio's memory where it was read and the start-up image elsewhere
         // (the two blocks a read does not cover), as the program's own image would after a read.
         QByteArray image = settings_.image;
         image.replace(0, t->Memory().size(), t->Memory());
-        const QString path = Output_For(settings_.output, job->port, several_);
-        const QString why = Write_Chann_File(path, image);
-        if (!why.isEmpty()) {
-            Err(job->Prefix() + Cli::tr("The file %1 cannot be written: %2").arg(QDir::toNativeSeparators(path), why));
-            Finish(job, Exit_Bad_File);
-            return;
-        }
+        // The backup first: a read that cannot be saved where asked is not lost.
         QString backup;
         const QString no_backup = Save_Backup(image, &backup);
         if (!no_backup.isEmpty())
-            Err(job->Prefix() + no_backup);
+            Job_Err(job->Prefix() + no_backup);
+        const QString why = Write_Chann_File(path, image);
+        if (!why.isEmpty()) {
+            Job_Err(job->Prefix() + Cli::tr("The file %1 cannot be written: %2").arg(QDir::toNativeSeparators(path), why));
+            if (no_backup.isEmpty())
+                Job_Err(job->Prefix() + Cli::tr("What was read is kept in the backup %1.").arg(QDir::toNativeSeparators(backup)));
+            else
+                Job_Err(job->Prefix() + Cli::tr("What was read could not be kept anywhere: read the radio again."));
+            Finish(job, Exit_Bad_File);
+            return;
+        }
         Finish(job, Exit_Done, job->Prefix() + Cli::tr("read into %1").arg(QDir::toNativeSeparators(path)));
     });
     t->Start();
 }
 
-void Cli_Jobs::Start_Write(Job *job)
+// A transfer that ended without success, alone (not a radio of a batch): the reason after the
+// link's own message, and the exit code for it.
+void Cli_Jobs::Failed(Job *job, Link_Transfer *t, Link_Failure why)
 {
-    auto *t = new Write_Transfer(this);
-    job->transfer = t;
-    t->Set_Verify(settings_.verify);
-    Wire(t, job->port.device, job->Prefix(), &job->quiet_link);
-    connect(t, &Link_Transfer::Blocks, this, [job](int done, int total) { job->progress->Update(done, total); });
-    // Polling for the next radio: once one answers, the write is a write like any other.
-    connect(t->Engine(), &Link_Engine::First_Step, this, [job, t] {
-        if (job->waiting) {
-            job->waiting = false;
-            job->quiet_link = false;
-            t->Engine()->Retry_Left = 3;
-            t->Engine()->Retry_Pause = -1;
-            Err(job->Prefix() + Cli::tr("radio %1 answered, writing").arg(job->written + 1));
-        }
-    });
-    connect(t, &Link_Transfer::Failed, this, [this, job](Link_Failure why) {
-        if (job->waiting && why != Link_Failure::Port) {
-            QTimer::singleShot(0, this, [this, job] { Poll_Next_Radio(job, true); });
-            return;
-        }
-        Finish(job, Exit_For(why));
-    });
-    const auto written = [this, job](const QString &what) {
-        if (!settings_.repeat) {
-            Finish(job, Exit_Done, job->Prefix() + what);
-            return;
-        }
-        ++job->written;
+    if (!Cli_Failure_Told(t->Engine(), why)) {
         job->progress->Finish();
-        Out(job->Prefix() + what + QStringLiteral(" (%1)").arg(job->written));
-        Err(job->Prefix() + Cli::tr("connect the next radio; Ctrl+C to stop"));
-        Poll_Next_Radio(job, false);
-    };
-    connect(t, &Write_Transfer::Completed, this, [t, written] {
-        if (!t->Verify())
-            written(Cli::tr("written"));
-    });
-    connect(t, &Write_Transfer::Verified, this, [this, job, written](const QStringList &differences) {
-        if (differences.isEmpty()) {
-            written(Cli::tr("written and verified"));
-            return;
-        }
-        for (const QString &d : differences)
-            Out(job->Prefix() + Cli::tr("differs: %1").arg(d));
-        Finish(job, Exit_Differs);
-    });
-    t->Start(settings_.image);
-}
-
-// With --repeat: first the radio just written must go away (a poll it does not answer), then the
-// next one is written as soon as it answers, so the same radio is never written twice in a row.
-void Cli_Jobs::Poll_Next_Radio(Job *job, bool gone)
-{
-    if (job->ended)
-        return;
-    job->waiting = true;
-    job->quiet_link = true;
-    if (!gone) {
-        if (!job->probe) {
-            job->probe = new Ident_Probe(this);
-            Wire(job->probe, job->port.device, job->Prefix(), &job->quiet_link);
-            connect(job->probe->Engine(), &Link_Engine::First_Step, this, [this, job] {
-                // still the radio just written: let go and ask again in two seconds
-                job->probe->Cancel();
-                QTimer::singleShot(2000, this, [this, job] { Poll_Next_Radio(job, false); });
-            });
-            connect(job->probe, &Link_Transfer::Failed, this, [this, job](Link_Failure why) {
-                if (why == Link_Failure::Port) {
-                    // A USB cable unplugged with the radio vanishes with it; it comes back.
-                    QTimer::singleShot(2000, this, [this, job] { Poll_Next_Radio(job, false); });
-                    return;
-                }
-                Poll_Next_Radio(job, true);
-            });
-        }
-        job->probe->Start();
-        return;
+        const QString reason = Cli_Failure_Reason(t->Engine(), why);
+        //: a reason that ends a message line, made a sentence of its own
+        Job_Err(job->Prefix() + Cli::tr("%1.").arg(reason.left(1).toUpper() + reason.mid(1)));
     }
-    auto *t = static_cast<Write_Transfer *>(job->transfer);
-    if (!t->Start(settings_.image))
-        QTimer::singleShot(2000, this, [this, job] { Poll_Next_Radio(job, true); });
-    else {
-        t->Engine()->Retry_Left = 0;
-        t->Engine()->Retry_Pause = 1000;
-    }
+    Finish(job, Cli_Exit_For(why));
 }
 
 void Cli_Jobs::Start_Verify(Job *job)
 {
     auto *t = new Read_Transfer(this, Write_Blocks);
     job->transfer = t;
-    Wire(t, job->port.device, job->Prefix(), &job->quiet_link);
+    Wire(job, t);
+    job->progress->Begin(Cli::tr("verifying"));
     connect(t, &Link_Transfer::Blocks, this, [job](int done, int total) { job->progress->Update(done, total); });
-    connect(t, &Link_Transfer::Failed, this, [this, job](Link_Failure why) { Finish(job, Exit_For(why)); });
+    connect(t, &Link_Transfer::Failed, this, [this, job, t](Link_Failure why) { Failed(job, t, why); });
     connect(t, &Read_Transfer::Completed, this, [this, job, t] {
         const QStringList differences = Describe_Differences(settings_.image, t->Memory(), Write_Blocks);
         if (differences.isEmpty()) {
@@ -310,7 +231,7 @@ void Cli_Jobs::Start_Verify(Job *job)
             return;
         }
         for (const QString &d : differences)
-            Out(job->Prefix() + Cli::tr("differs: %1").arg(d));
+            Job_Out(job->Prefix() + Cli::tr("differs: %1").arg(d));
         Finish(job, Exit_Differs);
     });
     t->Start();
@@ -318,9 +239,13 @@ void Cli_Jobs::Start_Verify(Job *job)
 
 void Cli_Jobs::Start_Power(Job *job)
 {
-    const auto wire = [job](Link_Transfer *t) { Wire(t, job->port.device, job->Prefix(), &job->quiet_link); };
+    // The transfer wired last is the one running, so the one whose failure is reported.
+    const auto wire = [this, job](Link_Transfer *t) {
+        Wire(job, t);
+        job->transfer = t;
+    };
     job->power = new Cli_Power(settings_.power, settings_.power_block, wire, this);
-    connect(job->power, &Cli_Power::Failed, this, [this, job](Link_Failure why) { Finish(job, Exit_For(why)); });
+    connect(job->power, &Cli_Power::Failed, this, [this, job](Link_Failure why) { Failed(job, job->transfer, why); });
     connect(job->power, &Cli_Power::Done, this,
             [this, job](const QString &levels) { Finish(job, Exit_Done, job->Prefix() + levels); });
     job->power->Start();
@@ -328,20 +253,32 @@ void Cli_Jobs::Start_Power(Job *job)
 
 void Cli_Jobs::Interrupted()
 {
-    Err(Cli::tr("Interrupted: the transfer was stopped and the port closed."));
+    Job_Err(Cli::tr("Interrupted: the transfer was stopped and the port closed."));
     for (Job *job : std::as_const(jobs_)) {
         if (job->ended)
             continue;
-        const bool between_radios = job->waiting && job->written > 0;
+        const bool mid_radio = !job->waiting;
         if (job->power)
             job->power->Stop();
         else if (job->transfer)
             job->transfer->Cancel();
         if (job->probe)
             job->probe->Cancel();
-        if (between_radios)
-            Finish(job, Exit_Done, job->Prefix() + Cli::tr("%n radio(s) written", nullptr, job->written));
-        else
+        job->progress->Finish();
+        if (kind_ == Write && mid_radio) {
+            const QString half = Cli_Half_Written(static_cast<Write_Transfer *>(job->transfer));
+            if (!half.isEmpty())
+                Job_Err(job->Prefix() + half);
+        }
+        // A batch ends with its tally; a radio stopped half-way counts as failed.
+        if (kind_ == Write && settings_.repeat && job->number > 0) {
+            if (mid_radio) {
+                ++job->failed;
+                job->worst = Worst_Exit(job->worst, Exit_Interrupted);
+            }
+            Finish(job, job->worst, job->Prefix() + Batch_Summary(job));
+        } else {
             Finish(job, Exit_Interrupted);
+        }
     }
 }

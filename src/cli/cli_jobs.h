@@ -10,6 +10,7 @@
 #include <QString>
 
 class Link_Transfer;
+enum class Link_Failure;
 class QEventLoop;
 class Cli_Interrupt;
 
@@ -44,12 +45,22 @@ private:
     struct Job;
     void Start(Job *job);
     void Finish(Job *job, int code, const QString &result = QString());
+    // What every transfer of a job shares: its device, where its messages go, its retries shown.
+    void Wire(Job *job, Link_Transfer *t);
     void Start_Read(Job *job);
     void Start_Write(Job *job);
     void Start_Verify(Job *job);
     void Start_Power(Job *job);
-    void Poll_Next_Radio(Job *job, bool gone);
     void Interrupted();
+    void Failed(Job *job, Link_Transfer *t, Link_Failure why);
+
+    // The write of one radio, alone or in a --repeat batch (cli_batch.cpp).
+    void Radio_Written(Job *job, const QString &what, bool verified);
+    void Radio_Failed(Job *job, int code, const QString &reason, bool gone);
+    void Await_Radio(Job *job);
+    void Await_Leaving(Job *job);
+    void Look_Again(Job *job);
+    QString Batch_Summary(const Job *job) const;
 
     Kind kind_;
     Cli_Settings settings_;

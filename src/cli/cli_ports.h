@@ -13,5 +13,9 @@ struct Cli_Port
 // The ports named by the --port values; COM1 (as in the program) when none was given.
 QList<Cli_Port> Cli_Ports(const QStringList &values);
 
+// What to say about a port that stands for no device: a COM number with nothing on it, or one past
+// the program's COM1..COM8 (then with what each of those is).
+QString Cli_Port_Missing(const Cli_Port &port);
+
 // The listing of `radioprog-cli ports`.
 QString Cli_Port_Listing();

@@ -56,7 +56,7 @@ void Cli_Progress::Update(int done, int total)
         if (percent == last_percent_ && done != total)
             return;
         last_percent_ = percent;
-        const QString line = (label_.isEmpty() ? QString() : label_ + QStringLiteral(" "))
+        const QString line = (Name().isEmpty() ? QString() : Name() + QStringLiteral(" "))
                              + Bar_Text(done, total, clock_.elapsed());
         std::fprintf(out_, "\r%s\033[K", qPrintable(line));
         std::fflush(out_);
@@ -70,7 +70,7 @@ void Cli_Progress::Update(int done, int total)
     last_percent_ = step;
     std::fprintf(out_, "%s\n",
                  qPrintable(Cli::tr("%1: %2% (%3 of %4 blocks)")
-                                .arg(label_)
+                                .arg(Name())
                                 .arg(step)
                                 .arg(done)
                                 .arg(total)));
@@ -84,4 +84,19 @@ void Cli_Progress::Finish()
         std::fflush(out_);
         drawn_ = false;
     }
+}
+
+void Cli_Progress::Begin(const QString &pass)
+{
+    Finish();
+    pass_ = pass;
+    clock_.restart();
+    last_percent_ = -1;
+}
+
+QString Cli_Progress::Name() const
+{
+    if (pass_.isEmpty())
+        return label_;
+    return label_.isEmpty() ? pass_ : label_ + QLatin1Char(' ') + pass_;
 }

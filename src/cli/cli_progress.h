@@ -21,14 +21,21 @@ public:
     void Update(int done, int total);
     // Ends the bar's line so what follows starts on a fresh one.
     void Finish();
+    // A pass starts (reading, writing, verifying; a retry starts its pass again): it is named in
+    // every line, and its time left is reckoned from its own pace alone.
+    void Begin(const QString &pass);
+    void Restart() { Begin(pass_); }
 
     // The bar line for done of total blocks with elapsed_ms gone, width characters of bar; exposed
     // for tests.
     static QString Bar_Text(int done, int total, qint64 elapsed_ms, int width = 30);
 
 private:
+    QString Name() const;   // the label and the pass
+
     Mode mode_;
     QString label_;
+    QString pass_;
     std::FILE *out_;
     QElapsedTimer clock_;
     int last_percent_ = -1;

@@ -174,13 +174,29 @@ void Form_Comm_Write::Transfer_Failed(Link_Failure why)
     if (why == Link_Failure::Port)
         return;
     ProgressBar1->setValue(0);
-    Label_tr_count->setText(Link_Engine::Fault_Text());
+    const QString half = Half_Written_Text();
+    Label_tr_count->setText(half.isEmpty() ? Link_Engine::Fault_Text()
+                                           : Link_Engine::Fault_Text() + QLatin1Char('\n') + half);
+}
+
+QString Form_Comm_Write::Half_Written_Text() const
+{
+    if (!Transfer_->Partly_Written())
+        return QString();
+    return tr("The radio now holds part of the new programming (%1 of %2 blocks written). Write again "
+              "before using it.")
+        .arg(Transfer_->Blocks_Written())
+        .arg(Write_Blocks);
 }
 
 void Form_Comm_Write::closeEvent(QCloseEvent *event)
 {
-    // Closing by the window frame is never refused; the link ends with the window.
+    // Closing by the window frame is never refused; the link ends with the window. A write cut off
+    // so leaves the radio half old, half new, and the user must hear of it.
+    const QString half = Transfer_->Busy() ? Half_Written_Text() : QString();
     Transfer_->Cancel();
+    if (!half.isEmpty())
+        Prompt(half);
     Write_Open = False_Flag;
     QWidget::closeEvent(event);
 }

@@ -40,6 +40,8 @@ private:
     explicit Form_Comm_Write(QWidget *parent = nullptr);
     void Form_Load();
     void Finish();
+    // Said when a write stops part-way: how far it got and what to do; empty when nothing was sent.
+    QString Half_Written_Text() const;
 
     Write_Transfer *Transfer_;
     QByteArray Written;   // the image the running write sends

@@ -70,6 +70,20 @@ QString Group_Hint(const QString &device)
 #endif
 }
 
+// True when the port was refused only because another program holds it: the user may read and
+// write the device, yet the open failed for lack of permission (its lock or exclusive mode is taken).
+bool Port_In_Use(const QString &device, QSerialPort::SerialPortError error)
+{
+#ifdef Q_OS_UNIX
+    if (error != QSerialPort::PermissionError)
+        return false;
+    return ::access(QFile::encodeName(device).constData(), R_OK | W_OK) == 0;
+#else
+    Q_UNUSED(device);
+    return error == QSerialPort::PermissionError;
+#endif
+}
+
 // True when the device file of a port that was open has disappeared (a USB adapter unplugged).
 bool Device_Gone(const QString &device)
 {
@@ -207,8 +221,15 @@ void Link_Engine::Open_Port(bool write_mode)
                 MSC->clear(QSerialPort::Output);
             return;
         }
-        detail = Device.isEmpty() ? tr("COM%1 is %2: %3").arg(Port_No).arg(device, MSC->errorString())
-                                  : QStringLiteral("%1: %2").arg(device, MSC->errorString());
+        // The system words a port held by another program as a permission or locking error; one
+        // the user may open otherwise is simply busy, and that is what to say.
+        const QString why = Port_In_Use(device, MSC->error())
+                                ? tr("%1 is in use by another program. Close the other program (or its "
+                                     "connection to the radio), then try again.")
+                                      .arg(device)
+                                : MSC->errorString();
+        detail = Device.isEmpty() ? tr("COM%1 is %2: %3").arg(Port_No).arg(device, why)
+                                  : QStringLiteral("%1: %2").arg(device, why);
         const QString hint = Group_Hint(device);
         if (!hint.isEmpty())
             detail += QLatin1Char('\n') + hint;
@@ -283,6 +304,14 @@ void Link_Engine::Timer1_Timer()
 
 void Link_Engine::Timer2_Timer()
 {
+    if (Linked) {
+        Stalled_Block = Block_No - 1;
+    } else if (MSC->isOpen()) {
+        // Something answered, just not with the identifier (or not all of it).
+        const QByteArray seen = MSC->peek(MSC->bytesAvailable());
+        if (!seen.isEmpty())
+            Foreign_Reply = seen;
+    }
     Timer2->stop();
     Timer1->stop();
     Timer3->start(Retry_Pause >= 0 ? Retry_Pause : Link_Times.retry);
@@ -302,6 +331,9 @@ void Link_Engine::Timer3_Timer()
     }
     --Retry_Left;
     QPointer<Link_Engine> alive(this);
+    emit Retrying(Retry_Left);
+    if (!alive)
+        return;
     Start_Link(Write_Mode != 0, Block_End);
     // The cable may have gone during the pause: the port message has been shown, and the transfer
     // has failed as surely as if the retries had run out.
@@ -352,6 +384,7 @@ void Link_Engine::MSC_OnComm()
             Identified(waiting, step.ident_start);
             return;
         case Link_Rx::Rx_Kind::Refused:
+            Foreign_Reply = waiting.left(step.taken);
             // Not this radio: the response time-out takes its course.
             return;
         }

@@ -71,6 +71,13 @@ public:
     // them to standard error with the port's name in front.
     std::function<void(const QString &text, const QString &detail)> Tell;
 
+    // What the link saw when it gave up, so a message can say what to do about it. Cleared when a
+    // transfer starts (not on its retries).
+    // A reply to the enter-programming frame that carried no identifier; empty when none came.
+    QByteArray Foreign_Reply;
+    // The block whose answer did not come after the radio had identified itself; -1 when it never did.
+    int Stalled_Block = -1;
+
     // Opens the port when it is closed (a failure shows the port message and sets Port_Error), then
     // sends the enter-programming frame. Does nothing while a transfer is running.
     void Start_Link(bool write_mode, int block_end);
@@ -104,6 +111,8 @@ signals:
     // up, a retry could not open the port, or the port was lost (the cable pulled). The port is
     // closed and the timers are stopped.
     void Link_Failed();
+    // A time-out is followed by another attempt from the start; left attempts remain after it.
+    void Retrying(int left);
 
 private slots:
     void MSC_OnComm();

@@ -55,6 +55,8 @@ void Link_Transfer::Cancel()
 bool Link_Transfer::Start_Engine(bool write_mode, int block_end)
 {
     Answered_ = false;
+    Link_->Foreign_Reply.clear();
+    Link_->Stalled_Block = -1;
     Link_->Start_Link(write_mode, block_end);
     if (Port_Error != 0) {
         emit Failed(Link_Failure::Port);

@@ -29,6 +29,9 @@ bool Write_Transfer::Start(const QByteArray &image)
     if (Busy())
         return false;
     Image_ = image;
+    Acked_ = 0;
+    Touched_ = false;
+    Done_ = false;
     Link_->Retry_Left = 3;
     if (!Start_Engine(true, Write_Blocks))
         return false;
@@ -62,6 +65,8 @@ void Write_Transfer::First_Step()
     Load_Block(1, 0);
     Link_->Tx_Len = 21;
     Link_->Block_No = 1;
+    // From here on the radio may take blocks: a retry rewrites them, it does not undo them.
+    Touched_ = true;
     Link_->Discard_Input();
     Link_->Send_Frame();
 }
@@ -73,6 +78,7 @@ void Write_Transfer::Next_Step()
         // The send interval runs from the moment the frame is ready, so the frame goes first and
         // the progress (texts, a window's redraw) is reported while it waits, not before.
         const int acknowledged = L->Block_No;
+        Acked_ = qMax(Acked_, acknowledged);
         Load_Block(0, L->Block_No);
         L->Tx_Len = 20;
         L->Block_No = Integer(L->Block_No + 1);
@@ -86,11 +92,13 @@ void Write_Transfer::Next_Step()
 
     L->Stop_Timers();
     L->Busy = False_Flag;
+    Acked_ = Write_Blocks;
     // Without its end byte the radio stays in programming mode: that is no completed write, and the
     // engine reports the lost port.
     if (!L->Write_Byte(0x45))
         return;
     L->Close_Port();
+    Done_ = true;
     emit Blocks(Write_Blocks, Write_Blocks);
     emit Completed();
     if (!Verify_)
@@ -106,6 +114,7 @@ void Write_Transfer::Next_Step()
         connect(Back_, &Read_Transfer::Failed, this, &Write_Transfer::Failed);
     }
     Back_->Set_Device(L->Device);
+    emit Verifying();
     // The radio restarts after the end-of-write byte; it is asked again once it has had the time a
     // write dialog gives it before closing.
     QTimer::singleShot(Link_Times.write_close, Back_, [this] { Back_->Start(); });

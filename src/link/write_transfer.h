@@ -34,11 +34,18 @@ public:
 
     // The image being written (after Start).
     QByteArray Sent() const { return Image_; }
+    // The furthest the running or last write got: blocks the radio has acknowledged.
+    int Blocks_Written() const { return Acked_; }
+    // Write frames have reached the radio but the write has not completed (failed, stopped or still
+    // running): the radio holds part of the new memory and part of its old one.
+    bool Partly_Written() const { return Touched_ && !Done_; }
 
 signals:
     // The radio has taken every block and the end-of-write byte has gone out; with verify on, the
     // read-back starts now.
     void Completed();
+    // The read-back starts: the blocks reported from now on are those read back.
+    void Verifying();
     // The read-back has ended: differences lists what differs in words, empty when all agree.
     void Verified(const QStringList &differences);
 
@@ -50,5 +57,8 @@ private:
 
     QByteArray Image_;
     bool Verify_ = false;
+    int Acked_ = 0;
+    bool Touched_ = false;
+    bool Done_ = false;
     Read_Transfer *Back_ = nullptr;
 };

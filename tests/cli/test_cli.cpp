@@ -3,6 +3,7 @@
 #include "cli_run.h"
 
 #include <QProcess>
+#include <QSerialPort>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -34,6 +35,18 @@ private slots:
     void repeat_writes_one_radio_after_another();
     void command_help_data();
     void command_help();
+    void repeat_follows_a_port_that_comes_back_data();
+    void repeat_follows_a_port_that_comes_back();
+    void repeat_goes_on_after_a_failed_radio();
+    void repeat_on_several_ports();
+    void failures_say_which_data();
+    void failures_say_which();
+    void interrupted_write_says_the_radio_is_half_written();
+    void busy_port();
+    void progress_names_each_pass_data();
+    void progress_names_each_pass();
+    void read_that_cannot_be_saved_data();
+    void read_that_cannot_be_saved();
 
 private:
     Result Run(const QStringList &args, int timeout_ms = 60000);
@@ -55,6 +68,8 @@ void Test_Cli::init()
     // Backups go to a folder of this test, not the user's.
     env.insert(QStringLiteral("XDG_DATA_HOME"), dir->filePath(QStringLiteral("data")));
     env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    // A radio here answers at once or not at all: no need for the radio's five seconds before a retry.
+    env.insert(QStringLiteral("RADIOPROG_RETRY_MS"), QStringLiteral("100"));
 }
 
 void Test_Cli::cleanup()
@@ -221,6 +236,11 @@ void Test_Cli::refusals_data()
     QTest::newRow("COM number with nothing on it")
         << QStringList{"read", "-o", "r.chann", "--port", "COM8"} << QByteArray() << 2
         << "COM8 is not attached to any serial device";
+    QTest::newRow("COM number past 8")
+        << QStringList{"read", "-o", "r.chann", "--port", "COM9"} << QByteArray() << 2
+        << "COM9 is not one of this program's ports: it has COM1 to COM8.\n  COM1  /dev/";
+    QTest::newRow("output folder missing") << QStringList{"read", "-o", "missing/r.chann"} << QByteArray() << 5
+                                           << "cannot be written: the folder";
     QTest::newRow("file missing") << QStringList{"write", "missing.chann"} << QByteArray() << 5
                                   << "cannot be opened";
     QTest::newRow("file not a channel file") << QStringList{"write", "f.chann"} << QByteArray("hello")
@@ -250,8 +270,9 @@ void Test_Cli::refusals()
     QVERIFY2(r.err.contains(err), qPrintable(r.err));
     QCOMPARE(r.out, QString());
     QVERIFY(!QFile::exists(Path("r.chann")));
-    // Nothing reached the radio.
+    // Nothing reached the radio: it was not even asked for its identification.
     QCOMPARE(fx->radio->end_write_count(), 0);
+    QCOMPARE(fx->radio->received().size(), std::size_t(0));
 }
 
 void Test_Cli::silent_radio()
@@ -409,6 +430,320 @@ void Test_Cli::repeat_writes_one_radio_after_another()
     out += p->readAllStandardOutput();
     QCOMPARE(p->exitCode(), 0);
     QVERIFY2(out.contains("COM1: 2 radio(s) written"), out.constData());
+}
+
+void Test_Cli::repeat_follows_a_port_that_comes_back_data()
+{
+    QTest::addColumn<int>("gap_ms");   // how long no device is there between two radios
+    QTest::newRow("unplugged, then the next radio") << 3000;
+    QTest::newRow("swapped between two looks") << 0;
+}
+
+// The port is a device name that vanishes with its radio and comes back with the next (a USB cable
+// unplugged and plugged in, or the next radio's adapter taking the same name).
+void Test_Cli::repeat_follows_a_port_that_comes_back()
+{
+    QFETCH(int, gap_ms);
+    QFile f(Path("fleet.chann"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(File_Of(Programmed_Memory()));
+    f.close();
+    const QString port = Path("ttyRADIO");
+    QVERIFY(QFile::link(QString::fromStdString(fx->radio->path()), port));
+    env.insert(QStringLiteral("RADIOPROG_COM1"), port);
+
+    std::unique_ptr<QProcess> p(Spawn({"write", Path("fleet.chann"), "--repeat", "-q"}));
+    QByteArray out;
+    const bool first = link_test::Wait_For([&] { return (out += p->readAllStandardOutput()).contains("written (1)"); }, 20000);
+    QVERIFY2(first, (out + p->readAllStandardError()).constData());
+    std::vector<std::unique_ptr<radiosim::Radio>> next;
+    radiosim::Radio *current = fx->radio.get();
+    for (int n = 2; n <= 3; ++n) {
+        current->unplug();
+        QVERIFY(QFile::remove(port));
+        QTest::qWait(gap_ms);
+        next.push_back(std::make_unique<radiosim::Radio>());
+        current = next.back().get();
+        QVERIFY(current->start());
+        current->set_memory(Pattern_Memory(n));
+        QVERIFY(QFile::link(QString::fromStdString(current->path()), port));
+        const bool written = link_test::Wait_For(
+            [&] { return (out += p->readAllStandardOutput()).contains(QStringLiteral("written (%1)").arg(n).toUtf8()); },
+            20000);
+        QVERIFY2(written, (out + p->readAllStandardError()).constData());
+        QCOMPARE(current->byte_at(1 * 16), int(Programmed_Memory()[16]));
+        LINK_WAIT(current->end_write_count() == 1, 1000);
+    }
+    ::kill(pid_t(p->processId()), SIGINT);
+    QVERIFY(p->waitForFinished(5000));
+    out += p->readAllStandardOutput();
+    QCOMPARE(p->exitCode(), 0);
+    QVERIFY2(out.contains("COM1: 3 radio(s) written, 0 verified, 0 failed"), out.constData());
+}
+
+// A radio that fails is one line of the batch, not its end; the first radio may take its time; a
+// written radio on the cable is let out of programming mode and left alone.
+void Test_Cli::repeat_goes_on_after_a_failed_radio()
+{
+    QFile f(Path("fleet.chann"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(File_Of(Programmed_Memory()));
+    f.close();
+    radiosim::Radio *radio = fx->radio.get();
+    radiosim::Faults off;
+    off.silent = true;
+    radio->set_faults(off);
+
+    std::unique_ptr<QProcess> p(Spawn({"write", Path("fleet.chann"), "--repeat", "--verify", "-q"}));
+    QByteArray out;
+    QByteArray err;
+    // No radio for several looks (longer than a write's own retries would wait): still waiting.
+    const auto program_frames = [radio] {
+        const Bytes all = radio->received();
+        int n = 0;
+        for (std::size_t i = 0; i + 1 < all.size(); ++i)
+            if (all[i] == 'P' && all[i + 1] == 'R')
+                ++n;
+        return n;
+    };
+    LINK_WAIT(program_frames() >= 6, 20000);
+    QCOMPARE(p->state(), QProcess::Running);
+
+    // Radio 1 loses a byte as its write ends: the read-back finds it.
+    radio->set_on_end([radio](const radiosim::Memory &m) {
+        radiosim::Memory lost = m;
+        lost[239 * 16 + 15] ^= 0x5A;
+        radio->set_memory(lost);
+        radio->set_on_end(nullptr);
+    });
+    radio->set_faults(radiosim::Faults());
+    LINK_WAIT((out += p->readAllStandardOutput()).contains("COM1: radio 1 failed: "), 20000);
+    QVERIFY2(out.contains("COM1: differs: Memory block 239\n"
+                          "COM1: radio 1 failed: the radio differs from the file after writing\n"),
+             out.constData());
+    QVERIFY(p->state() == QProcess::Running);
+
+    // Radio 1 off the cable, radio 2 on: written and verified.
+    radio->set_faults(off);
+    const std::size_t heard = radio->received().size();
+    LINK_WAIT(radio->received().size() >= heard + 8, 10000);
+    radio->set_memory(Pattern_Memory(4));
+    radio->set_faults(radiosim::Faults());
+    LINK_WAIT((out += p->readAllStandardOutput()).contains("written and verified (2)"), 20000);
+    const int ends = radio->end_write_count();
+    // It stays on the cable a while: looked at, but never left in programming mode nor written again.
+    const int idents = radio->ident_count();
+    LINK_WAIT(radio->ident_count() >= idents + 2, 10000);
+    LINK_WAIT(!radio->programming(), 1000);
+    QCOMPARE(radio->end_write_count(), ends);
+
+    ::kill(pid_t(p->processId()), SIGINT);
+    QVERIFY(p->waitForFinished(5000));
+    out += p->readAllStandardOutput();
+    // The worst of the batch: radio 1's differences.
+    QCOMPARE(p->exitCode(), 6);
+    QVERIFY2(out.contains("COM1: 1 radio(s) written, 1 verified, 1 failed\n"), out.constData());
+    QVERIFY(!radio->programming());
+}
+
+// Each port runs its own batch: its own radios, its own tally.
+void Test_Cli::repeat_on_several_ports()
+{
+    QFile f(Path("fleet.chann"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(File_Of(Programmed_Memory()));
+    f.close();
+    radiosim::Radio second;
+    QVERIFY(second.start());
+    second.set_memory(Pattern_Memory(5));
+    env.insert(QStringLiteral("RADIOPROG_COM2"), QString::fromStdString(second.path()));
+
+    std::unique_ptr<QProcess> p(Spawn({"write", Path("fleet.chann"), "--repeat", "--port", "COM1", "--port", "COM2", "-q"}));
+    QByteArray out;
+    LINK_WAIT((out += p->readAllStandardOutput()).contains("COM1: written (1)") && out.contains("COM2: written (1)"), 30000);
+    QCOMPARE(second.byte_at(1 * 16), int(Programmed_Memory()[16]));
+    ::kill(pid_t(p->processId()), SIGINT);
+    QVERIFY(p->waitForFinished(5000));
+    out += p->readAllStandardOutput();
+    QCOMPARE(p->exitCode(), 0);
+    QVERIFY2(out.contains("COM1: 1 radio(s) written, 0 verified, 0 failed\n"), out.constData());
+    QVERIFY2(out.contains("COM2: 1 radio(s) written, 0 verified, 0 failed\n"), out.constData());
+    second.stop();
+}
+
+void Test_Cli::failures_say_which_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QStringList>("err");   // lines of standard error, in this order
+    QTest::newRow("silent") << "read" << "silent" << 3
+                            << QStringList{"COM1: Fail connect with transceiver.",
+                                           "COM1: The radio does not answer: check that the cable is plugged in "
+                                           "firmly at both ends and that the radio is switched on."};
+    QTest::newRow("another radio") << "read" << "wrong_ident" << 3
+                                   << QStringList{"COM1: Fail connect with transceiver.",
+                                                  "COM1: This is not a supported radio: it answered "
+                                                  "\"ZR334(\\xff\\xff\\x00\" instead of the identifier ZR333."};
+    QTest::newRow("stops answering, read") << "read" << "drop" << 4
+                                           << QStringList{"COM1: no answer at block 5; trying again from the start "
+                                                          "(2 more attempt(s) after this one)",
+                                                          "COM1: Fail connect with transceiver.",
+                                                          "COM1: The radio stopped answering at block 5 of 254."};
+    QTest::newRow("stops answering, write")
+        << "write" << "drop" << 4
+        << QStringList{"COM1: no answer at block 5; trying again from the start (0 more attempt(s) after this one)",
+                       "COM1: Fail connect with transceiver.",
+                       "COM1: The radio stopped answering at block 5 of 240.",
+                       "COM1: The write stopped after 5 of 240 blocks: the radio now holds part of the new "
+                       "programming and part of its old one. Write it again before using the radio."};
+}
+
+void Test_Cli::failures_say_which()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, fault);
+    QFETCH(int, code);
+    QFETCH(QStringList, err);
+    radiosim::Memory m = fx->radio->memory();
+    m[Power_Block * 16] = 0x28;
+    m[Power_Block * 16 + 1] = 0xFF;
+    m[Power_Block * 16 + 2] = 0xFF;
+    fx->radio->set_memory(m);
+    QFile f(Path("f.chann"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(File_Of(Programmed_Memory()));
+    f.close();
+    radiosim::Faults faults;
+    faults.silent = fault == QLatin1String("silent");
+    faults.wrong_ident = fault == QLatin1String("wrong_ident");
+    if (fault == QLatin1String("drop")) {
+        faults.drop_block = 5;
+        faults.drop_times = -1;
+    }
+    fx->radio->set_faults(faults);
+    const QStringList args = command == QLatin1String("read") ? QStringList{"read", "-o", Path("r.chann"), "-q"}
+                                                              : QStringList{"write", Path("f.chann"), "-q"};
+    const Result r = Run(args);
+    QCOMPARE(r.code, code);
+    qsizetype at = 0;
+    for (const QString &line : err) {
+        const qsizetype found = r.err.indexOf(line + QLatin1Char('\n'), at);
+        QVERIFY2(found >= 0, qPrintable(QStringLiteral("missing \"%1\" in:\n%2").arg(line, r.err)));
+        at = found + line.size();
+    }
+}
+
+void Test_Cli::interrupted_write_says_the_radio_is_half_written()
+{
+    radiosim::Faults f;
+    f.pace = true;
+    fx->radio->set_faults(f);
+    QFile file(Path("f.chann"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(File_Of(Programmed_Memory()));
+    file.close();
+    std::unique_ptr<QProcess> p(Spawn({"write", Path("f.chann")}));
+    QByteArray err;
+    LINK_WAIT((err += p->readAllStandardError()).contains("blocks"), 5000);
+    ::kill(pid_t(p->processId()), SIGINT);
+    QVERIFY(p->waitForFinished(5000));
+    err += p->readAllStandardError();
+    QCOMPARE(p->exitCode(), 130);
+    QVERIFY2(err.contains("COM1: The write stopped after "), err.constData());
+    QVERIFY2(err.contains(" of 240 blocks: the radio now holds part of the new programming and part of its old "
+                          "one. Write it again before using the radio.\n"),
+             err.constData());
+}
+
+void Test_Cli::progress_names_each_pass_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QStringList>("lines");   // progress lines on standard error, in this order
+    QTest::newRow("read") << QStringList{"read", "-o", "r.chann"}
+                          << QStringList{"COM1 reading: 0% (1 of 254 blocks)", "COM1 reading: 100% (254 of 254 blocks)"};
+    QTest::newRow("write and verify")
+        << QStringList{"write", "f.chann", "--verify"}
+        << QStringList{"COM1 writing: 0% (1 of 240 blocks)", "COM1 writing: 100% (240 of 240 blocks)",
+                       "COM1 verifying: 0% (1 of 240 blocks)", "COM1 verifying: 50% (120 of 240 blocks)",
+                       "COM1 verifying: 100% (240 of 240 blocks)"};
+}
+
+// Each pass of a transfer is named in its progress lines, so a log tells writing from verifying.
+void Test_Cli::progress_names_each_pass()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QStringList, lines);
+    QFile f(Path("f.chann"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(File_Of(Programmed_Memory()));
+    f.close();
+    for (QString &a : args)
+        if (a.endsWith(QLatin1String(".chann")))
+            a = Path(a);
+    const Result r = Run(args);
+    QCOMPARE(r.code, 0);
+    qsizetype at = 0;
+    for (const QString &line : lines) {
+        const qsizetype found = r.err.indexOf(line + QLatin1Char('\n'), at);
+        QVERIFY2(found >= 0, qPrintable(QStringLiteral("missing \"%1\" in:\n%2").arg(line, r.err)));
+        at = found + line.size();
+    }
+}
+
+// Another program holds the port: said in those words, not as a question of permissions.
+void Test_Cli::busy_port()
+{
+    QSerialPort other(QString::fromStdString(fx->radio->path()));
+    QVERIFY(other.open(QIODevice::ReadWrite));
+    const Result r = Run({"read", "-o", Path("r.chann"), "-q"});
+    QCOMPARE(r.code, 2);
+    QVERIFY2(r.err.contains(QStringLiteral("%1 is in use by another program.").arg(QString::fromStdString(fx->radio->path()))),
+             qPrintable(r.err));
+    QVERIFY2(!r.err.contains("Permission"), qPrintable(r.err));
+}
+
+void Test_Cli::read_that_cannot_be_saved_data()
+{
+    QTest::addColumn<bool>("backup_blocked");
+    QTest::newRow("kept as a backup") << false;
+    QTest::newRow("nor as a backup") << true;
+}
+
+// The folder of the output goes away while the radio is read: what was read is not lost.
+void Test_Cli::read_that_cannot_be_saved()
+{
+    QFETCH(bool, backup_blocked);
+    if (backup_blocked) {
+        QFile blocker(Path("data"));   // a file where the backups' folder would be
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    radiosim::Faults f;
+    f.pace = true;
+    fx->radio->set_faults(f);
+    QVERIFY(QDir(dir->path()).mkpath(QStringLiteral("out")));
+    std::unique_ptr<QProcess> p(Spawn({"read", "-o", Path("out/r.chann")}));
+    QByteArray err;
+    LINK_WAIT((err += p->readAllStandardError()).contains("blocks"), 5000);
+    QVERIFY(QDir(Path("out")).removeRecursively());
+    QVERIFY(p->waitForFinished(30000));
+    err += p->readAllStandardError();
+    QCOMPARE(p->exitCode(), 5);
+    QVERIFY2(err.contains(QStringLiteral("COM1: The file %1 cannot be written: ").arg(Path("out/r.chann")).toUtf8()),
+             err.constData());
+    const QStringList backups = QDir(Path("data/radioprog/backups")).entryList({"*.chann"});
+    if (backup_blocked) {
+        QVERIFY2(err.contains("COM1: The backup folder"), err.constData());
+        QVERIFY2(err.contains("COM1: What was read could not be kept anywhere: read the radio again.\n"), err.constData());
+        return;
+    }
+    QCOMPARE(backups.size(), 1);
+    const QString backup = Path("data/radioprog/backups/") + backups.first();
+    QVERIFY2(err.contains(QStringLiteral("COM1: What was read is kept in the backup %1.\n").arg(backup).toUtf8()),
+             err.constData());
+    QByteArray image;
+    QCOMPARE(Load_Chann_File(backup, image), QString());
+    QCOMPARE(image.left(160), File_Image(fx->radio->memory()).left(160));
 }
 
 void Test_Cli::command_help_data()

@@ -22,6 +22,8 @@ private slots:
     void busy_refusals_and_chinese_texts();
     void verify_after_writing_data();
     void verify_after_writing();
+    void stopped_midway_says_the_radio_is_half_written_data();
+    void stopped_midway_says_the_radio_is_half_written();
 
 private:
     QWidget *Open_Write();
@@ -263,6 +265,42 @@ void Test_Comm_Write::verify_after_writing()
     QTest::qWait(300);
     QVERIFY(!d.isNull());
     QVERIFY(Control<QPushButton>(d, "Command_Write")->isEnabled());
+}
+
+void Test_Comm_Write::stopped_midway_says_the_radio_is_half_written_data()
+{
+    QTest::addColumn<bool>("closed");   // the user closes the window; else the cable is pulled
+    QTest::newRow("cable pulled") << false;
+    QTest::newRow("window closed") << true;
+}
+
+void Test_Comm_Write::stopped_midway_says_the_radio_is_half_written()
+{
+    QFETCH(bool, closed);
+    Link_Times.send = 2;
+    radiosim::Faults f;
+    if (!closed)
+        f.unplug_at_block = 100;
+    fx->radio->set_faults(f);
+    QPointer<QWidget> d = Open_Write();
+    auto *label = Control<QLabel>(d, "Label_tr_count");
+    Click("Command_Write");
+    const QString half = "The radio now holds part of the new programming (100 of 240 blocks written). "
+                         "Write again before using it.";
+    if (closed) {
+        // Closed right after block 99 was acknowledged.
+        connect(Engine(d), &Link_Engine::Next_Step, d, [&d] {
+            if (Engine(d)->Block_No == 101)
+                d->close();
+        });
+        LINK_WAIT(d.isNull(), 15000);
+        QCOMPARE(fx->prompts.texts(), QStringList{half});
+        return;
+    }
+    LINK_WAIT(label->text().startsWith(Link_Engine::Fault_Text()), 15000);
+    QCOMPARE(label->text(), Link_Engine::Fault_Text() + "\n" + half);
+    // The texts the dialog always showed are there as before.
+    QCOMPARE(fx->prompts.texts(), QStringList{Link_Engine::Lost_Text()});
 }
 
 QTEST_MAIN(Test_Comm_Write)

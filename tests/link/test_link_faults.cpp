@@ -111,7 +111,8 @@ void Test_Link_Faults::silent_radio()
              qPrintable(QString::number(took)));
     QCOMPARE(fx->prompts.texts(), QStringList({"Fail connect with transceiver."}));
     QCOMPARE(Control<QProgressBar>(d, "ProgressBar1")->value(), 0);
-    QCOMPARE(Control<QLabel>(d, "Label_tr_count")->text(), QString("Communication fault."));
+    // (a write cut off part-way adds a line on what the radio now holds)
+    QCOMPARE(Control<QLabel>(d, "Label_tr_count")->text().section(QLatin1Char('\n'), 0, 0), QString("Communication fault."));
     // Each attempt sent the enter-programming frame and nothing else.
     QCOMPARE(int(fx->radio->received().size()), 4 * 8);
     QVERIFY(!link->Busy);
@@ -333,7 +334,8 @@ void Test_Link_Faults::cable_pulled()
     QVERIFY(!link->Timer3->isActive());
     // Nothing is lost: a failed read leaves the image alone, and a failed write is no success.
     QVERIFY(Image_Memory() == image_before);
-    QCOMPARE(Control<QLabel>(d, "Label_tr_count")->text(), QString("Communication fault."));
+    // (a write cut off part-way adds a line on what the radio now holds)
+    QCOMPARE(Control<QLabel>(d, "Label_tr_count")->text().section(QLatin1Char('\n'), 0, 0), QString("Communication fault."));
     QCOMPARE(Control<QProgressBar>(d, "ProgressBar1")->value(), 0);
     QVERIFY(!link->Done_Flag);
     QTest::qWait(600);   // the write dialog's close delay would have run out
@@ -423,7 +425,8 @@ void Test_Link_Faults::cable_pulled_before_end_of_write()
     QCOMPARE(fx->radio->byte_at(239 * 16 + 15), 0x39);
     QCOMPARE(fx->radio->end_write_count(), 0);
     // The dialog shows a failed write and stays; the image is not taken as what the radio holds.
-    QCOMPARE(Control<QLabel>(d, "Label_tr_count")->text(), QString("Communication fault."));
+    // (a write cut off part-way adds a line on what the radio now holds)
+    QCOMPARE(Control<QLabel>(d, "Label_tr_count")->text().section(QLatin1Char('\n'), 0, 0), QString("Communication fault."));
     QCOMPARE(Control<QProgressBar>(d, "ProgressBar1")->value(), 0);
     QVERIFY(Control<QPushButton>(d, "Command_Write")->isEnabled());
     QVERIFY(!link->Done_Flag);
@@ -461,7 +464,8 @@ void Test_Link_Faults::cable_pulled_during_pause()
     LINK_WAIT(!fx->prompts.texts().isEmpty(), 3000);
     QCOMPARE(fx->prompts.texts(),
              QStringList({"Communication port is error, please setting right communication port . ！"}));
-    QCOMPARE(Control<QLabel>(d, "Label_tr_count")->text(), QString("Communication fault."));
+    // (a write cut off part-way adds a line on what the radio now holds)
+    QCOMPARE(Control<QLabel>(d, "Label_tr_count")->text().section(QLatin1Char('\n'), 0, 0), QString("Communication fault."));
     QCOMPARE(Control<QProgressBar>(d, "ProgressBar1")->value(), 0);
     QVERIFY(Control<QPushButton>(d, Start_Button(kind))->isEnabled());
     QVERIFY(!link->Busy);

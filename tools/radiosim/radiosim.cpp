@@ -274,6 +274,12 @@ std::size_t Radio::ident_mark() const
     return d->mark;
 }
 
+bool Radio::programming() const
+{
+    std::lock_guard<std::mutex> lock(d->mu);
+    return d->programming;
+}
+
 int Radio::ident_count() const
 {
     std::lock_guard<std::mutex> lock(d->mu);

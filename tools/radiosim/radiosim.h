@@ -93,6 +93,7 @@ public:
     int end_write_count() const;    // end-of-write bytes received in programming mode
     int end_adjust_count() const;   // end-of-adjust bytes received in programming mode
     int program_closes() const;     // times the programmer closed the port
+    bool programming() const;       // in programming mode: entered and no end byte since
     void clear_log();
 
     // Keeps a Frame_Time for every frame from now on (off by default); frame_times() hands them over.

@@ -1,0 +1,241 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// `radioprog-cli write`, alone or with --repeat: one radio after another on each port until the
+// user stops the batch. A radio that fails is reported and the batch goes on with the next; the
+// radio just done is let out of programming mode and must leave the cable (stop answering, or its
+// port vanish) before the next radio that answers is written.
+#include "cli_failure.h"
+#include "cli_job.h"
+
+#include "cli_exit.h"
+#include "cli_text.h"
+#include "core/image.h"
+#include "link/write_transfer.h"
+
+#include <QFile>
+#include <QTimer>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+// Asks whether the radio just done is still on the cable, then lets it go again at once with the
+// end byte the power dialog sends, so it does not stay in programming mode. The port stays open
+// between two looks: a cable pulled meanwhile is heard as the port's hang-up, even when the next
+// radio is on it before the next look.
+class Ident_Probe : public Link_Transfer
+{
+public:
+    using Link_Transfer::Link_Transfer;
+    bool Start()
+    {
+        Link_->Retry_Left = 0;
+        // A second for the answer, a second's pause.
+        Link_->Retry_Pause = 1000;
+        return Start_Engine(false, 1);
+    }
+    void Release()
+    {
+        Link_->Stop_Timers();
+        Link_->Busy = False_Flag;
+        Link_->Linked = False_Flag;
+        Link_->Write_Byte(0x62);
+    }
+};
+
+namespace {
+
+// How often a batch looks whether a radio has come or gone.
+constexpr int Look_Ms = 2000;
+
+// Which device the port's name stands for now. A device unplugged and plugged in again, or the next
+// radio's adapter taking the same name, is another device even when the name has not changed.
+QByteArray Device_Identity(const QString &device)
+{
+#ifdef Q_OS_UNIX
+    struct stat st;
+    if (::stat(QFile::encodeName(device).constData(), &st) != 0)
+        return QByteArray();
+    // A freed number is handed out again (ttyUSB0, pts/3), so the number alone does not tell; the
+    // node is made anew, though, and its change time with it.
+    return QByteArray::number(qulonglong(st.st_rdev)) + ':' + QByteArray::number(qulonglong(st.st_ino)) + ':'
+           + QByteArray::number(qlonglong(st.st_ctim.tv_sec)) + '.' + QByteArray::number(qlonglong(st.st_ctim.tv_nsec));
+#else
+    Q_UNUSED(device);
+    return QByteArray();
+#endif
+}
+
+} // namespace
+
+void Cli_Jobs::Start_Write(Job *job)
+{
+    auto *t = new Write_Transfer(this);
+    job->transfer = t;
+    t->Set_Verify(settings_.verify);
+    Wire(job, t);
+    connect(t, &Link_Transfer::Blocks, this, [job](int done, int total) { job->progress->Update(done, total); });
+    // Waiting for a radio: once one answers, its write is a write like any other.
+    connect(t->Engine(), &Link_Engine::First_Step, this, [job, t] {
+        job->progress->Begin(Cli::tr("writing"));
+        if (!job->waiting)
+            return;
+        job->waiting = false;
+        job->quiet_link = false;
+        job->device_identity = Device_Identity(job->port.device);
+        ++job->number;
+        t->Engine()->Retry_Left = 3;
+        t->Engine()->Retry_Pause = -1;
+        Job_Err(job->Prefix() + Cli::tr("radio %1 answered, writing").arg(job->number));
+    });
+    connect(t, &Link_Transfer::Failed, this, [this, job, t](Link_Failure why) {
+        if (job->waiting) {
+            // No radio yet. A port that will not open the very first time is the wrong port; later
+            // it is an adapter unplugged with its radio, and it comes back.
+            if (why == Link_Failure::Port && !job->port_seen) {
+                Finish(job, Exit_Port);
+                return;
+            }
+            QTimer::singleShot(why == Link_Failure::Port ? Look_Ms : 0, this, [this, job] { Await_Radio(job); });
+            return;
+        }
+        // A write that went through and then failed in its read-back has its own reason.
+        const bool read_back = t->Verify() && !t->Partly_Written() && t->Blocks_Written() == Write_Blocks;
+        if (!settings_.repeat) {
+            if (read_back) {
+                Job_Err(job->Prefix() + Cli::tr("The radio was written, but reading it back failed."));
+                Finish(job, Cli_Exit_For(why));
+                return;
+            }
+            const QString half = Cli_Half_Written(t);
+            Failed(job, t, why);
+            if (!half.isEmpty())
+                Job_Err(job->Prefix() + half);
+            return;
+        }
+        const QString reason = read_back ? Cli::tr("the radio was written, but reading it back failed")
+                                         : Cli_Failure_Reason(t->Engine(), why);
+        Radio_Failed(job, Cli_Exit_For(why), reason, !read_back && Cli_Failure_Told(t->Engine(), why));
+    });
+    connect(t, &Write_Transfer::Verifying, this, [job] { job->progress->Begin(Cli::tr("verifying")); });
+    connect(t, &Write_Transfer::Completed, this, [this, job, t] {
+        if (!t->Verify())
+            Radio_Written(job, Cli::tr("written"), false);
+    });
+    connect(t, &Write_Transfer::Verified, this, [this, job](const QStringList &differences) {
+        if (differences.isEmpty()) {
+            Radio_Written(job, Cli::tr("written and verified"), true);
+            return;
+        }
+        for (const QString &d : differences)
+            Job_Out(job->Prefix() + Cli::tr("differs: %1").arg(d));
+        if (!settings_.repeat) {
+            Finish(job, Exit_Differs);
+            return;
+        }
+        Radio_Failed(job, Exit_Differs, Cli::tr("the radio differs from the file after writing"), false);
+    });
+    if (!settings_.repeat) {
+        t->Start(settings_.image);
+        return;
+    }
+    // The first radio of a batch may take its time coming: it is waited for like any other.
+    Job_Err(job->Prefix() + Cli::tr("connect the first radio; Ctrl+C to stop"));
+    Await_Radio(job);
+}
+
+// Polls for the next radio: the write itself, with no retries and a short pause, unheard while
+// nothing answers; the first answer turns it into the radio's write (First_Step above).
+void Cli_Jobs::Await_Radio(Job *job)
+{
+    if (job->ended)
+        return;
+    job->waiting = true;
+    // Until the port has opened once, what it says about itself is worth hearing.
+    job->quiet_link = job->port_seen;
+    auto *t = static_cast<Write_Transfer *>(job->transfer);
+    if (!t->Start(settings_.image))
+        return;   // Failed has said what happens next
+    job->port_seen = true;
+    job->quiet_link = true;
+    t->Engine()->Retry_Left = 0;
+    t->Engine()->Retry_Pause = 1000;
+}
+
+void Cli_Jobs::Radio_Written(Job *job, const QString &what, bool verified)
+{
+    if (!settings_.repeat) {
+        Finish(job, Exit_Done, job->Prefix() + what);
+        return;
+    }
+    ++job->written;
+    if (verified)
+        ++job->verified;
+    job->progress->Finish();
+    Job_Out(job->Prefix() + what + QStringLiteral(" (%1)").arg(job->number));
+    Await_Leaving(job);
+}
+
+// A radio of a batch failed: one line with its number, the port and the reason, and on to the
+// next. gone: the radio has left already (its port vanished), no need to wait for it to go.
+void Cli_Jobs::Radio_Failed(Job *job, int code, const QString &reason, bool gone)
+{
+    ++job->failed;
+    job->worst = Worst_Exit(job->worst, code);
+    job->progress->Finish();
+    const QString half = Cli_Half_Written(static_cast<Write_Transfer *>(job->transfer));
+    if (!half.isEmpty())
+        Job_Err(job->Prefix() + half);
+    Job_Out(job->Prefix() + Cli::tr("radio %1 failed: %2").arg(job->number).arg(reason));
+    if (gone) {
+        Job_Err(job->Prefix() + Cli::tr("connect the next radio; Ctrl+C to stop"));
+        QTimer::singleShot(0, this, [this, job] { Await_Radio(job); });
+        return;
+    }
+    Await_Leaving(job);
+}
+
+// The radio just done must go before the next is written, so no radio is written twice in a row.
+void Cli_Jobs::Await_Leaving(Job *job)
+{
+    job->waiting = true;
+    job->leaving = true;
+    job->quiet_link = true;
+    Job_Err(job->Prefix() + Cli::tr("connect the next radio; Ctrl+C to stop"));
+    if (!job->probe) {
+        job->probe = new Ident_Probe(this);
+        Wire(job, job->probe);
+        connect(job->probe->Engine(), &Link_Engine::First_Step, this, [this, job] {
+            static_cast<Ident_Probe *>(job->probe)->Release();
+            // Another device under the same name: whoever answered, it is the next radio.
+            if (Device_Identity(job->port.device) != job->device_identity) {
+                job->leaving = false;
+                job->probe->Cancel();
+                QTimer::singleShot(0, this, [this, job] { Await_Radio(job); });
+                return;
+            }
+            // Still there: look again later, watching the port meanwhile.
+            QTimer::singleShot(Look_Ms, this, [this, job] { Look_Again(job); });
+        });
+        // No answer, no port, or the port hung up between two looks: the radio has left.
+        connect(job->probe, &Link_Transfer::Failed, this, [this, job] {
+            job->leaving = false;
+            job->probe->Cancel();
+            QTimer::singleShot(0, this, [this, job] { Await_Radio(job); });
+        });
+    }
+    Look_Again(job);
+}
+
+void Cli_Jobs::Look_Again(Job *job)
+{
+    if (job->ended || !job->leaving)
+        return;
+    static_cast<Ident_Probe *>(job->probe)->Start();
+}
+
+QString Cli_Jobs::Batch_Summary(const Job *job) const
+{
+    return Cli::tr("%n radio(s) written, %1 verified, %2 failed", nullptr, job->written)
+        .arg(job->verified)
+        .arg(job->failed);
+}
