@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Instrumented builds, each in a build folder of its own.
 #
 # RADIOPROG_SANITIZE: everything built with AddressSanitizer and UndefinedBehaviorSanitizer, stopping

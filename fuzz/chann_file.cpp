@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The channel-file reader against any bytes at all:
 // - a text it accepts, written out again and read back, gives the very same image;
 // - a text it refuses leaves the image exactly as it was, and says why;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the fuzz targets share: a property check that stops the run with a message, so libFuzzer
 // (or the replay driver) keeps the input that broke it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The link's receive rules against any bytes at all, at every stage of a read, a write and a power
 // adjustment, handed over in pieces as a serial port delivers them:
 // - a step looks at no byte beyond those waiting (each step gets a copy of exactly those bytes, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number and frequency text readers against any text at all:
 // - Val reads a finite number from anything;
 // - the frequency encoder stores decimal digits only, and what it stored decodes to a text that

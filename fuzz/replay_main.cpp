@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz target over given inputs without libFuzzer: each file, and each file in a given
 // folder, is passed once to LLVMFuzzerTestOneInput. A target reports a broken property by
 // aborting, so a clean exit means every input passed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Channel table benchmark.
 //
 //   bench_channels            runs the measurements below and prints the medians

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times full reads and writes against the simulated radio paced at 9600 bit/s and sets each beside
 // the floor that the protocol itself sets: every frame waits 15 ms before it leaves, then the frame
 // and its answer cross the wire at 9600 bit/s. Measured: the read and write dialogs, the command line

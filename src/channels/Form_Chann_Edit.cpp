@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Form_Chann_Edit.h"
 
 #include "chann_freq.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Channel edit dialog: one channel of the image at a time, field by field, including the switches the
 // table has no column for (VOX, busy-channel lockout, scan membership, transmit inhibit). Every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Flag_Guard: the channel table's scoped "busy" flag, shared by its editor and commit code.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Frequency arithmetic shared by the channel table and the channel edit dialog. Frequencies are
 // worked in whole 10 Hz steps, the image's resolution, so sums and differences are exact.

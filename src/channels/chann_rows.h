@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Row operations on the channel list: copy, paste, clear, insert and delete of whole channels.
 // A channel here is its 16-byte record together with its five name codes: they always move as one.

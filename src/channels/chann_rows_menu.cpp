@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "chann_rows_menu.h"
 
 #include "chann_rows.h"

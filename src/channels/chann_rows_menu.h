@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The channel table's row operations as the user reaches them: the grid's right-click menu and the
 // keys Ctrl+C, Ctrl+X, Ctrl+V and Delete on the grid. The keys belong to the grid alone, so that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Channel table window: construction, header and rows drawn from the image, caption, buttons, activation.
 #include "frm_chann.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Channel table: one row per memory channel, edited in place. Every row is drawn straight from the
 // channel record in the image and every accepted edit goes straight back into it; the window keeps

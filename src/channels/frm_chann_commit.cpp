@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Channel table: the commit rules that turn a typed frequency or name into the channel's image bytes.
 #include "frm_chann.h"
 

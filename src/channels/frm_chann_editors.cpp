@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Channel table: the in-place editors over the grid (open, place, hide), their keys and focus, and leaving a cell.
 #include "frm_chann.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The character code a key press would type, as the editors' key filters judge it: 13 for Enter, 8 for
 // Backspace, the character for a printable key, 0 for keys that type nothing (arrows, Delete,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Exit codes of radioprog-cli, the same for every subcommand, so a script can tell what went wrong.
 enum Cli_Exit : int {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Ctrl+C (and a polite kill) during a transfer: the signal only wakes the event loop, which then
 // stops the transfers, closes their ports and removes anything half written before leaving with

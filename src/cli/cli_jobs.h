@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The transfers the command line runs: one job per port, all in one event loop, each with its own
 // messages, progress and result line, and an exit code per job.

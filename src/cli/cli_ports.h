@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turning what the user typed after --port into a device: COM1..COM8 as the program maps them, or
 // a device path as it is.

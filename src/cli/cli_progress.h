@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the command line shows a transfer going on. On a terminal: one line redrawn in place, with a
 // bar, blocks done, percent and time left. Elsewhere (a log, a pipe): a plain line now and then,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command line's own texts share one translation context, Cli.
 #include <QCoreApplication>

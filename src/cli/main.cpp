@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // radioprog-cli: the programmer for terminals and scripts. See `radioprog-cli --help`.
 #include "cli_app.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Summary fields derived from the channels and the band checks run before the image goes to the radio.
 #include <QString>

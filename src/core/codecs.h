@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Conversions between the image's stored forms (BCD frequencies, tone type/index pairs, name codes)
 // and the texts the windows show and take.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the windows show for values stored in the image: channel names, broadcast presets, the
 // power-on texts and the positions of the optional features' lists and boxes. The editing windows and

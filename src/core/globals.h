@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Process-wide state of the programmer. Everything the windows share lives here, under the names the
 // rest of the program uses; windows keep no copy of the image and read it whenever they load or are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help seam. A window asks for the help page about itself by the page's name (its class name,
 // "index" for the start page); the main window installs the handler that shows the page in its help

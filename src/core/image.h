@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The memory image: block n holds the radio's memory at addresses n*16 .. n*16+15. 0xFF means "not set".
 #include <QObject>

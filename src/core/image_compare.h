@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The image as plain bytes, and what differs between two images in words a user understands:
 // "Channel 5: receive frequency, name" rather than block and byte numbers. Used to report what a

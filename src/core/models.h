@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Radio models, their bands and the range block (image block 153) that carries the band limits.
 #include <QString>

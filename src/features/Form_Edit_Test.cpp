@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Form_Edit_Test.h"
 
 #include "core/codecs.h"

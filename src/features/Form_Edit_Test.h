@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Broadcast radio presets: 25 FM frequencies edited in place in a two-column grid through an overlay
 // text box. The grid is the working copy; it goes into the image whenever the grid loses the focus.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window itself: its controls, layout, captions and lists, and its life in the main window.
 #include "frm_option.h"
 

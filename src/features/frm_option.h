@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Optional features: the radio-wide settings of the option block, the frequency-mode record, the
 // working range and the power-on display and password. Every control writes its setting into the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the window's controls map onto the bytes of the image: what a fill shows, what a store writes.
 #include "frm_option.h"
 

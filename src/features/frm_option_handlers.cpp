@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What each control does when the user types, picks or leaves it, and the undo step it makes.
 #include "frm_option.h"
 

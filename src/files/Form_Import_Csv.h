@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Import preview: shows what a CSV channel list would write (every channel it brings and every row
 // that cannot be taken as it stands, with its line and the reason) and lets the user choose how to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Open channel file: replaces the whole memory image with the contents of a ".chann" file.
 #include "chann_dialog.h"

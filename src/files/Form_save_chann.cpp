@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Form_save_chann.h"
 
 #include "chann_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Save channel file: writes the whole memory image into a ".chann" file.
 #include "chann_dialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Automatic backups: every completed read from a radio is also kept as a channel file in the
 // user's data folder, so a radio can be put back the way it was even after its image was edited,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "chann_dialog.h"
 
 #include "core/prompt.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the open and save dialogs of the channel file share: the drive, folder and file lists, the
 // file-name box and the name checks that come before anything is read or written.

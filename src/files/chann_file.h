@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The channel file: the whole memory image (blocks 0..255, bytes 0..15) as plain text, 256 lines of
 // 16 numbers, each written as a blank, its decimal digits and a blank, every line ending in CR LF.

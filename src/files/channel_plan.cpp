@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "channel_plan.h"
 
 #include "channels/chann_freq.h"

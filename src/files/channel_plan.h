@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The channel plan a dealer hands out with a radio: the model and band, the date, the channels in
 // use, the optional features in words and the broadcast presets, all read from the image as it is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What reading and writing the CSV channel lists share: column names, frequencies as whole 10 Hz
 // steps, tone texts and names. Only the CSV code uses this (and the command line, to escape what it

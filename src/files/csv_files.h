@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The File menu's CSV commands: each asks for a file with the toolkit's file dialog (window-modal,
 // so the program's event loop keeps running) and acts when the user picks one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Comma-separated text as spreadsheets write it: fields separated by one character (comma, or tab
 // for what a spreadsheet puts on the clipboard), a field in double quotes may hold the separator,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Printing the channel plan and saving it as PDF, as the File menu offers them. Both dialogs open
 // window-modal and return at once: the work happens when the user answers them.

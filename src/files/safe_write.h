@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing a whole file so that a failure never leaves a cut-off file in place of the old one.
 #include <QByteArray>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Live adjustment of the radio's three transmit-power alignment values. The dialog links to the radio
 // as it opens, shows the radio's own values on three sliders and sends image block 240 to the radio

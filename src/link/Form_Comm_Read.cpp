@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Form_Comm_Read.h"
 
 #include "channels/frm_chann.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads the radio's memory, blocks 0..253, into the image. The read itself is a Read_Transfer; this
 // dialog shows what it reports and replaces the image only when the last block has arrived, so a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writes blocks 0..239 of the image into the radio, after preparing the image and checking its
 // frequencies against the band. The write itself is a Write_Transfer; this dialog shows what it

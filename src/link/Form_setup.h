@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Port setup: chooses which port number, COM1..COM8, the link dialogs open. Beside each number it shows
 // the device that number stands for on this machine. It neither opens nor tests the port.

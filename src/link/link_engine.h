@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The link to the radio over its programming cable, shared by the read, write and power dialogs.
 // Each open dialog owns one engine: its own serial port, its four timers and its link state. The

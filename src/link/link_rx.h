@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the link makes of the bytes the radio has sent, as plain functions of those bytes: where the
 // identification reply carries the radio's identifier, when a block reply is complete, which byte is

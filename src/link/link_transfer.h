@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A transfer over the link: what a read, a write and a power adjustment share. It owns one link
 // engine (its port, timers and link state) and reports what happens in signals, so a dialog shows

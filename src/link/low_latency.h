@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // USB serial adapters hold small replies back for up to their latency timer (16 ms by default on the
 // most common family) before passing them on. The radio answers every block with one short reply, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Live adjustment of the radio's three transmit-power alignment values (image block 240). The link
 // comes up with the radio's own values, which go into block 240 and straight back to the radio in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads blocks first .. blocks-1 of the radio's memory (first is 0 but where one region alone is
 // wanted): a read request per block, a 21-byte reply each, an acknowledge after each reply. The replies are gathered apart from the image; nothing of the

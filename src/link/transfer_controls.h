@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The controls the read and write dialogs share: a progress label, a progress bar and three buttons
 // (start, Cancel, Help), laid out the same way in both.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writes blocks 0..239 of an image into the radio: one write frame per block, each acknowledged,
 // then the end-of-write byte. The image is taken whole when the write starts, so what is sent is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Model selection: chooses the radio model, which fixes the band every frequency is checked against.
 #include <QWidget>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's single top-level window: menu bar, toolbar, eight-panel status bar and the client
 // area that holds every other window.

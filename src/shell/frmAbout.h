@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // About box: product title, version, description, legal warning, the licence, and a button that
 // starts the system's own system-information viewer.

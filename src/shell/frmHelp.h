@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help window: one window for the whole program that shows the help page of whichever window
 // asked for it, in the current language, with links between the pages and a start page for a new

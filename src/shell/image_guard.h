@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's share of undo and unsaved changes: the Edit menu's Undo and Redo items named
 // after their step, the caption's mark while the image holds unsaved changes, and the question

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Guards that keep the input devices from changing a stored value the user did not mean to change.
 #include <functional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where child windows live. The main window registers its MDI area here; every window shows itself
 // through Show_Child() and takes its size from the main window's measures below. Without a main

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The steps taken on the memory image, for undo and redo, and whether the image holds unsaved
 // changes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "prompt_box.h"
 
 #include "core/prompt.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drives the channel table the way a user does: mouse clicks on cells, keys to whatever widget has
 // the focus. Also builds expected image bytes independently of the program's own codecs.

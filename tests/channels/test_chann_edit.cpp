@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The channel edit dialog driven through its controls: showing, creating and clearing a channel,
 // stepping through channels, the frequency boxes and offset, lists, switches and the name.
 #include "channels/Form_Chann_Edit.h"

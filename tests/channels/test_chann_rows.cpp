@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Row operations of the channel table driven as a user does: rows picked on the channel-number
 // column (click, Shift, Ctrl), the right-click menu and the keys; copy to and paste from the
 // clipboard in our columns and the interchange columns; whole channels (record and name) moved by

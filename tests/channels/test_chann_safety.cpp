@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A value changes only when the user changed it, and a value the user changed is never dropped: the
 // channel table and the channel edit dialog driven as a user does, against stale editors, merely
 // looking at cells, the mouse wheel, decimal commas, values that round onto the band's top, pending

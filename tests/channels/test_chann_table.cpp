@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The channel table driven through its grid: drawing, the window's buttons and its life in the main
 // window (the editors and keyboard entry are in test_chann_table_editors.cpp).
 #include "channels/Form_Chann_Edit.h"

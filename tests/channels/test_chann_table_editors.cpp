@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The channel table's in-place editors driven through the grid: editors by column, navigation,
 // keyboard entry of a whole channel list, key limits, focus and pending edits.
 #include "channels/Form_Chann_Edit.h"

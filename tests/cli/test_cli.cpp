@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // radioprog-cli run as a user runs it, against simulated radios on real pseudo-terminals: what it
 // prints, what it leaves on disk and its exit codes.
 #include "cli_run.h"

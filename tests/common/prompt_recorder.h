@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Collects every message the program would show, instead of opening a modal box.
 #include "core/prompt.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Cases about permissions (a folder the user may not write, a file or port the user may not open)
 // prove nothing when the tests run as root, as they do in CI: root may do all of it. Such a case

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The summary fields and band checks run before the image goes to the radio.
 #include "core/checks.h"
 #include "core/codecs.h"

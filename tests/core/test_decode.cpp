@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the windows and the printed plan show for stored values: one reading of the image for all.
 #include "core/decode.h"
 #include "core/globals.h"

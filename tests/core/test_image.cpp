@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replacing the image whole: the bytes it takes, the band it brings (or does not), what the status
 // bar and the windows are told; and the one reading of a typed frequency that gates and encoder share.
 #include "core/codecs.h"

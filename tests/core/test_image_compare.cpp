@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a verify read reports: the differences between two images in words, by channel and field.
 #include "core/globals.h"
 #include "core/image.h"

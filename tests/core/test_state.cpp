@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up state and the default memory image.
 #include "core/codecs.h"
 #include "core/globals.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the optional features window's tests share: opening the window, finding its controls, driving
 // them as a user does, and reading bytes of the image.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The FM preset window driven through its grid and overlay editor.
 #include "core/globals.h"
 #include "core/image.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The optional features window driven through its widgets: what each control writes, the key rules
 // and the checks on leaving a box.
 #include "option_fixture.h"

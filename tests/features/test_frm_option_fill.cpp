@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The optional features window showing an image: what a fill puts in each control (and that it writes
 // nothing back), reloading on activation, its life in the main window, its texts in both languages and its layout.
 #include "option_fixture.h"

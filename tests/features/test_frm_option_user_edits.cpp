@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The optional features window changes a value only when the user changes it: boxes passed through or
 // left unchanged, Enter, the decimal comma, the wheel over lists, the transmit check on what is stored,
 // and boxes still pending when a save takes them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fixture of the channel-file dialog tests: image and file helpers, and driving the open and save dialogs.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Automatic backups: each completed read is kept in the user's data folder, newest fifty kept.
 #include "core/globals.h"
 #include "core/image_compare.h"

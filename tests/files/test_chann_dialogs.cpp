@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The open and save dialogs of the channel file, driven through their widgets inside the main window:
 // texts, placement, browsing, file names, folders and cancelling (file contents and failures are in
 // test_chann_dialogs_io.cpp).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The open and save dialogs of the channel file inside the main window: what is saved and opened,
 // other file layouts, bad files, disk and permission failures, and pending edits.
 #include "chann_dialogs_fixture.h"

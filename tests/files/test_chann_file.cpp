@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The channel-file format: what the writer puts on disk, what the reader takes, and that a failed
 // read or write changes nothing.
 #include "core/globals.h"

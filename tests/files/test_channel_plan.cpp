@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed channel plan: the PDF's text as a reader's tool extracts it, the File menu's two items,
 // and the print preview, all without a dialog that waits for a person.
 #include "core/codecs.h"

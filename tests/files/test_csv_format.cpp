@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The CSV channel lists: what the two column sets hold, that a list read back gives the same bytes,
 // and that every row the radio cannot take is named with its line and the reason.
 #include "core/codecs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The File menu's CSV commands, driven through the menu, the file dialog and the import preview.
 #include "core/codecs.h"
 #include "core/globals.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the link tests share: a simulated radio on a real pseudo-terminal attached as COM1, ways to
 // reach the dialogs' controls, and a recorder of what a dialog shows after each step of a transfer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Live power adjustment through the power dialog, against the simulated radio on a pseudo-terminal.
 #include "link/Form_Adjust_Txp.h"
 #include "link_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the radio through the read dialog, against the simulated radio on a pseudo-terminal.
 #include "channels/frm_chann.h"
 #include "core/models.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing the radio through the write dialog, against the simulated radio on a pseudo-terminal.
 #include "core/codecs.h"
 #include "link/Form_Comm_Write.h"

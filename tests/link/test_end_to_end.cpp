@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A user's first session from the main window: read the radio, edit a channel in the table, write
 // the radio back, all through the menus and the real dialogs against the simulated radio.
 #include "channels/frm_chann.h"

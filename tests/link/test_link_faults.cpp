@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time-outs, retries and failures of the link, through the read and write dialogs against a simulated
 // radio that misbehaves. The retry pause is shortened; the other intervals are the real ones, except
 // where a test whose subject is not the timing shortens them too.

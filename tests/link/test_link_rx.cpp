@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the link makes of the radio's bytes, without a port: identification search, block framing and
 // acknowledges, case by case and as a stream.
 #include "link/link_rx.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The low-latency request made when a port opens: refused by a pseudo-terminal, which must change
 // nothing about opening it or talking over it.
 #include "link/link_engine.h"

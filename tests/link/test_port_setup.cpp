@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Port numbers: how COM1..COM8 map to devices, the port setup dialog inside the main window, and what
 // the user is told when a port cannot be opened.
 #include "link/Form_Comm_Read.h"

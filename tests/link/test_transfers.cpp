@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The read, write and power transfers on their own, without any window, against the simulated
 // radio on a pseudo-terminal: what the command line and the dialogs both stand on.
 #include "core/checks.h"

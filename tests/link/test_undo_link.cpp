@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo of what the radio brought and of the changes a write makes, and the unsaved mark around a
 // read and a write, through the main window against the simulated radio.
 #include "channels/frm_chann.h"

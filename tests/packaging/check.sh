@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks of the installed files and the Debian package; see CMakeLists.txt beside this script.
 # Exit 0 passed, 1 failed, 77 skipped because a tool is not installed (the message names its package).
 set -uo pipefail

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when any text of the program has no finished Chinese translation: lets lupdate add every
 # text the sources hold to a scratch copy of our translations, and looks for leftovers.
 set(copy ${WORK_DIR}/translations_check.ts)

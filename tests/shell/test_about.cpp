@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box: its texts in both languages (the licence among them), placement, and the
 // system-information button with and without a viewer on PATH.
 #include "core/globals.h"

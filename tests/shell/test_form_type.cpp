@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The model dialog driven through its widgets inside the main window.
 #include "core/codecs.h"
 #include "core/globals.h"

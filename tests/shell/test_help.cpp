@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Help: every window's Help button and F1 show that window's page in the one help window, in the
 // language of the window; the pages exist in both languages and their links lead somewhere.
 #include "core/globals.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The undo history on its own: what it records, how far back it reaches, and that undo and redo
 // give back exactly the images the steps produced.
 #include "core/globals.h"

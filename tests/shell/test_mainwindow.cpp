@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: menu definition, shortcuts, toolbar, status bar, caption and language texts.
 #include "channels/frm_chann.h"
 #include "core/codecs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language the program starts in: the system locale's (Chinese for any zh_* locale, English for
 // every other), unless --lang says otherwise; and the usual options and the channel-file operand of
 // the real executable.

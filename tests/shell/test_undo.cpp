@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and redo through the main window, and the question before Exit throws unsaved work away.
 #include "channels/Form_Chann_Edit.h"
 #include "channels/frm_chann.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // radiosim: a simulated radio on a pseudo-terminal, for using the programmer without a cable.
 //
 //   radiosim [--file radio.chann] [--pace] [--delay MS] [--silent] [--wrong-ident] [--timing FILE]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A simulated radio on a pseudo-terminal. It answers the programmer exactly as a radio answers its
 // programming cable: the enter-programming frame with the identification reply, read requests with

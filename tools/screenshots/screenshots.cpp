@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Photographs the main window with each child window open, in English and in Chinese, so the
 // texts and layouts of every window can be looked at without clicking through them by hand.
 // Usage: screenshots <folder> [point size] [WIDTHxHEIGHT]   (messages are printed instead of shown)
