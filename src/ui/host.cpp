@@ -34,9 +34,11 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == window && event->type() == QEvent::Close)
+        if (event->type() == QEvent::Close && watched == window)
             QMetaObject::invokeMethod(this, &Frame_Closer::Check, Qt::QueuedConnection);
-        if (watched == frame && event->type() == QEvent::KeyPress) {
+        // The event's type first: the frame is watched while it is destroyed too, when it is no
+        // longer a frame to compare with.
+        if (event->type() == QEvent::KeyPress && watched == frame) {
             const auto *key = static_cast<QKeyEvent *>(event);
             if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
                 frame->close();
