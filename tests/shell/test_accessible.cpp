@@ -19,6 +19,8 @@
 #include "shell/frmAbout.h"
 #include "ui/host.h"
 
+#include "open_window.h"
+
 #include <QtTest>
 #include <QAccessible>
 #include <QAbstractSlider>
@@ -112,34 +114,7 @@ void Test_Accessible::every_control_has_a_name()
     QFETCH(bool, chinese);
     if (chinese)
         w->Language_chn_Click();
-    QWidget *d = w;
-    if (window == "frm_chann")
-        d = Host::Find<frm_chann>();
-    else if (window == "Form_Chann_Edit")
-        d = Form_Chann_Edit::Open();
-    else if (window == "frm_option")
-        d = frm_option::Open();
-    else if (window == "Form_Edit_Test")
-        d = Form_Edit_Test::Open();
-    else if (window == "Form_type")
-        d = Form_type::Open();
-    else if (window == "Form_setup")
-        d = Form_setup::Open();
-    else if (window == "Form_Comm_Read")
-        d = Form_Comm_Read::Open();
-    else if (window == "Form_Comm_Write")
-        d = Form_Comm_Write::Open();
-    else if (window == "Form_open_chann")
-        d = Form_open_chann::Open();
-    else if (window == "Form_save_chann")
-        d = Form_save_chann::Open();
-    else if (window == "frmAbout")
-        d = frmAbout::Open();
-    else if (window == "Form_Import_Csv") {
-        const QString path = home.filePath("plan.csv");
-        QVERIFY(Write_Csv_File(path, Csv_Format::Ours).isEmpty());
-        d = Form_Import_Csv::Open(path);
-    }
+    QWidget *d = window == "main" ? w : Open_Window(window, home.path());
     QVERIFY(d);
     QApplication::processEvents();
 

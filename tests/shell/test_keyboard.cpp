@@ -14,6 +14,8 @@
 #include "shell/MDImain.h"
 #include "ui/host.h"
 
+#include "open_window.h"
+
 #include <QtTest>
 #include <QApplication>
 #include <QLineEdit>
@@ -145,17 +147,7 @@ void Test_Keyboard::escape_closes_windows_data()
 void Test_Keyboard::escape_closes_windows()
 {
     QFETCH(QString, window);
-    QPointer<QWidget> d;
-    if (window == "frm_chann")
-        d = Host::Find<frm_chann>().data();
-    else if (window == "Form_Chann_Edit")
-        d = Form_Chann_Edit::Open();
-    else if (window == "frm_option")
-        d = frm_option::Open();
-    else if (window == "Form_Edit_Test")
-        d = Form_Edit_Test::Open();
-    else
-        d = Form_type::Open();
+    QPointer<QWidget> d = Open_Window(window);
     QVERIFY(d);
     auto *sub = qobject_cast<QMdiSubWindow *>(d->parentWidget());
     w->Client()->setActiveSubWindow(sub);
@@ -202,17 +194,7 @@ void Test_Keyboard::tab_follows_the_screen_data()
 void Test_Keyboard::tab_follows_the_screen()
 {
     QFETCH(QString, window);
-    QWidget *d = nullptr;
-    if (window == "frm_option")
-        d = frm_option::Open();
-    else if (window == "Form_Chann_Edit")
-        d = Form_Chann_Edit::Open();
-    else if (window == "Form_setup")
-        d = Form_setup::Open();
-    else if (window == "Form_type")
-        d = Form_type::Open();
-    else
-        d = Form_Comm_Write::Open();
+    QWidget *d = Open_Window(window);
     QVERIFY(d);
     w->Client()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(d->parentWidget()));
     QTRY_VERIFY(Focus() && d->isAncestorOf(Focus()));

@@ -21,6 +21,8 @@
 #include "shell/frmAbout.h"
 #include "ui/host.h"
 
+#include "open_window.h"
+
 #include <QtTest>
 #include <QAbstractButton>
 #include <QComboBox>
@@ -182,39 +184,7 @@ void Test_Large_Font::cleanup()
 
 QWidget *Test_Large_Font::Open(const QString &window)
 {
-    QWidget *d = nullptr;
-    if (window == "frm_chann") {
-        w->Menu_Item("Channel_edit")->trigger();
-        d = Host::Find<frm_chann>();
-    } else if (window == "Form_Chann_Edit") {
-        d = Form_Chann_Edit::Open();
-    } else if (window == "frm_option") {
-        d = frm_option::Open();
-    } else if (window == "Form_Edit_Test") {
-        d = Form_Edit_Test::Open();
-    } else if (window == "Form_type") {
-        d = Form_type::Open();
-    } else if (window == "Form_setup") {
-        d = Form_setup::Open();
-    } else if (window == "Form_Comm_Read") {
-        d = Form_Comm_Read::Open();
-    } else if (window == "Form_Comm_Write") {
-        d = Form_Comm_Write::Open();
-    } else if (window == "Form_Adjust_Txp") {
-        d = Form_Adjust_Txp::Open();
-    } else if (window == "Form_open_chann") {
-        d = Form_open_chann::Open();
-    } else if (window == "Form_save_chann") {
-        d = Form_save_chann::Open();
-    } else if (window == "frmAbout") {
-        d = frmAbout::Open();
-    } else if (window == "Form_Import_Csv") {
-        const QString path = home.filePath("plan.csv");
-        if (Write_Csv_File(path, Csv_Format::Ours).isEmpty())
-            d = Form_Import_Csv::Open(path);
-    }
-    QApplication::processEvents();
-    return d;
+    return Open_Window(window, home.path());
 }
 
 void Test_Large_Font::boxes_fit_their_longest_value_data()

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Opens a window of the program by its class name, as its menu command would, for the tests that go
+// through every window alike. The import preview needs a file: one is written into folder.
+#include "channels/Form_Chann_Edit.h"
+#include "channels/frm_chann.h"
+#include "features/Form_Edit_Test.h"
+#include "features/frm_option.h"
+#include "files/Form_Import_Csv.h"
+#include "files/Form_open_chann.h"
+#include "files/Form_save_chann.h"
+#include "files/csv_format.h"
+#include "link/Form_Adjust_Txp.h"
+#include "link/Form_Comm_Read.h"
+#include "link/Form_Comm_Write.h"
+#include "link/Form_setup.h"
+#include "shell/Form_type.h"
+#include "shell/frmAbout.h"
+
+#include <QApplication>
+#include <QDir>
+
+inline QWidget *Open_Window(const QString &window, const QString &folder = QString())
+{
+    QWidget *d = nullptr;
+    if (window == "frm_chann")
+        d = frm_chann::Open();
+    else if (window == "Form_Chann_Edit")
+        d = Form_Chann_Edit::Open();
+    else if (window == "frm_option")
+        d = frm_option::Open();
+    else if (window == "Form_Edit_Test")
+        d = Form_Edit_Test::Open();
+    else if (window == "Form_type")
+        d = Form_type::Open();
+    else if (window == "Form_setup")
+        d = Form_setup::Open();
+    else if (window == "Form_Comm_Read")
+        d = Form_Comm_Read::Open();
+    else if (window == "Form_Comm_Write")
+        d = Form_Comm_Write::Open();
+    else if (window == "Form_Adjust_Txp")
+        d = Form_Adjust_Txp::Open();
+    else if (window == "Form_open_chann")
+        d = Form_open_chann::Open();
+    else if (window == "Form_save_chann")
+        d = Form_save_chann::Open();
+    else if (window == "frmAbout")
+        d = frmAbout::Open();
+    else if (window == "Form_Import_Csv" && !folder.isEmpty()) {
+        const QString path = QDir(folder).filePath("plan.csv");
+        if (Write_Csv_File(path, Csv_Format::Ours).isEmpty())
+            d = Form_Import_Csv::Open(path);
+    }
+    QApplication::processEvents();
+    return d;
+}
