@@ -180,7 +180,7 @@ void Test_Adjust_Txp::identification()
         QCOMPARE(low->value(), 40);
         QCOMPARE(high->value(), 60);
         LINK_WAIT(!d->Link()->Busy, 1000);
-        QTest::qWait(600);   // the watchdog leaves a live link alone
+        QTest::qWait(3 * Link_Times.watchdog);   // the watchdog leaves a live link alone
         QVERIFY(!d.isNull());
         QVERIFY(fx->prompts.texts().isEmpty());
     } else {
@@ -204,7 +204,7 @@ void Test_Adjust_Txp::ack_behind_a_stray_byte()
     Control<QScrollBar>(d, "HScroll_H")->setSliderPosition(200);
     LINK_WAIT(fx->radio->byte_at(0xF02) == 200, 1000);
     LINK_WAIT(!d->Link()->Timer2->isActive(), 1000);
-    QTest::qWait(1100);   // no response time-out followed
+    QTest::qWait(Link_Times.response + 100);   // no response time-out followed
     QVERIFY(!d.isNull());
     QVERIFY(d->Link()->Port_Open());
 }
@@ -241,7 +241,7 @@ void Test_Adjust_Txp::fast_drag_keeps_the_link()
     const int last = mid->value();
     LINK_WAIT(fx->radio->byte_at(0xF01) == last, 1000);
     LINK_WAIT(!link->Busy && !link->Timer1->isActive() && !link->Timer2->isActive(), 1000);
-    QTest::qWait(1100);
+    QTest::qWait(Link_Times.response + 100);   // no response time-out followed
     QVERIFY(!d.isNull());
     QVERIFY(fx->prompts.texts().isEmpty());
 }
@@ -258,11 +258,12 @@ void Test_Adjust_Txp::missing_ack_closes_with_message()
     QElapsedTimer clock;
     clock.start();
     Control<QScrollBar>(d, "HScroll_L")->setSliderPosition(99);
-    // The port closes 1000 ms after the frame; the watchdog closes the dialog at its next tick,
-    // saying why.
+    // The port closes the response time-out after the frame; the watchdog closes the dialog at its
+    // next tick, saying why.
     LINK_WAIT(d.isNull(), 2500);
     const qint64 took = clock.elapsed();
-    QVERIFY2(took >= 1000 && took < 1700, qPrintable(QString::number(took)));
+    QVERIFY2(took >= Link_Times.response && took < Link_Times.response + Link_Times.watchdog + 200,
+             qPrintable(QString::number(took)));
     QCOMPARE(fx->prompts.texts(), QStringList({"Fail connect with transceiver."}));
     QCOMPARE(Radio_Data[240][0], Integer(99));
 }

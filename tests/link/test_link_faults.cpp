@@ -105,10 +105,12 @@ void Test_Link_Faults::silent_radio()
     QElapsedTimer clock;
     clock.start();
     Click(d, "Command_read");
-    // Four attempts, each ended by the response time-out 1000 ms after the enter-programming frame.
+    // Four attempts, each ended by the response time-out after the enter-programming frame, with
+    // the retry pause between them.
     LINK_WAIT(!fx->prompts.texts().isEmpty(), 8000);
     const qint64 took = clock.elapsed();
-    QVERIFY2(took > 4 * 1015 + 3 * 150 - 50 && took < 4 * 1015 + 3 * 150 + 600,
+    const int attempt = Link_Times.send + Link_Times.response;
+    QVERIFY2(took > 4 * attempt + 3 * Link_Times.retry - 50 && took < 4 * attempt + 3 * Link_Times.retry + 600,
              qPrintable(QString::number(took)));
     QCOMPARE(fx->prompts.texts(), QStringList({"Fail connect with transceiver."}));
     QCOMPARE(Control<QProgressBar>(d, "ProgressBar1")->value(), 0);
@@ -155,7 +157,7 @@ void Test_Link_Faults::identification_refused()
     // Not accepted: no request follows, and the response time-out ends the attempt.
     LINK_WAIT(link->Timer3->isActive(), 2000);
     const qint64 took = clock.elapsed();
-    QVERIFY2(took >= 1000 && took < 1300, qPrintable(QString::number(took)));
+    QVERIFY2(took >= Link_Times.response && took < Link_Times.response + 300, qPrintable(QString::number(took)));
     QVERIFY(!link->Linked);
     QVERIFY(!link->Busy);
     QVERIFY(!link->Port_Open());
@@ -339,7 +341,7 @@ void Test_Link_Faults::cable_pulled()
     QCOMPARE(Control<QLabel>(d, "Label_tr_count")->text().section(QLatin1Char('\n'), 0, 0), QString("Communication fault."));
     QCOMPARE(Control<QProgressBar>(d, "ProgressBar1")->value(), 0);
     QVERIFY(!link->Done_Flag);
-    QTest::qWait(600);   // the write dialog's close delay would have run out
+    QTest::qWait(Link_Times.write_close + 100);   // the write dialog's close delay would have run out
     QVERIFY(!d.isNull());
 
     // With the cable back, the same dialog starts again and completes.

@@ -214,7 +214,7 @@ void Test_Port_Setup::opening_failure()
     // The link is not started and the dialog shows nothing new.
     QVERIFY(!Engine(read)->Busy);
     QVERIFY(Control<QLabel>(read, "Label_tr_count")->text().isEmpty());
-    QTest::qWait(1200);
+    QTest::qWait(Link_Times.response + Link_Times.retry + 100);   // no attempt and no second message follow
     QCOMPARE(fx->prompts.texts().size(), 1);
 }
 

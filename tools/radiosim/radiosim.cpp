@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <fstream>
@@ -89,7 +90,10 @@ struct Radio::State
     int slave = -1;
     int inot = -1;
     int wake[2] = {-1, -1};
-    std::string path;
+    std::string path;        // the pseudo-terminal's own name, /dev/pts/N
+    std::string link_dir;    // a private folder for the cable's name, made at the first start
+    std::string link_path;   // what the programmer opens: a link to path while the cable is in
+    int plugs = 0;
     std::thread thread;
     std::atomic<bool> stopping{false};
     std::atomic<bool> unplug_now{false};
@@ -131,6 +135,8 @@ Radio::Radio()
 Radio::~Radio()
 {
     stop();
+    if (!d->link_dir.empty())
+        ::rmdir(d->link_dir.c_str());
 }
 
 bool Radio::start(std::string *error)
@@ -171,7 +177,22 @@ bool Radio::start(std::string *error)
         return false;
     }
 
+    // The programmer opens a name of its own that goes when the cable is pulled, as a USB adapter's
+    // device does. The pseudo-terminal's number is free again once its master closes, and another
+    // process may take it at once: opening /dev/pts/N after a pull could reach that other terminal.
     std::lock_guard<std::mutex> lock(d->mu);
+    if (d->link_dir.empty()) {
+        const char *tmp = std::getenv("TMPDIR");
+        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/radiosim.XXXXXX";
+        if (::mkdtemp(pattern.data()))
+            d->link_dir = pattern;
+    }
+    d->link_path.clear();
+    if (!d->link_dir.empty()) {
+        const std::string link = d->link_dir + "/ttyRADIO" + std::to_string(d->plugs++);
+        if (::symlink(name, link.c_str()) == 0)
+            d->link_path = link;
+    }
     d->master = master;
     d->slave = slave;
     d->inot = inot;
@@ -213,7 +234,7 @@ bool Radio::running() const
 std::string Radio::path() const
 {
     std::lock_guard<std::mutex> lock(d->mu);
-    return d->path;
+    return d->link_path.empty() ? d->path : d->link_path;
 }
 
 void Radio::unplug()
@@ -349,6 +370,8 @@ void Radio::State::Wake()
 
 void Radio::State::Close_Fds()
 {
+    if (!link_path.empty())
+        ::unlink(link_path.c_str());
     for (int *fd : {&master, &slave, &inot})
         if (*fd >= 0) {
             ::close(*fd);

@@ -72,7 +72,8 @@ public:
     void stop();
     bool running() const;
 
-    // The path the programmer opens, e.g. /dev/pts/3. Empty before start().
+    // The path the programmer opens: a link to the pseudo-terminal in a private folder, removed when
+    // the cable is pulled or the radio stops. Empty before start().
     std::string path() const;
 
     // Pulls the cable now: the master side closes and the slave path vanishes.
