@@ -256,7 +256,7 @@ int Cli_App::Run(const QStringList &arguments)
                                     Cli::tr("Read the radio first and keep its memory as a backup (named by date, time "
                                             "and port) before writing (write; on by default with --repeat)."));
     const QCommandLineOption no_backup(QStringLiteral("no-backup"),
-                                       Cli::tr("Write without reading the radio first (write --repeat)."));
+                                       Cli::tr("Keep no backup before writing (write; turns off the backup of --repeat)."));
     const QCommandLineOption channels_only(QStringLiteral("channels-only"),
                                            Cli::tr("Write only the file's channels and their names; every other "
                                                    "setting stays the radio's own (write)."));

@@ -154,7 +154,9 @@ void Cli_Jobs::Radio_Answered(Job *job, Link_Transfer *t)
     job->backup.clear();
     t->Engine()->Retry_Left = 3;
     t->Engine()->Retry_Pause = -1;
-    Job_Err(job->Prefix() + Cli::tr("radio %1 answered, writing").arg(job->number));
+    Job_Err(job->Prefix() + (job->reading_first ? Cli::tr("radio %1 answered, reading it before writing")
+                                                : Cli::tr("radio %1 answered, writing"))
+                                .arg(job->number));
     Log(job, Cli::tr("started"));
 }
 
@@ -225,7 +227,9 @@ void Cli_Jobs::Radio_Failed(Job *job, int code, const QString &reason, bool gone
     job->progress->Finish();
     // While the radio was being read first, nothing was written to it (what the write says is of
     // the radio before).
-    const QString half = job->reading_first ? QString() : Cli_Half_Written(static_cast<Write_Transfer *>(job->transfer), job->backup);
+    const QString half = job->reading_first
+                             ? QString()
+                             : Cli_Half_Written(static_cast<Write_Transfer *>(job->transfer), job->backup);
     if (!half.isEmpty())
         Job_Err(job->Prefix() + half);
     Log(job, Cli::tr("failed: %1").arg(reason));
