@@ -720,6 +720,126 @@ before writing; 6 verify found differences; 130 interrupted.</source>
         <extracomment>a reason that ends a message line, made a sentence of its own</extracomment>
         <translation>%1。</translation>
     </message>
+    <message>
+        <source>Read the radio first and keep its memory as a backup (named by date, time and port) before writing (write; on by default with --repeat).</source>
+        <translation>写入前先读出对讲机，并把其存储内容保存为备份（以日期、时间和端口命名）（write；与 --repeat 一起时默认开启）。</translation>
+    </message>
+    <message>
+        <source>Keep no backup before writing (write; turns off the backup of --repeat).</source>
+        <translation>写入前不保存备份（write；关闭 --repeat 的默认备份）。</translation>
+    </message>
+    <message>
+        <source>Write only the file&apos;s channels and their names; every other setting stays the radio&apos;s own (write).</source>
+        <translation>只写入文件中的信道及其名称；其他所有设置保持对讲机原有的（write）。</translation>
+    </message>
+    <message>
+        <source>Add a line with the time to FILE for each radio&apos;s events: started, retries, backup, written, verified, failed (read, write, verify).</source>
+        <translation>把每台对讲机的事件（开始、重试、备份、已写入、已校验、失败）连同时间逐行追加到 FILE（read、write、verify）。</translation>
+    </message>
+    <message>
+        <source>--backup and --no-backup cannot go together.</source>
+        <translation>--backup 与 --no-backup 不能同时使用。</translation>
+    </message>
+    <message>
+        <source>failed: %1</source>
+        <translation>失败：%1</translation>
+    </message>
+    <message>
+        <source>started</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>same</source>
+        <translation>一致</translation>
+    </message>
+    <message>
+        <source>differs</source>
+        <translation>不同</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>Nothing was written to the radio, as its programming could not be kept. To write it without a backup, add --no-backup.</source>
+        <translation>由于无法保存对讲机原有的编程数据，未向其写入任何内容。如要不备份直接写入，请加上 --no-backup。</translation>
+    </message>
+    <message>
+        <source>its backup could not be saved</source>
+        <translation>无法保存其备份</translation>
+    </message>
+    <message>
+        <source>backup saved as %1</source>
+        <translation>备份已保存为 %1</translation>
+    </message>
+    <message>
+        <source>Nothing was written to the radio.</source>
+        <translation>未向对讲机写入任何内容。</translation>
+    </message>
+    <message>
+        <source>the file&apos;s channels do not fit the radio&apos;s band</source>
+        <translation>文件中的信道不在该对讲机的频段内</translation>
+    </message>
+    <message>
+        <source>Its earlier programming is in the backup %1.</source>
+        <translation>其原有的编程数据在备份 %1 中。</translation>
+    </message>
+    <message>
+        <source>stopped (Ctrl+C)</source>
+        <translation>已停止（Ctrl+C）</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <source>The log %1 cannot be opened: %2. No radio was touched.</source>
+        <translation>无法打开日志 %1：%2。未对任何对讲机进行操作。</translation>
+    </message>
+    <message>
+        <source>radio %1:</source>
+        <translation>第 %1 台对讲机：</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation>已读取</translation>
+    </message>
+    <message>
+        <source>checked</source>
+        <translation>已核对</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>对讲机</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>用时</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>校验</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>备份</translation>
+    </message>
+    <message>
+        <source>radio %1 answered, reading it before writing</source>
+        <translation>第 %1 台对讲机已应答，写入前先读取</translation>
+    </message>
 </context>
 <context>
     <name>Csv</name>

@@ -252,13 +252,25 @@ int Cli_App::Run(const QStringList &arguments)
     const QCommandLineOption verify(QStringLiteral("verify"), Cli::tr("Read the radio back after writing."));
     const QCommandLineOption repeat(QStringLiteral("repeat"),
                                     Cli::tr("Write one radio after another until interrupted (write)."));
+    const QCommandLineOption backup(QStringLiteral("backup"),
+                                    Cli::tr("Read the radio first and keep its memory as a backup (named by date, time "
+                                            "and port) before writing (write; on by default with --repeat)."));
+    const QCommandLineOption no_backup(QStringLiteral("no-backup"),
+                                       Cli::tr("Keep no backup before writing (write; turns off the backup of --repeat)."));
+    const QCommandLineOption channels_only(QStringLiteral("channels-only"),
+                                           Cli::tr("Write only the file's channels and their names; every other "
+                                                   "setting stays the radio's own (write)."));
+    const QCommandLineOption log(QStringLiteral("log"),
+                                 Cli::tr("Add a line with the time to FILE for each radio's events: started, retries, "
+                                         "backup, written, verified, failed (read, write, verify)."),
+                                 QStringLiteral("FILE"));
     const QCommandLineOption low(QStringLiteral("low"), Cli::tr("Low power value 0..255 (power)."), QStringLiteral("N"));
     const QCommandLineOption mid(QStringLiteral("mid"), Cli::tr("Mid power value 0..255 (power)."), QStringLiteral("N"));
     const QCommandLineOption high(QStringLiteral("high"), Cli::tr("High power value 0..255 (power)."), QStringLiteral("N"));
     const QCommandLineOption lang(QStringLiteral("lang"), Cli::tr("Language of the messages: en or zh."),
                                   QStringLiteral("en|zh"));
     const QCommandLineOption quiet({QStringLiteral("q"), QStringLiteral("quiet")}, Cli::tr("No progress display."));
-    p.addOptions({port, output, model, verify, repeat, low, mid, high, format, base, skip_bad, first_location,
+    p.addOptions({port, output, model, verify, repeat, backup, no_backup, channels_only, log, low, mid, high, format, base, skip_bad, first_location,
                   lang, quiet});
     p.addPositionalArgument(QStringLiteral("command"),
                             Cli::tr("ports, read, write, verify, power, export-csv or import-csv."));
@@ -288,6 +300,10 @@ int Cli_App::Run(const QStringList &arguments)
         {model, {QStringLiteral("write"), QStringLiteral("import-csv")}},
         {verify, {QStringLiteral("write")}},
         {repeat, {QStringLiteral("write")}},
+        {backup, {QStringLiteral("write")}},
+        {no_backup, {QStringLiteral("write")}},
+        {channels_only, {QStringLiteral("write")}},
+        {log, {QStringLiteral("read"), QStringLiteral("write"), QStringLiteral("verify")}},
         {low, {QStringLiteral("power")}},
         {mid, {QStringLiteral("power")}},
         {high, {QStringLiteral("power")}},
@@ -379,6 +395,7 @@ int Cli_App::Run(const QStringList &arguments)
         return usage(Cli::tr("%1 works on one port at a time.").arg(command));
 
     Cli_Settings s;
+    s.log = p.value(log);
     s.progress = p.isSet(quiet) ? Cli_Progress::Quiet : Cli_Progress::Mode_For(stderr);
     // Messages of the core (the checks before writing) go to standard error.
     Set_Prompt_Handler([](const Prompt_Message &m) {
@@ -395,6 +412,9 @@ int Cli_App::Run(const QStringList &arguments)
         s.image = Image_Snapshot();
     } else if (command == QLatin1String("write")) {
         kind = Cli_Jobs::Write;
+        if (p.isSet(backup) && p.isSet(no_backup))
+            return usage(Cli::tr("--backup and --no-backup cannot go together."));
+        s.start_up = Image_Snapshot();
         s.file = args.at(1);
         if (!Load_File(s.file))
             return Exit_Bad_File;
@@ -410,6 +430,11 @@ int Cli_App::Run(const QStringList &arguments)
         s.image = Image_Snapshot();
         s.verify = p.isSet(verify);
         s.repeat = p.isSet(repeat);
+        // A batch overwrites radio after radio, each with programming of its own that nobody may
+        // have kept: each is backed up unless the user says otherwise. One write is the user's
+        // radio, read before or not, as the user chooses.
+        s.backup = p.isSet(backup) || (s.repeat && !p.isSet(no_backup));
+        s.channels_only = p.isSet(channels_only);
     } else if (command == QLatin1String("verify")) {
         kind = Cli_Jobs::Verify;
         s.file = args.at(1);

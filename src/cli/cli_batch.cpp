@@ -9,6 +9,7 @@
 #include "cli_exit.h"
 #include "cli_text.h"
 #include "core/image.h"
+#include "link/read_transfer.h"
 #include "link/write_transfer.h"
 
 #include <QFile>
@@ -75,38 +76,23 @@ void Cli_Jobs::Start_Write(Job *job)
     Wire(job, t);
     connect(t, &Link_Transfer::Blocks, this, [job](int done, int total) { job->progress->Update(done, total); });
     // Waiting for a radio: once one answers, its write is a write like any other.
-    connect(t->Engine(), &Link_Engine::First_Step, this, [job, t] {
+    connect(t->Engine(), &Link_Engine::First_Step, this, [this, job, t] {
         job->progress->Begin(Cli::tr("writing"));
-        if (!job->waiting)
-            return;
-        job->waiting = false;
-        job->quiet_link = false;
-        job->device_identity = Device_Identity(job->port.device);
-        ++job->number;
-        t->Engine()->Retry_Left = 3;
-        t->Engine()->Retry_Pause = -1;
-        Job_Err(job->Prefix() + Cli::tr("radio %1 answered, writing").arg(job->number));
+        Radio_Answered(job, t);
     });
     connect(t, &Link_Transfer::Failed, this, [this, job, t](Link_Failure why) {
-        if (job->waiting) {
-            // No radio yet. A port that will not open the very first time is the wrong port; later
-            // it is an adapter unplugged with its radio, and it comes back.
-            if (why == Link_Failure::Port && !job->port_seen) {
-                Finish(job, Exit_Port);
-                return;
-            }
-            QTimer::singleShot(why == Link_Failure::Port ? Look_Ms : 0, this, [this, job] { Await_Radio(job); });
+        if (Poll_Failed(job, why))
             return;
-        }
         // A write that went through and then failed in its read-back has its own reason.
         const bool read_back = t->Verify() && !t->Partly_Written() && t->Blocks_Written() == Write_Blocks;
         if (!settings_.repeat) {
             if (read_back) {
                 Job_Err(job->Prefix() + Cli::tr("The radio was written, but reading it back failed."));
+                Log(job, Cli::tr("failed: %1").arg(Cli::tr("the radio was written, but reading it back failed")));
                 Finish(job, Cli_Exit_For(why));
                 return;
             }
-            const QString half = Cli_Half_Written(t);
+            const QString half = Cli_Half_Written(t, job->backup);
             Failed(job, t, why);
             if (!half.isEmpty())
                 Job_Err(job->Prefix() + half);
@@ -129,13 +115,24 @@ void Cli_Jobs::Start_Write(Job *job)
         for (const QString &d : differences)
             Job_Out(job->Prefix() + Cli::tr("differs: %1").arg(d));
         if (!settings_.repeat) {
+            Log(job, Cli::tr("failed: %1").arg(Cli::tr("the radio differs from the file after writing")));
             Finish(job, Exit_Differs);
             return;
         }
         Radio_Failed(job, Exit_Differs, Cli::tr("the radio differs from the file after writing"), false);
     });
+    // With a backup or only the channels to write, the radio is read first.
+    const bool read_first = settings_.backup || settings_.channels_only;
+    if (read_first)
+        Start_Before(job);
     if (!settings_.repeat) {
-        t->Start(settings_.image);
+        job->clock.start();
+        Log(job, Cli::tr("started"));
+        job->reading_first = read_first;
+        if (read_first)
+            job->before->Start();
+        else
+            t->Start(settings_.image);
         return;
     }
     // The first radio of a batch may take its time coming: it is waited for like any other.
@@ -143,8 +140,45 @@ void Cli_Jobs::Start_Write(Job *job)
     Await_Radio(job);
 }
 
-// Polls for the next radio: the write itself, with no retries and a short pause, unheard while
-// nothing answers; the first answer turns it into the radio's write (First_Step above).
+// The radio's first transfer (its write, or the read before it) heard the radio: a radio a batch
+// was waiting for has come, and the transfer is now its own.
+void Cli_Jobs::Radio_Answered(Job *job, Link_Transfer *t)
+{
+    if (!job->waiting)
+        return;
+    job->waiting = false;
+    job->quiet_link = false;
+    job->device_identity = Device_Identity(job->port.device);
+    ++job->number;
+    job->clock.start();
+    job->backup.clear();
+    t->Engine()->Retry_Left = 3;
+    t->Engine()->Retry_Pause = -1;
+    Job_Err(job->Prefix() + (job->reading_first ? Cli::tr("radio %1 answered, reading it before writing")
+                                                : Cli::tr("radio %1 answered, writing"))
+                                .arg(job->number));
+    Log(job, Cli::tr("started"));
+}
+
+// A failure while no radio is there yet is no radio's failure: the batch looks again. True when the
+// failure was that.
+bool Cli_Jobs::Poll_Failed(Job *job, Link_Failure why)
+{
+    if (!job->waiting)
+        return false;
+    // A port that will not open the very first time is the wrong port; later it is an adapter
+    // unplugged with its radio, and it comes back.
+    if (why == Link_Failure::Port && !job->port_seen) {
+        Finish(job, Exit_Port);
+        return true;
+    }
+    QTimer::singleShot(why == Link_Failure::Port ? Look_Ms : 0, this, [this, job] { Await_Radio(job); });
+    return true;
+}
+
+// Polls for the next radio: its first transfer (the write, or the read before it), with no retries
+// and a short pause, unheard while nothing answers; the first answer makes it the radio's
+// (Radio_Answered).
 void Cli_Jobs::Await_Radio(Job *job)
 {
     if (job->ended)
@@ -152,18 +186,25 @@ void Cli_Jobs::Await_Radio(Job *job)
     job->waiting = true;
     // Until the port has opened once, what it says about itself is worth hearing.
     job->quiet_link = job->port_seen;
-    auto *t = static_cast<Write_Transfer *>(job->transfer);
-    if (!t->Start(settings_.image))
-        return;   // Failed has said what happens next
+    job->reading_first = job->before != nullptr;
+    Link_Transfer *poll = job->transfer;
+    if (job->before) {
+        poll = job->before;
+        if (!job->before->Start())
+            return;   // Failed has said what happens next
+    } else if (!static_cast<Write_Transfer *>(job->transfer)->Start(settings_.image)) {
+        return;
+    }
     job->port_seen = true;
     job->quiet_link = true;
-    t->Engine()->Retry_Left = 0;
-    t->Engine()->Retry_Pause = 1000;
+    poll->Engine()->Retry_Left = 0;
+    poll->Engine()->Retry_Pause = 1000;
 }
 
 void Cli_Jobs::Radio_Written(Job *job, const QString &what, bool verified)
 {
     if (!settings_.repeat) {
+        Log(job, what);
         Finish(job, Exit_Done, job->Prefix() + what);
         return;
     }
@@ -171,6 +212,8 @@ void Cli_Jobs::Radio_Written(Job *job, const QString &what, bool verified)
     if (verified)
         ++job->verified;
     job->progress->Finish();
+    Log(job, what);
+    Record(job, Cli::tr("written"), !settings_.verify ? QString() : verified ? Cli::tr("same") : Cli::tr("differs"));
     Job_Out(job->Prefix() + what + QStringLiteral(" (%1)").arg(job->number));
     Await_Leaving(job);
 }
@@ -182,9 +225,15 @@ void Cli_Jobs::Radio_Failed(Job *job, int code, const QString &reason, bool gone
     ++job->failed;
     job->worst = Worst_Exit(job->worst, code);
     job->progress->Finish();
-    const QString half = Cli_Half_Written(static_cast<Write_Transfer *>(job->transfer));
+    // While the radio was being read first, nothing was written to it (what the write says is of
+    // the radio before).
+    const QString half = job->reading_first
+                             ? QString()
+                             : Cli_Half_Written(static_cast<Write_Transfer *>(job->transfer), job->backup);
     if (!half.isEmpty())
         Job_Err(job->Prefix() + half);
+    Log(job, Cli::tr("failed: %1").arg(reason));
+    Record(job, Cli::tr("failed"), code == Exit_Differs ? Cli::tr("differs") : QString());
     Job_Out(job->Prefix() + Cli::tr("radio %1 failed: %2").arg(job->number).arg(reason));
     if (gone) {
         Job_Err(job->Prefix() + Cli::tr("connect the next radio; Ctrl+C to stop"));

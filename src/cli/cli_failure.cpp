@@ -6,6 +6,8 @@
 #include "core/image.h"
 #include "link/write_transfer.h"
 
+#include <QDir>
+
 namespace {
 
 // The bytes a foreign radio answered with, as a user can compare them: letters and digits as they
@@ -66,12 +68,15 @@ bool Cli_Failure_Told(const Link_Engine *engine, Link_Failure why)
     return why == Link_Failure::Port || (why == Link_Failure::Midway && engine->Stalled_Block < 0);
 }
 
-QString Cli_Half_Written(const Write_Transfer *t)
+QString Cli_Half_Written(const Write_Transfer *t, const QString &backup)
 {
     if (!t->Partly_Written())
         return QString();
-    return Cli::tr("The write stopped after %1 of %2 blocks: the radio now holds part of the new "
-                   "programming and part of its old one. Write it again before using the radio.")
-        .arg(t->Blocks_Written())
-        .arg(Write_Blocks);
+    QString text = Cli::tr("The write stopped after %1 of %2 blocks: the radio now holds part of the new "
+                           "programming and part of its old one. Write it again before using the radio.")
+                       .arg(t->Blocks_Written())
+                       .arg(Write_Blocks);
+    if (!backup.isEmpty())
+        text += QLatin1Char(' ') + Cli::tr("Its earlier programming is in the backup %1.").arg(QDir::toNativeSeparators(backup));
+    return text;
 }

@@ -21,5 +21,6 @@ QString Cli_Failure_Reason(const Link_Engine *engine, Link_Failure why);
 bool Cli_Failure_Told(const Link_Engine *engine, Link_Failure why);
 
 // For a write that stopped part-way: how far it got, that the radio now holds part of the new
-// programming, and what to do. Empty when no block reached the radio.
-QString Cli_Half_Written(const Write_Transfer *t);
+// programming, and what to do; where its earlier programming is kept when a backup was made. Empty
+// when no block reached the radio.
+QString Cli_Half_Written(const Write_Transfer *t, const QString &backup = QString());

@@ -67,6 +67,9 @@ QString Cli_Jobs::Output_For(const QString &output, const Cli_Port &port, bool s
 int Cli_Jobs::Run(const QList<Cli_Port> &ports)
 {
     several_ = ports.size() > 1;
+    // A log that cannot be kept is found out before any radio is touched, not after a day's batch.
+    if (!Open_Log())
+        return Exit_Usage;
     Cli_Interrupt interrupt;
     connect(&interrupt, &Cli_Interrupt::Interrupted, this, &Cli_Jobs::Interrupted);
     for (const Cli_Port &port : ports) {
@@ -96,6 +99,11 @@ int Cli_Jobs::Run(const QList<Cli_Port> &ports)
         delete job;
     }
     jobs_.clear();
+    // Several radios: one table of them all, after the lines that came as they went.
+    if ((several_ || (kind_ == Write && settings_.repeat)) && !rows_.isEmpty()) {
+        std::fprintf(stdout, "\n%s", qPrintable(Table()));
+        std::fflush(stdout);
+    }
     return worst_;
 }
 
@@ -107,6 +115,10 @@ void Cli_Jobs::Finish(Job *job, int code, const QString &result)
     job->progress->Finish();
     if (!result.isEmpty())
         Job_Out(result);
+    // A batch has a row for each radio already; a port it never opened gets one too.
+    const bool batch = kind_ == Write && settings_.repeat;
+    if (!batch || (job->number == 0 && code != Exit_Done && code != Exit_Interrupted))
+        Record_Finish(job, code);
     worst_ = Worst_Exit(worst_, code);
     if (--running_ == 0 && loop_)
         loop_->quit();
@@ -115,9 +127,16 @@ void Cli_Jobs::Finish(Job *job, int code, const QString &result)
 void Cli_Jobs::Start(Job *job)
 {
     if (job->port.device.isEmpty()) {
-        Job_Err(job->Prefix() + Cli_Port_Missing(job->port));
+        const QString missing = Cli_Port_Missing(job->port);
+        Job_Err(job->Prefix() + missing);
+        Log(job, Cli::tr("failed: %1").arg(missing.section(QLatin1Char('\n'), 0, 0)));
         Finish(job, Exit_Port);
         return;
+    }
+    // A write logs its start itself: in a batch, each radio starts when it answers.
+    if (kind_ != Write) {
+        job->clock.start();
+        Log(job, Cli::tr("started"));
     }
     switch (kind_) {
     case Read:
@@ -151,15 +170,17 @@ void Cli_Jobs::Wire(Job *job, Link_Transfer *t)
     // A retry starts the transfer again from its first block: said, so the bar starting over is
     // no mystery.
     Link_Engine *engine = t->Engine();
-    connect(engine, &Link_Engine::Retrying, this, [job, prefix, engine](int left) {
+    connect(engine, &Link_Engine::Retrying, this, [this, job, prefix, engine](int left) {
         if (job->quiet_link)
             return;
         job->progress->Restart();
         const QString where = engine->Stalled_Block >= 0
                                   ? Cli::tr("no answer at block %1").arg(engine->Stalled_Block)
                                   : Cli::tr("no answer");
-        Job_Err(prefix + Cli::tr("%1; trying again from the start (%n more attempt(s) after this one)", nullptr, left)
-                         .arg(where));
+        const QString retry = Cli::tr("%1; trying again from the start (%n more attempt(s) after this one)", nullptr, left)
+                                  .arg(where);
+        Job_Err(prefix + retry);
+        Log(job, retry);
     });
 }
 
@@ -185,9 +206,11 @@ void Cli_Jobs::Start_Read(Job *job)
         image.replace(0, t->Memory().size(), t->Memory());
         // The backup first: a read that cannot be saved where asked is not lost.
         QString backup;
-        const QString no_backup = Save_Backup(image, &backup);
+        const QString no_backup = Save_Backup(image, &backup, job->port.label);
         if (!no_backup.isEmpty())
             Job_Err(job->Prefix() + no_backup);
+        else
+            job->backup = backup;
         const QString why = Write_Chann_File(path, image);
         if (!why.isEmpty()) {
             Job_Err(job->Prefix() + Cli::tr("The file %1 cannot be written: %2").arg(QDir::toNativeSeparators(path), why));
@@ -198,7 +221,9 @@ void Cli_Jobs::Start_Read(Job *job)
             Finish(job, Exit_Bad_File);
             return;
         }
-        Finish(job, Exit_Done, job->Prefix() + Cli::tr("read into %1").arg(QDir::toNativeSeparators(path)));
+        const QString done = Cli::tr("read into %1").arg(QDir::toNativeSeparators(path));
+        Log(job, done);
+        Finish(job, Exit_Done, job->Prefix() + done);
     });
     t->Start();
 }
@@ -207,9 +232,10 @@ void Cli_Jobs::Start_Read(Job *job)
 // link's own message, and the exit code for it.
 void Cli_Jobs::Failed(Job *job, Link_Transfer *t, Link_Failure why)
 {
+    const QString reason = Cli_Failure_Reason(t->Engine(), why);
+    Log(job, Cli::tr("failed: %1").arg(reason));
     if (!Cli_Failure_Told(t->Engine(), why)) {
         job->progress->Finish();
-        const QString reason = Cli_Failure_Reason(t->Engine(), why);
         //: a reason that ends a message line, made a sentence of its own
         Job_Err(job->Prefix() + Cli::tr("%1.").arg(reason.left(1).toUpper() + reason.mid(1)));
     }
@@ -227,11 +253,15 @@ void Cli_Jobs::Start_Verify(Job *job)
     connect(t, &Read_Transfer::Completed, this, [this, job, t] {
         const QStringList differences = Describe_Differences(settings_.image, t->Memory(), Write_Blocks);
         if (differences.isEmpty()) {
-            Finish(job, Exit_Done, job->Prefix() + Cli::tr("the radio holds %1").arg(settings_.file));
+            const QString same = Cli::tr("the radio holds %1").arg(settings_.file);
+            Log(job, same);
+            Finish(job, Exit_Done, job->Prefix() + same);
             return;
         }
-        for (const QString &d : differences)
+        for (const QString &d : differences) {
             Job_Out(job->Prefix() + Cli::tr("differs: %1").arg(d));
+            Log(job, Cli::tr("differs: %1").arg(d));
+        }
         Finish(job, Exit_Differs);
     });
     t->Start();
@@ -262,19 +292,24 @@ void Cli_Jobs::Interrupted()
             job->power->Stop();
         else if (job->transfer)
             job->transfer->Cancel();
+        if (job->before)
+            job->before->Cancel();
         if (job->probe)
             job->probe->Cancel();
         job->progress->Finish();
-        if (kind_ == Write && mid_radio) {
-            const QString half = Cli_Half_Written(static_cast<Write_Transfer *>(job->transfer));
+        if (kind_ == Write && mid_radio && !job->reading_first) {
+            const QString half = Cli_Half_Written(static_cast<Write_Transfer *>(job->transfer), job->backup);
             if (!half.isEmpty())
                 Job_Err(job->Prefix() + half);
         }
+        if (mid_radio || !settings_.repeat)
+            Log(job, Cli::tr("stopped (Ctrl+C)"));
         // A batch ends with its tally; a radio stopped half-way counts as failed.
         if (kind_ == Write && settings_.repeat && job->number > 0) {
             if (mid_radio) {
                 ++job->failed;
                 job->worst = Worst_Exit(job->worst, Exit_Interrupted);
+                Record(job, Cli::tr("stopped"), QString());
             }
             Finish(job, job->worst, job->Prefix() + Batch_Summary(job));
         } else {

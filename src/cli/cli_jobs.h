@@ -13,6 +13,7 @@
 class Link_Transfer;
 enum class Link_Failure;
 class QEventLoop;
+class QFile;
 class Cli_Interrupt;
 
 struct Cli_Settings
@@ -23,6 +24,10 @@ struct Cli_Settings
     QByteArray image;        // write: what goes to the radio; verify: what the radio should hold
     bool verify = false;     // write: read back afterwards
     bool repeat = false;     // write: one radio after another on the same port
+    bool backup = false;     // write: read the radio and keep it as a backup before writing
+    bool channels_only = false;   // write: only the file's channels; every other block stays the radio's
+    QByteArray start_up;     // write: the start-up image, for the blocks a read does not cover
+    QString log;             // a file each radio's events are added to (empty: none)
     int power[3] = {-1, -1, -1};   // power: low, mid, high to set (-1: leave)
     QByteArray power_block;  // power: block 240 to start from (empty: read from the radio)
 };
@@ -55,13 +60,28 @@ private:
     void Interrupted();
     void Failed(Job *job, Link_Transfer *t, Link_Failure why);
 
+    // The log and the table of the radios at the end (cli_report.cpp).
+    bool Open_Log();
+    void Log(const Job *job, const QString &event);
+    // One row of the table: a radio done, failed or stopped (result), its read-back (verify).
+    void Record(Job *job, const QString &result, const QString &verify);
+    void Record_Finish(Job *job, int code);
+    QString Table() const;
+
     // The write of one radio, alone or in a --repeat batch (cli_batch.cpp).
+    void Radio_Answered(Job *job, Link_Transfer *t);
+    bool Poll_Failed(Job *job, Link_Failure why);
     void Radio_Written(Job *job, const QString &what, bool verified);
     void Radio_Failed(Job *job, int code, const QString &reason, bool gone);
     void Await_Radio(Job *job);
     void Await_Leaving(Job *job);
     void Look_Again(Job *job);
     QString Batch_Summary(const Job *job) const;
+
+    // The read before a write, for its backup or its settings (cli_before.cpp).
+    void Start_Before(Job *job);
+    void Before_Done(Job *job);
+    void Before_Failed(Job *job, int code, const QString &reason);
 
     Kind kind_;
     Cli_Settings settings_;
@@ -70,4 +90,10 @@ private:
     QEventLoop *loop_ = nullptr;   // runs while jobs do
     int worst_ = 0;
     bool several_ = false;
+    QFile *log_ = nullptr;
+    struct Row
+    {
+        QString port, radio, result, time, verify, backup;
+    };
+    QList<Row> rows_;
 };

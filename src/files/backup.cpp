@@ -22,7 +22,7 @@ QString Backup_Folder()
            + QStringLiteral("/backups");
 }
 
-QString Save_Backup(const QByteArray &image, QString *path)
+QString Save_Backup(const QByteArray &image, QString *path, const QString &port)
 {
     const QString folder = Backup_Folder();
     QDir dir(folder);
@@ -33,7 +33,15 @@ QString Save_Backup(const QByteArray &image, QString *path)
     // Names sort in time order, so the oldest are found without looking at file dates, which a
     // copy or a restore from elsewhere may have changed. Two reads in one second (a dealer with
     // several cables) get a number after the time.
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
+    QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
+    // The port after the time, so names still sort in time order: its last part (ttyUSB0 of
+    // /dev/ttyUSB0), with anything a file name should not hold made a '_'.
+    QString tag = QFileInfo(port).fileName();
+    for (QChar &c : tag)
+        if (!c.isLetterOrNumber() && c != QLatin1Char('-') && c != QLatin1Char('.'))
+            c = QLatin1Char('_');
+    if (!tag.isEmpty())
+        stamp += QLatin1Char('_') + tag;
     QString name = Prefix + stamp + Suffix;
     for (int n = 2; dir.exists(name); ++n)
         name = Prefix + stamp + QStringLiteral("_%1").arg(n, 2, 10, QLatin1Char('0')) + Suffix;
