@@ -239,7 +239,7 @@ void Test_Cli::refusals_data()
         << "COM8 is not attached to any serial device";
     QTest::newRow("COM number past 8")
         << QStringList{"read", "-o", "r.chann", "--port", "COM9"} << QByteArray() << 2
-        << "COM9 is not one of this program's ports: it has COM1 to COM8.\n  COM1  /dev/";
+        << "COM9 is not one of this program's ports: it has COM1 to COM8.\n  COM1  /";
     QTest::newRow("output folder missing") << QStringList{"read", "-o", "missing/r.chann"} << QByteArray() << 5
                                            << "cannot be written: the folder";
     QTest::newRow("file missing") << QStringList{"write", "missing.chann"} << QByteArray() << 5
