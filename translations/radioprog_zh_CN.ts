@@ -236,18 +236,6 @@ Copyright (C) Veltrona Communication Co., Ltd. All rights reserved.</source>
         <translation>没有已使用的信道。</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>开</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>关</translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation>常规设置</translation>
-    </message>
-    <message>
         <source>Broadcast Radio Presets</source>
         <translation>收音机预置频率</translation>
     </message>
@@ -1805,6 +1793,54 @@ before writing; 6 verify found differences; 130 interrupted.</source>
         <source>Channel %1 that Receiving or transmitting frequency  out of frequency limitation range </source>
         <extracomment>%1 is the channel number; keep one blank on each side of it</extracomment>
         <translation>信道 %1 中的接收或发射频率超出频率限制范围</translation>
+    </message>
+</context>
+<context>
+    <name>Setting_Words</name>
+    <message>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>%1 (file %2, radio %3)</source>
+        <translation>%1（文件 %2，电台 %3）</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the fields of one line</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>常规设置</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>Optional features</source>
+        <translation>可选功能</translation>
+    </message>
+    <message>
+        <source>Channel %1</source>
+        <translation>信道 %1</translation>
+    </message>
+    <message>
+        <source>%1: only in the file (%2)</source>
+        <translation>%1：仅在文件中（%2）</translation>
+    </message>
+    <message>
+        <source>%1: only in the radio (%2)</source>
+        <translation>%1：仅在电台中（%2）</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,7 @@
 #include "core/image_compare.h"
 #include "files/backup.h"
 #include "files/chann_file.h"
+#include "files/setting_words.h"
 #include "link/read_transfer.h"
 #include "link/write_transfer.h"
 
@@ -225,7 +226,7 @@ void Cli_Jobs::Start_Verify(Job *job)
     connect(t, &Link_Transfer::Blocks, this, [job](int done, int total) { job->progress->Update(done, total); });
     connect(t, &Link_Transfer::Failed, this, [this, job, t](Link_Failure why) { Failed(job, t, why); });
     connect(t, &Read_Transfer::Completed, this, [this, job, t] {
-        const QStringList differences = Describe_Differences(settings_.image, t->Memory(), Write_Blocks);
+        const QStringList differences = Describe_Setting_Differences(settings_.image, t->Memory(), Write_Blocks);
         if (differences.isEmpty()) {
             Finish(job, Exit_Done, job->Prefix() + Cli::tr("the radio holds %1").arg(settings_.file));
             return;
