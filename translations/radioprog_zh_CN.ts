@@ -474,7 +474,7 @@ Copyright (C) Veltrona Communication Co., Ltd. All rights reserved.</source>
     </message>
     <message>
         <source>Channel file to start from. import-csv: the list is written into it and only the listed channels change (default the program&apos;s start-up image). power: block 240 comes from it instead of being read from the radio.</source>
-        <translation>作为起点的信道文件。import-csv：列表写入其中，只改动列表中的信道（默认为程序启动时的数据）。power：第 240 块取自该文件，而不从对讲机读取。</translation>
+        <translation>作为起点的信道文件。import-csv：列表写入其中，只改动列表中的信道（默认为程序启动时的数据）。 power：第 240 块取自该文件，而不从对讲机读取。</translation>
     </message>
     <message>
         <source>The Location of channel 1 in an interchange list (import-csv). Without it a list counts from 0 only when its lowest Location is 0 and all of it fits channels 1..128 moved up by one.</source>
@@ -707,6 +707,16 @@ before writing; 6 verify found differences; 130 interrupted.</source>
         <source>%1.</source>
         <extracomment>a reason that ends a message line, made a sentence of its own</extracomment>
         <translation>%1。</translation>
+    </message>
+    <message>
+        <source>command</source>
+        <comment>the name of the first argument in the usage line</comment>
+        <translation>命令</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <comment>the name of the second argument in the usage line</comment>
+        <translation>文件</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,8 @@ private slots:
 
     void verify_names_the_fields_data();
     void verify_names_the_fields();
+    void help_in_chinese_data();
+    void help_in_chinese();
 
 private:
     Result Run(const QStringList &args) { return Run_Cli(env, args); }
@@ -107,6 +109,48 @@ void Test_Cli_Shown::verify_names_the_fields()
     const Result r = Run({"verify", Path("f.chann"), "-q", "--lang", lang});
     QCOMPARE(r.out, out);
     QCOMPARE(r.code, 6);
+}
+
+void Test_Cli_Shown::help_in_chinese_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("lang");   // LANG of the environment
+    const QStringList commands = {"", "ports", "read", "write", "verify", "power", "export-csv", "import-csv"};
+    for (const QString &c : commands) {
+        const QStringList help = c.isEmpty() ? QStringList{"--help"} : QStringList{c, "--help"};
+        QTest::addRow("%s --lang zh", qPrintable(c)) << help + QStringList{"--lang", "zh"} << "C.UTF-8";
+        QTest::addRow("%s --lang=zh", qPrintable(c)) << QStringList{"--lang=zh"} + help << "C.UTF-8";
+        QTest::addRow("%s in a Chinese locale", qPrintable(c)) << help << "zh_CN.UTF-8";
+    }
+}
+
+// Chinese help is Chinese throughout: what is left in Latin letters is what the user types (options,
+// commands, their values and file names) or a name (CSV, Qt).
+void Test_Cli_Shown::help_in_chinese()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, lang);
+    env.remove(QStringLiteral("LC_ALL"));
+    env.remove(QStringLiteral("LC_MESSAGES"));
+    env.insert(QStringLiteral("LANG"), lang);
+    const Result r = Run(args);
+    QCOMPARE(r.code, 0);
+    QVERIFY(r.out.contains(QStringLiteral("用法：")));
+    static const QRegularExpression typed(
+        QStringLiteral("--?[a-z][a-z-]*(=\\S*)?"        // options
+                       "|<[^>]*>"                        // their values
+                       "|\\b[\\w.-]+\\.(chann|csv)\\b"  // file names
+                       "|\\b[A-Z]+\\b"                   // FILE, P, N, CSV, COM1
+                       "|\\bCOM\\d\\b"
+                       "|\\S*radioprog-cli\\b"                   // the program, as it was started
+                       "|\\b(ports|read|write|verify|power|export-csv|import-csv|ours|interchange"
+                       "|uhf|vhf|en|zh|Location|Qt)\\b"));
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
+    for (const QString &line : r.out.split(QLatin1Char('\n'))) {
+        QString rest = line;
+        rest.remove(typed);
+        QVERIFY2(!word.match(rest).hasMatch(), qPrintable(QStringLiteral("English in: ") + line));
+    }
 }
 
 QTEST_MAIN(Test_Cli_Shown)
