@@ -718,6 +718,14 @@ before writing; 6 verify found differences; 130 interrupted.</source>
         <comment>the name of the second argument in the usage line</comment>
         <translation>文件</translation>
     </message>
+    <message>
+        <source>%1/%2 blocks</source>
+        <translation>%1/%2 块</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>剩余 %1</translation>
+    </message>
 </context>
 <context>
     <name>Csv</name>

@@ -73,11 +73,8 @@ int Cli_Jobs::Run(const QList<Cli_Port> &ports)
     for (const Cli_Port &port : ports) {
         auto *job = new Job;
         job->port = port;
-        // A bar redrawn in place makes sense for one transfer; several share the terminal as lines.
-        const Cli_Progress::Mode mode = several_ && settings_.progress == Cli_Progress::Bar
-                                            ? Cli_Progress::Lines
-                                            : settings_.progress;
-        job->progress = new Cli_Progress(mode, port.label);
+        // On a terminal each port has its line, redrawn in place.
+        job->progress = new Cli_Progress(settings_.progress, port.label);
         jobs_.append(job);
     }
     for (Job *job : std::as_const(jobs_)) {
