@@ -236,18 +236,6 @@ Copyright (C) Veltrona Communication Co., Ltd. All rights reserved.</source>
         <translation>没有已使用的信道。</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>开</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>关</translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation>常规设置</translation>
-    </message>
-    <message>
         <source>Broadcast Radio Presets</source>
         <translation>收音机预置频率</translation>
     </message>
@@ -486,7 +474,7 @@ Copyright (C) Veltrona Communication Co., Ltd. All rights reserved.</source>
     </message>
     <message>
         <source>Channel file to start from. import-csv: the list is written into it and only the listed channels change (default the program&apos;s start-up image). power: block 240 comes from it instead of being read from the radio.</source>
-        <translation>作为起点的信道文件。import-csv：列表写入其中，只改动列表中的信道（默认为程序启动时的数据）。power：第 240 块取自该文件，而不从对讲机读取。</translation>
+        <translation>作为起点的信道文件。import-csv：列表写入其中，只改动列表中的信道（默认为程序启动时的数据）。 power：第 240 块取自该文件，而不从对讲机读取。</translation>
     </message>
     <message>
         <source>The Location of channel 1 in an interchange list (import-csv). Without it a list counts from 0 only when its lowest Location is 0 and all of it fits channels 1..128 moved up by one.</source>
@@ -839,6 +827,24 @@ before writing; 6 verify found differences; 130 interrupted.</source>
     <message>
         <source>radio %1 answered, reading it before writing</source>
         <translation>第 %1 台对讲机已应答，写入前先读取</translation>
+    </message>
+    <message>
+        <source>command</source>
+        <comment>the name of the first argument in the usage line</comment>
+        <translation>命令</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <comment>the name of the second argument in the usage line</comment>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>%1/%2 blocks</source>
+        <translation>%1/%2 块</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>剩余 %1</translation>
     </message>
 </context>
 <context>
@@ -1925,6 +1931,54 @@ before writing; 6 verify found differences; 130 interrupted.</source>
         <source>Channel %1 that Receiving or transmitting frequency  out of frequency limitation range </source>
         <extracomment>%1 is the channel number; keep one blank on each side of it</extracomment>
         <translation>信道 %1 中的接收或发射频率超出频率限制范围</translation>
+    </message>
+</context>
+<context>
+    <name>Setting_Words</name>
+    <message>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>%1 (file %2, radio %3)</source>
+        <translation>%1（文件 %2，电台 %3）</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the fields of one line</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>常规设置</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>Optional features</source>
+        <translation>可选功能</translation>
+    </message>
+    <message>
+        <source>Channel %1</source>
+        <translation>信道 %1</translation>
+    </message>
+    <message>
+        <source>%1: only in the file (%2)</source>
+        <translation>%1：仅在文件中（%2）</translation>
+    </message>
+    <message>
+        <source>%1: only in the radio (%2)</source>
+        <translation>%1：仅在电台中（%2）</translation>
     </message>
 </context>
 <context>

@@ -214,6 +214,20 @@ int Cli_App::Run(const QStringList &arguments)
 {
     Init_Globals();
 
+    // The language before any text is made, so that the help's texts speak it too: --lang as the
+    // parser will read it below, else the system's.
+    QString chosen_lang;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &a = arguments.at(i);
+        if (a == QLatin1String("--"))
+            break;
+        if (a == QLatin1String("--lang") && i + 1 < arguments.size())
+            chosen_lang = arguments.at(++i);
+        else if (a.startsWith(QLatin1String("--lang=")))
+            chosen_lang = a.mid(7);
+    }
+    const bool lang_known = Choose_Language(chosen_lang);
+
     QCommandLineParser p;
     p.setApplicationDescription(Cli::tr("Reads, writes and verifies two-way radios over their programming "
                                    "cable.") + QStringLiteral("\n\n") + Cli_Commands_Help());
@@ -272,15 +286,14 @@ int Cli_App::Run(const QStringList &arguments)
     const QCommandLineOption quiet({QStringLiteral("q"), QStringLiteral("quiet")}, Cli::tr("No progress display."));
     p.addOptions({port, output, model, verify, repeat, backup, no_backup, channels_only, log, low, mid, high, format, base, skip_bad, first_location,
                   lang, quiet});
-    p.addPositionalArgument(QStringLiteral("command"),
+    p.addPositionalArgument(Cli::tr("command", "the name of the first argument in the usage line"),
                             Cli::tr("ports, read, write, verify, power, export-csv or import-csv."));
-    p.addPositionalArgument(QStringLiteral("file"),
+    p.addPositionalArgument(Cli::tr("file", "the name of the second argument in the usage line"),
                             Cli::tr("The channel file (write, verify, export-csv) or CSV list (import-csv)."),
                             QStringLiteral("[FILE]"));
 
     const bool parsed = p.parse(arguments);
-    // The language first, so that even a usage error speaks it.
-    if (!Choose_Language(p.value(lang))) {
+    if (!lang_known || !Choose_Language(p.value(lang))) {
         Err(Cli::tr("--lang takes en or zh."));
         return Exit_Usage;
     }

@@ -3,6 +3,7 @@
 // One port's job inside Cli_Jobs: its transfers, its progress line and, with --repeat, the tally of
 // the radios it has seen. Private to the files that run the jobs.
 #include "cli_jobs.h"
+#include "cli_progress.h"
 
 #include <QElapsedTimer>
 
@@ -40,12 +41,14 @@ struct Cli_Jobs::Job
 // Results go to standard output, everything else (progress, messages) to standard error.
 inline void Job_Err(const QString &line)
 {
+    Cli_Progress::Break_Line();
     std::fprintf(stderr, "%s\n", qPrintable(line));
     std::fflush(stderr);
 }
 
 inline void Job_Out(const QString &line)
 {
+    Cli_Progress::Break_Line();
     std::fprintf(stdout, "%s\n", qPrintable(line));
     std::fflush(stdout);
 }

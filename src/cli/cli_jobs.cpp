@@ -12,6 +12,7 @@
 #include "core/image_compare.h"
 #include "files/backup.h"
 #include "files/chann_file.h"
+#include "files/setting_words.h"
 #include "link/read_transfer.h"
 #include "link/write_transfer.h"
 
@@ -75,11 +76,8 @@ int Cli_Jobs::Run(const QList<Cli_Port> &ports)
     for (const Cli_Port &port : ports) {
         auto *job = new Job;
         job->port = port;
-        // A bar redrawn in place makes sense for one transfer; several share the terminal as lines.
-        const Cli_Progress::Mode mode = several_ && settings_.progress == Cli_Progress::Bar
-                                            ? Cli_Progress::Lines
-                                            : settings_.progress;
-        job->progress = new Cli_Progress(mode, port.label);
+        // On a terminal each port has its line, redrawn in place.
+        job->progress = new Cli_Progress(settings_.progress, port.label);
         jobs_.append(job);
     }
     for (Job *job : std::as_const(jobs_)) {
@@ -251,7 +249,7 @@ void Cli_Jobs::Start_Verify(Job *job)
     connect(t, &Link_Transfer::Blocks, this, [job](int done, int total) { job->progress->Update(done, total); });
     connect(t, &Link_Transfer::Failed, this, [this, job, t](Link_Failure why) { Failed(job, t, why); });
     connect(t, &Read_Transfer::Completed, this, [this, job, t] {
-        const QStringList differences = Describe_Differences(settings_.image, t->Memory(), Write_Blocks);
+        const QStringList differences = Describe_Setting_Differences(settings_.image, t->Memory(), Write_Blocks);
         if (differences.isEmpty()) {
             const QString same = Cli::tr("the radio holds %1").arg(settings_.file);
             Log(job, same);

@@ -8,6 +8,7 @@
 #include "core/image.h"
 #include "core/models.h"
 #include "safe_write.h"
+#include "setting_words.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -41,14 +42,6 @@ const char Head_Bg[] = "#2f4256";
 const char Stripe_Bg[] = "#eef2f6";
 const char Group_Bg[] = "#dfe6ee";
 const char Rule[] = "#9aa7b4";
-
-QString Tone_Word(int type, int index)
-{
-    const int entry = Cov_Code2Tone(type & 0xFF, index & 0xFF);
-    if (entry < 0)
-        return QString();   // a type the radio does not know shows nothing
-    return entry == 0 ? Word("frm_chann", "OFF") : Tone_List[entry].trimmed();
-}
 
 QString Heading(const QString &text)
 {
@@ -222,85 +215,22 @@ QString Channel_Plan::Channels_Html() const
 
 QString Channel_Plan::Options_Html() const
 {
-    const auto opt = [](const char *text, const char *comment = nullptr) {
-        return Word("frm_option", text, comment);
-    };
-    const auto on_off = [](bool on) { return on ? tr("On") : tr("Off"); };
-    const auto counted = [&opt](int index) {   // 0 is "Off", the rest count minutes or hours
-        return index == 0 ? opt("Off") : QString::number(index);
-    };
-    const QStringList steps = {QStringLiteral("5K"),  QStringLiteral("6.25K"), QStringLiteral("10K"),
-                               QStringLiteral("12.5K"), QStringLiteral("25K"), QStringLiteral("37.5K"),
-                               QStringLiteral("50K"), QStringLiteral("100K")};
-    int low = 0, high = 0;
-    Get_Range(low, high);
-    bool no_offset = true;
-    for (int i = 4; i <= 7; ++i)
-        no_offset = no_offset && (Radio_Data[Vfo_Block][i] & 0xFF) == 0xFF;
-    const Integer *vfo = Radio_Data[Vfo_Block];
+    const QList<Setting_Group> groups = Option_Groups();
 
-    using Pairs = QList<QPair<QString, QString>>;
-    const QList<QPair<QString, Pairs>> groups = {
-        {tr("General"),
-         {{opt("Squelch Level"), QString::number(Setting_Index(Setting::Sql))},
-          {opt("Time Out Timer[Min]"), counted(Setting_Index(Setting::TOT))},
-          {opt("APO[Hour]"), counted(Setting_Index(Setting::APO))},
-          {opt("Back Light"),
-           Pick(Setting_Index(Setting::Lamp), {opt("Off"), opt("Key", "back light"), opt("Cont")})},
-          {opt("Channel Disp Way"),
-           Pick(Setting_Index(Setting::Mdf), {opt("Frequncy", "channel display"), opt("Name")})},
-          {opt("Scans"), Pick(Setting_Index(Setting::Scan), {opt("TO"), opt("CO"), opt("SE")})},
-          {opt("KeyLock Mode"),
-           Pick(Setting_Index(Setting::KL_Mode),
-                {opt("Key&UPDN"), opt("PTTLock"), opt("Key", "key lock"), opt("ALL")})},
-          {opt("Receiver When Radio Working"), on_off(Switch_On(Switch::FM_STRX))},
-          {opt("Save"), on_off(Switch_On(Switch::Save))},
-          {opt("Beep"), on_off(Switch_On(Switch::Beep))},
-          {opt("Manual set-up"), on_off(Switch_On(Switch::Menu))},
-          {opt("Roger"), on_off(Switch_On(Switch::Roger))}}},
-        {opt("VOX", "frame"),
-         {{opt("VOV Gain Level"), QString::number(Setting_Index(Setting::VOX_Level) + 1)},
-          {opt("VOX Delay Time[S]"), QString::number(Setting_Index(Setting::VOX_Delay) + 1)}}},
-        {opt("Work Mode"),
-         {{opt("Work Mode"), Switch_On(Switch::Chann_Mode) ? opt("Channel", "work mode")
-                                                           : opt("Frequncy", "work mode")},
-          {opt("Only Channel Mode"), on_off(Switch_On(Switch::Only_Chann))}}},
-        {opt("Frequncy Mode"),
-         {{opt("RX Frequncy(MHZ)"), Freq_At(Vfo_Block, 0)},
-          {opt("Duplex"), Pick(Setting_Index(Setting::Vfo_Shift), {opt("Off"), opt("Plus"), opt("Minus")})},
-          {opt("Offset Frequncy(MHZ) "), no_offset ? QString() : Freq_At(Vfo_Block, 4)},
-          {opt("Decode"), Tone_Word(vfo[8], vfo[9])},
-          {opt("Encode"), Tone_Word(vfo[10], vfo[11])},
-          {opt("Step(KHZ)"), Pick(Setting_Index(Setting::Vfo_Step), steps)},
-          {opt("TX Power"), Pick(Setting_Index(Setting::Vfo_Power), {opt("Low"), opt("Mid"), opt("High")})},
-          {opt("Wide / Narrow"), Pick(Setting_Index(Setting::Vfo_Wide), {opt("Narrow"), opt("Wide")})},
-          {},   // the three switches share a row
-          {opt("VOX", "switch"), on_off(Switch_On(Switch::Vfo_VOX))},
-          {opt("BCL"), on_off(Switch_On(Switch::Vfo_Bcl))},
-          {opt("TX Stop"), on_off(Switch_On(Switch::Vfo_TxStop))}}},
-        {opt("Frequncy Range"),
-         {{opt("Frequncy Range"), QStringLiteral("%1 -- %2 MHZ").arg(low).arg(high)}}},
-        // The password digits stay off paper: the plan says only whether the radio asks for one.
-        {opt("Power On"),
-         {{opt("MsgMode"), Pick(Setting_Index(Setting::Pon_Mode), {opt("Off"), opt("DC"), opt("MSG")})},
-          {opt("PowerOn MSG"), Pon_Message()},
-          {opt("Radio Password"), on_off(Switch_On(Switch::Pon_PWD))}}},
-    };
-
-    QString h = Heading(opt("Optional Features"));
+    QString h = Heading(Word("frm_option", "Optional Features"));
     constexpr int Per_Row = 3;
     h += Table_Start(2);
     for (const auto &g : groups) {
         h += QStringLiteral("<tr style=\"background-color: %1;\"><td colspan=\"%2\"><b>%3</b></td></tr>")
-                 .arg(QLatin1String(Group_Bg)).arg(2 * Per_Row).arg(Esc(g.first));
+                 .arg(QLatin1String(Group_Bg)).arg(2 * Per_Row).arg(Esc(g.title));
         // Three settings a row, each its label then its value.
-        for (int i = 0; i < g.second.size(); i += Per_Row) {
+        for (int i = 0; i < g.settings.size(); i += Per_Row) {
             h += QStringLiteral("<tr>");
             for (int k = i; k < i + Per_Row; ++k) {
-                const QPair<QString, QString> p = g.second.value(k);
+                const Shown_Setting p = g.settings.value(k);
                 h += QStringLiteral("<td width=\"20%\" style=\"color: #3d4a57;\">%1</td>"
                                     "<td width=\"13%\"><b>%2</b></td>")
-                         .arg(Esc(p.first), Esc(p.second));
+                         .arg(Esc(p.label), Esc(p.value));
             }
             h += QStringLiteral("</tr>");
         }

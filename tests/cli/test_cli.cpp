@@ -192,9 +192,10 @@ void Test_Cli::read_write_verify()
     fx->radio->set_memory(drifted);
     r = Run({"verify", file, "-q"});
     QCOMPARE(r.code, 6);
-    QCOMPARE(r.out, QStringLiteral("COM1: differs: Channel 2: name\n"
+    // Channel 3's encode bytes hold no tone either side shows: named by the field they belong to.
+    QCOMPARE(r.out, QStringLiteral("COM1: differs: Channel 2: Name (file U, radio V)\n"
                                    "COM1: differs: Channel 3: encode tone\n"
-                                   "COM1: differs: Optional features\n"));
+                                   "COM1: differs: Optional features: Back Light (file Key, radio Off)\n"));
 }
 
 void Test_Cli::last_written_block_is_verified()
