@@ -5,6 +5,7 @@
 #include "core/image.h"
 #include "core/prompt.h"
 #include "ui/host.h"
+#include "ui/mnemonics.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -154,6 +155,10 @@ void Form_Import_Csv::Show_Import()
     // Replacing all channels with none would only erase them: with nothing to write, only Cancel.
     Command_Replace->setEnabled(!Import.channels.isEmpty());
     Command_Only->setEnabled(!Import.channels.isEmpty());
+    // Shown again with new counts, the labels take their letters again; before the window is in its
+    // place the letters wait for it, to stay clear of the menus'.
+    if (isVisible())
+        Underline_Letters(this);
 
     Fill_Channels();
     Fill_Problems();

@@ -2,6 +2,7 @@
 #include "frmHelp.h"
 
 #include "core/globals.h"
+#include "ui/mnemonics.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -121,6 +122,7 @@ void frmHelp::Set_Texts()
     Command_Back->setText(tr("Back"));
     Command_Forward->setText(tr("Forward"));
     Command_Close->setText(tr("Close"));
+    Underline_Letters(this);
 }
 
 void frmHelp::Text_Help_SourceChanged()

@@ -2,6 +2,7 @@
 #include "host.h"
 
 #include "accessible_names.h"
+#include "mnemonics.h"
 #include "tab_order.h"
 
 #include <QAction>
@@ -129,12 +130,15 @@ QMdiSubWindow *Show_Child(QWidget *w, const QRect &frame)
     Name_Controls(w);
     Order_Tabs(w);
     if (!area) {
+        Underline_Letters(w);
         if (frame.isValid())
             w->setGeometry(frame);
         w->show();
         return nullptr;
     }
     QMdiSubWindow *sub = area->addSubWindow(w);
+    // Inside the main window, where its menus' letters are taken.
+    Underline_Letters(w);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     new Frame_Closer(w, sub);
     sub->setWindowIcon(w->windowIcon());

@@ -7,6 +7,7 @@
 #include "core/language.h"
 #include "core/models.h"
 #include "prompt_recorder.h"
+#include "shown_text.h"
 #include "table_driver.h"
 #include "ui/host.h"
 
@@ -111,13 +112,13 @@ void Test_Chann_Edit::opens_on_table_row()
                  {"Label_Encode", "QT/DQT Encode"},  {"Label_TXP", "TX Power"},
                  {"Label_WN", "Wide/Narror"},        {"Label_Name", "Channel Name"}};
     for (const auto &x : texts)
-        QCOMPARE(C<QLabel>(x.name)->text(), QString(x.text));
-    QCOMPARE(C<QCheckBox>("Check_VOX")->text(), QString("VOX"));
-    QCOMPARE(C<QCheckBox>("Check_Bcl")->text(), QString("BCL"));
-    QCOMPARE(C<QCheckBox>("Check_Scan")->text(), QString("Scan Add"));
-    QCOMPARE(C<QCheckBox>("Check_TxStop")->text(), QString("TX Stop"));
-    QCOMPARE(C<QPushButton>("Command_Close")->text(), QString("Close"));
-    QCOMPARE(C<QPushButton>("Command_Help")->text(), QString("Help"));
+        QCOMPARE(Shown_Text(C<QLabel>(x.name)->text()), QString(x.text));
+    QCOMPARE(Shown_Text(C<QCheckBox>("Check_VOX")->text()), QString("VOX"));
+    QCOMPARE(Shown_Text(C<QCheckBox>("Check_Bcl")->text()), QString("BCL"));
+    QCOMPARE(Shown_Text(C<QCheckBox>("Check_Scan")->text()), QString("Scan Add"));
+    QCOMPARE(Shown_Text(C<QCheckBox>("Check_TxStop")->text()), QString("TX Stop"));
+    QCOMPARE(Shown_Text(C<QPushButton>("Command_Close")->text()), QString("Close"));
+    QCOMPARE(Shown_Text(C<QPushButton>("Command_Help")->text()), QString("Help"));
 
     const QSize main = Host::Main_Size();
     QVERIFY(d->width() >= int(main.width() / 1.5));

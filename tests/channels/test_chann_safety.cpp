@@ -12,6 +12,7 @@
 #include "link/Form_Comm_Write.h"
 #include "prompt_recorder.h"
 #include "shell/MDImain.h"
+#include "shown_text.h"
 #include "table_driver.h"
 #include "ui/host.h"
 
@@ -560,7 +561,7 @@ void Test_Chann_Safety::dialog_survives_table_reload()
     QVERIFY(dialog);
     QCOMPARE(Host::Find<frm_chann>()->findChild<QPushButton *>("Command_Close")->text(), QString("关闭"));
     QCOMPARE(dialog->windowTitle(), QString("Channel Edit"));
-    QCOMPARE(dialog->findChild<QLabel *>("Label_CHN")->text(), QString("Channel"));
+    QCOMPARE(Shown_Text(dialog->findChild<QLabel *>("Label_CHN")->text()), QString("Channel"));
 
     // the table's Close button still takes the dialog along
     QTest::mouseClick(Host::Find<frm_chann>()->findChild<QPushButton *>("Command_Close"), Qt::LeftButton);

@@ -10,6 +10,7 @@
 #include "files/Form_save_chann.h"
 #include "prompt_recorder.h"
 #include "shell/MDImain.h"
+#include "shown_text.h"
 #include "table_driver.h"
 #include "ui/host.h"
 
@@ -84,7 +85,7 @@ void Test_Chann_Table::loads_empty_table()
     const QStringList buttons{"Command_Clear", "Command_Close", "Command_Edit", "Command_Help"};
     const QStringList captions{"Clear", "Close", "Channel Edit", "Help"};
     for (int i = 0; i < 4; ++i)
-        QCOMPARE(t.w->findChild<QPushButton *>(buttons[i])->text(), captions[i]);
+        QCOMPARE(Shown_Text(t.w->findChild<QPushButton *>(buttons[i])->text()), captions[i]);
 
     t.w->close();
     QCOMPARE(Chann_Open, Integer(0));

@@ -6,6 +6,7 @@
 #include "features/Form_Edit_Test.h"
 #include "prompt_recorder.h"
 #include "shell/MDImain.h"
+#include "shown_text.h"
 
 #include <QtTest>
 #include <QHeaderView>
@@ -130,7 +131,7 @@ void Test_Form_Edit_Test::new_image_view()
         QCOMPARE(Grid()->item(p, 0)->text(), QString::number(p));
         QCOMPARE(Cell(p), QString());
     }
-    QCOMPARE(w->findChild<QPushButton *>("Command_Close")->text(), QString("Close"));
+    QCOMPARE(Shown_Text(w->findChild<QPushButton *>("Command_Close")->text()), QString("Close"));
     QVERIFY(w->findChild<QPushButton *>("Command_Help")->isHidden());
     QVERIFY(!Editor()->isVisible());
 

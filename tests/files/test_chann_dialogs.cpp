@@ -3,6 +3,7 @@
 // texts, placement, browsing, file names, folders and cancelling (file contents and failures are in
 // test_chann_dialogs_io.cpp).
 #include "chann_dialogs_fixture.h"
+#include "shown_text.h"
 
 class Test_Chann_Dialogs : public QObject, protected Chann_Dialogs_Fixture
 {
@@ -69,10 +70,10 @@ void Test_Chann_Dialogs::texts()
     QVERIFY(d);
     QCOMPARE(int(flag), -1);
     QCOMPARE(d->windowTitle(), texts[0]);
-    QCOMPARE(C<QLabel>(d, "Label_drive")->text(), texts[1]);
-    QCOMPARE(C<QLabel>(d, "Label_Name")->text(), texts[2]);
-    QCOMPARE(C<QPushButton>(d, "Command_enter")->text(), texts[3]);
-    QCOMPARE(C<QPushButton>(d, "Command_Close")->text(), texts[4]);
+    QCOMPARE(Shown_Text(C<QLabel>(d, "Label_drive")->text()), texts[1]);
+    QCOMPARE(Shown_Text(C<QLabel>(d, "Label_Name")->text()), texts[2]);
+    QCOMPARE(Shown_Text(C<QPushButton>(d, "Command_enter")->text()), texts[3]);
+    QCOMPARE(Shown_Text(C<QPushButton>(d, "Command_Close")->text()), texts[4]);
     QCOMPARE(C<QLineEdit>(d, "Text1")->text(), QString("*.chann"));
 
     QTest::mouseClick(C<QPushButton>(d, "Command_Close"), Qt::LeftButton);

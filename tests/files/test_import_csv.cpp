@@ -10,6 +10,7 @@
 #include "files/csv_format.h"
 #include "prompt_recorder.h"
 #include "shell/MDImain.h"
+#include "shown_text.h"
 
 #include <QtTest>
 #include <QAction>
@@ -287,7 +288,7 @@ void Test_Import_Csv::import_only_the_file_channels()
     QCOMPARE(problems->item(2, 0)->text(), QString("6"));
     QCOMPARE(problems->item(2, 1)->text(), QString("refused"));
     QVERIFY(problems->item(2, 2)->text().startsWith("the mode AM is not supported"));
-    QCOMPARE(C<QLabel>(f, "Label_Problems")->text(), QString("Rows refused or changed: 1 refused, 2 changed"));
+    QCOMPARE(Shown_Text(C<QLabel>(f, "Label_Problems")->text()), QString("Rows refused or changed: 1 refused, 2 changed"));
     QVERIFY(C<QLabel>(f, "Label_File")->text().contains("interchange columns"));
 
     QTest::mouseClick(C<QPushButton>(f, "Command_Only"), Qt::LeftButton);
@@ -460,7 +461,7 @@ void Test_Import_Csv::preview_of_another_image()
                                        "checked again against the band " + band
                                        + " MHZ: look at the new result, then choose again. Nothing was imported."});
     QCOMPARE(C<QTableWidget>(f, "Grid_Channels")->rowCount(), written);
-    QCOMPARE(C<QLabel>(f, "Label_Channels")->text(), QString("Channels to be written: %1").arg(written));
+    QCOMPARE(Shown_Text(C<QLabel>(f, "Label_Channels")->text()), QString("Channels to be written: %1").arg(written));
     QCOMPARE(C<QTableWidget>(f, "Grid_Problems")->rowCount(), 6 - written);
     QCOMPARE(C<QPushButton>(f, "Command_Only")->isEnabled(), written > 0);
     QCOMPARE(C<QPushButton>(f, "Command_Replace")->isEnabled(), written > 0);
@@ -488,7 +489,7 @@ void Test_Import_Csv::locations_from_zero()
     auto *combo = C<QComboBox>(f, "Combo_Location");
     QVERIFY(combo && combo->isVisible());
     QCOMPARE(combo->currentText(), QString("as the list shows"));
-    QCOMPARE(C<QLabel>(f, "Label_Location")->text(), QString("Locations count from:"));
+    QCOMPARE(Shown_Text(C<QLabel>(f, "Label_Location")->text()), QString("Locations count from:"));
     auto *channels = C<QTableWidget>(f, "Grid_Channels");
     auto *problems = C<QTableWidget>(f, "Grid_Problems");
     QCOMPARE(channels->rowCount(), 3);
@@ -510,7 +511,10 @@ void Test_Import_Csv::locations_from_zero()
     QCOMPARE(channels->item(0, 12)->text(), QString("ONE"));
     QCOMPARE(problems->rowCount(), 1);
     QCOMPARE(problems->item(0, 1)->text(), QString("refused"));
-    QCOMPARE(C<QLabel>(f, "Label_Problems")->text(), QString("Rows refused or changed: 1 refused, 0 changed"));
+    QCOMPARE(Shown_Text(C<QLabel>(f, "Label_Problems")->text()), QString("Rows refused or changed: 1 refused, 0 changed"));
+    // Shown again with new counts, the labels keep a letter to reach their lists by.
+    QVERIFY(!QKeySequence::mnemonic(C<QLabel>(f, "Label_Channels")->text()).isEmpty());
+    QVERIFY(!QKeySequence::mnemonic(C<QLabel>(f, "Label_Problems")->text()).isEmpty());
     QTest::mouseClick(C<QPushButton>(f, "Command_Only"), Qt::LeftButton);
     QCOMPARE(Name_At(1), QString("ONE"));
     QCOMPARE(Name_At(2), QString("TWO"));
@@ -555,7 +559,7 @@ void Test_Import_Csv::a_spreadsheet_list_of_many_bad_rows()
     auto *problems = C<QTableWidget>(f, "Grid_Problems");
     QCOMPARE(channels->rowCount(), 1);
     QCOMPARE(channels->item(0, 2)->text(), QString("446.00625"));
-    QCOMPARE(C<QLabel>(f, "Label_Problems")->text(), QString("Rows refused or changed: 1000 refused, 1 changed"));
+    QCOMPARE(Shown_Text(C<QLabel>(f, "Label_Problems")->text()), QString("Rows refused or changed: 1000 refused, 1 changed"));
     QCOMPARE(problems->rowCount(), 21);
     QCOMPARE(problems->item(0, 1)->text(), QString("changed"));
     QCOMPARE(problems->item(0, 2)->text(),

@@ -2,6 +2,7 @@
 // Live power adjustment through the power dialog, against the simulated radio on a pseudo-terminal.
 #include "link/Form_Adjust_Txp.h"
 #include "link_fixture.h"
+#include "shown_text.h"
 #include "ui/image_history.h"
 
 #include <QScrollBar>
@@ -70,11 +71,11 @@ void Test_Adjust_Txp::adjust_and_close()
     QPointer<Form_Adjust_Txp> d = Form_Adjust_Txp::Open();
     QCOMPARE(Adjust_Open, True_Flag);
     QCOMPARE(d->windowTitle(), QString("Power Adjust"));
-    QCOMPARE(Control<QPushButton>(d, "Command_Close")->text(), QString("Close"));
-    QCOMPARE(Control<QPushButton>(d, "Command_Help")->text(), QString("Help"));
-    QCOMPARE(Control<QLabel>(d, "Label_Low")->text(), QString("Low Power"));
-    QCOMPARE(Control<QLabel>(d, "Label_Mid")->text(), QString("Mid Power"));
-    QCOMPARE(Control<QLabel>(d, "Label_High")->text(), QString("High Power"));
+    QCOMPARE(Shown_Text(Control<QPushButton>(d, "Command_Close")->text()), QString("Close"));
+    QCOMPARE(Shown_Text(Control<QPushButton>(d, "Command_Help")->text()), QString("Help"));
+    QCOMPARE(Shown_Text(Control<QLabel>(d, "Label_Low")->text()), QString("Low Power"));
+    QCOMPARE(Shown_Text(Control<QLabel>(d, "Label_Mid")->text()), QString("Mid Power"));
+    QCOMPARE(Shown_Text(Control<QLabel>(d, "Label_High")->text()), QString("High Power"));
     auto *low = Control<QScrollBar>(d, "HScroll_L");
     auto *mid = Control<QScrollBar>(d, "HScroll_M");
     auto *high = Control<QScrollBar>(d, "HScroll_H");

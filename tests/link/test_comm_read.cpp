@@ -5,6 +5,7 @@
 #include "files/backup.h"
 #include "files/chann_file.h"
 #include "link/Form_Comm_Read.h"
+#include "shown_text.h"
 
 #include <QTableWidget>
 #include "link_fixture.h"
@@ -66,9 +67,9 @@ void Test_Comm_Read::full_read()
     QPointer<QWidget> d = Open_Read();
     QCOMPARE(Read_Open, True_Flag);
     QCOMPARE(d->windowTitle(), QString("Read Data From Radio"));
-    QCOMPARE(Control<QPushButton>(d, "Command_read")->text(), QString("Read"));
-    QCOMPARE(Control<QPushButton>(d, "Command_Cancel")->text(), QString("Cancel"));
-    QCOMPARE(Control<QPushButton>(d, "Command_Help")->text(), QString("Help"));
+    QCOMPARE(Shown_Text(Control<QPushButton>(d, "Command_read")->text()), QString("Read"));
+    QCOMPARE(Shown_Text(Control<QPushButton>(d, "Command_Cancel")->text()), QString("Cancel"));
+    QCOMPARE(Shown_Text(Control<QPushButton>(d, "Command_Help")->text()), QString("Help"));
     auto *label = Control<QLabel>(d, "Label_tr_count");
     QVERIFY(label->text().isEmpty());
 

@@ -3,6 +3,7 @@
 #include "core/codecs.h"
 #include "link/Form_Comm_Write.h"
 #include "link_fixture.h"
+#include "shown_text.h"
 
 #include <QCheckBox>
 
@@ -82,9 +83,9 @@ void Test_Comm_Write::full_write()
     QPointer<QWidget> d = Open_Write();
     QCOMPARE(Write_Open, True_Flag);
     QCOMPARE(d->windowTitle(), QString("Write Data to Radio"));
-    QCOMPARE(Control<QPushButton>(d, "Command_Write")->text(), QString("Write"));
-    QCOMPARE(Control<QPushButton>(d, "Command_Cancel")->text(), QString("Cancel"));
-    QCOMPARE(Control<QPushButton>(d, "Command_Help")->text(), QString("Help"));
+    QCOMPARE(Shown_Text(Control<QPushButton>(d, "Command_Write")->text()), QString("Write"));
+    QCOMPARE(Shown_Text(Control<QPushButton>(d, "Command_Cancel")->text()), QString("Cancel"));
+    QCOMPARE(Shown_Text(Control<QPushButton>(d, "Command_Help")->text()), QString("Help"));
     auto *label = Control<QLabel>(d, "Label_tr_count");
     auto *bar = Control<QProgressBar>(d, "ProgressBar1");
     QVERIFY(label->text().isEmpty());
@@ -246,7 +247,7 @@ void Test_Comm_Write::verify_after_writing()
     }
     QPointer<QWidget> d = Open_Write();
     auto *check = Control<QCheckBox>(d, "Check_Verify");
-    QCOMPARE(check->text(), QString("Verify after writing"));
+    QCOMPARE(Shown_Text(check->text()), QString("Verify after writing"));
     // Off unless asked for: the write then behaves as it always did.
     QVERIFY(!check->isChecked());
     check->click();

@@ -6,6 +6,7 @@
 #include "link/port_map.h"
 #include "link_fixture.h"
 #include "shell/MDImain.h"
+#include "shown_text.h"
 #include "unprivileged.h"
 
 #include <QGroupBox>
@@ -112,11 +113,11 @@ void Test_Port_Setup::dialog_shows_port_and_devices()
     QCOMPARE(Setup_Open, True_Flag);
     QCOMPARE(d->windowTitle(), QString("Communication Port Setup"));
     QCOMPARE(Control<QGroupBox>(d, "Frame1")->title(), QString("Port Setup"));
-    QCOMPARE(Control<QPushButton>(d, "Command_ok")->text(), QString("Confirm"));
-    QCOMPARE(Control<QPushButton>(d, "Command1")->text(), QString("Cancel"));
+    QCOMPARE(Shown_Text(Control<QPushButton>(d, "Command_ok")->text()), QString("Confirm"));
+    QCOMPARE(Shown_Text(Control<QPushButton>(d, "Command1")->text()), QString("Cancel"));
     for (int n = 1; n <= 8; ++n) {
         auto *o = Control<QRadioButton>(d, qPrintable(QString("Option%1").arg(n)));
-        QCOMPARE(o->text(), QString("COM%1").arg(n));
+        QCOMPARE(Shown_Text(o->text()), QString("COM%1").arg(n));
         QCOMPARE(o->isChecked(), n == 2);
         const QString dev = Port_Device(n);
         QCOMPARE(Control<QLabel>(d, qPrintable(QString("Label_Device%1").arg(n)))->text(),

@@ -6,6 +6,7 @@
 #include "prompt_recorder.h"
 #include "shell/MDImain.h"
 #include "shell/frmAbout.h"
+#include "shown_text.h"
 
 #include <QtTest>
 #include <QLabel>
@@ -102,7 +103,7 @@ void Test_About::texts()
     QCOMPARE(int(About_Open), -1);
     QCOMPARE(w->Client()->findChild<QWidget *>("frmAbout")->windowTitle(), texts[0]);
     QCOMPARE(C<QLabel>("lblTitle")->text(), texts[1]);
-    QCOMPARE(C<QPushButton>("cmdOK")->text(), texts[2]);
+    QCOMPARE(Shown_Text(C<QPushButton>("cmdOK")->text()), texts[2]);
     QCOMPARE(C<QPushButton>("cmdSysInfo")->text(), texts[3]);
     QVERIFY(C<QLabel>("picIcon") && !C<QLabel>("picIcon")->pixmap().isNull());
 

@@ -17,6 +17,7 @@
 #include "shell/Form_type.h"
 #include "shell/MDImain.h"
 #include "shell/frmAbout.h"
+#include "shown_text.h"
 #include "ui/host.h"
 
 #include "open_window.h"
@@ -143,8 +144,8 @@ void Test_Accessible::boxes_take_the_name_of_their_label()
     frm_option *d = frm_option::Open();
     const auto name = [d](const char *box) { return Spoken_Name(d->findChild<QWidget *>(box)); };
     QVERIFY(name("Text_pvfo_d0") != name("Text_pvfo_d1"));
-    QCOMPARE(name("Combo_Sql").trimmed(), d->findChild<QLabel *>("Label_sql")->text().trimmed());
-    QCOMPARE(name("Text_RX_Freq").trimmed(), d->findChild<QLabel *>("Label_RX_freq")->text().trimmed());
+    QCOMPARE(name("Combo_Sql").trimmed(), Shown_Text(d->findChild<QLabel *>("Label_sql")->text()).trimmed());
+    QCOMPARE(name("Text_RX_Freq").trimmed(), Shown_Text(d->findChild<QLabel *>("Label_RX_freq")->text()).trimmed());
 }
 
 QTEST_MAIN(Test_Accessible)

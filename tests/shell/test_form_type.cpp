@@ -7,6 +7,7 @@
 #include "features/frm_option.h"
 #include "prompt_recorder.h"
 #include "shell/MDImain.h"
+#include "shown_text.h"
 
 #include <QtTest>
 #include <QAction>
@@ -81,12 +82,12 @@ void Test_Form_Type::opens_with_image_band()
     QCOMPARE(Find<QLabel>("Label_band")->text(), QString("UHF 400 -- 470 MHZ"));
     QCOMPARE(Find<QLabel>("Label_SubBand")->text(), QString("VHF 136 --  174 MHZ"));
     QVERIFY(!Find<QCheckBox>("Check_SC")->isChecked());
-    QCOMPARE(Find<QCheckBox>("Check_SC")->text(), QString("Receive Enabled"));
-    QCOMPARE(Find<QPushButton>("Command_enter")->text(), QString("Confirm"));
-    QCOMPARE(Find<QPushButton>("Command_Cancel")->text(), QString("Cancel"));
-    QCOMPARE(Find<QLabel>("Label1")->text(), QString("Model"));
-    QCOMPARE(Find<QLabel>("Label2")->text(), QString("Main band"));
-    QCOMPARE(Find<QLabel>("Label3")->text(), QString("Vice-band"));
+    QCOMPARE(Shown_Text(Find<QCheckBox>("Check_SC")->text()), QString("Receive Enabled"));
+    QCOMPARE(Shown_Text(Find<QPushButton>("Command_enter")->text()), QString("Confirm"));
+    QCOMPARE(Shown_Text(Find<QPushButton>("Command_Cancel")->text()), QString("Cancel"));
+    QCOMPARE(Shown_Text(Find<QLabel>("Label1")->text()), QString("Model"));
+    QCOMPARE(Shown_Text(Find<QLabel>("Label2")->text()), QString("Main band"));
+    QCOMPARE(Shown_Text(Find<QLabel>("Label3")->text()), QString("Vice-band"));
 }
 
 void Test_Form_Type::confirm_vhf()
@@ -257,7 +258,7 @@ void Test_Form_Type::chinese_texts()
 
     // the open dialog is reloaded by a switch back, with English texts
     w->Language_eng_Click();
-    QCOMPARE(Find<QLabel>("Label1")->text(), QString("Model"));
+    QCOMPARE(Shown_Text(Find<QLabel>("Label1")->text()), QString("Model"));
     QCOMPARE(w->Client()->findChildren<QWidget *>("Form_type").size(), 1);
 }
 

@@ -8,6 +8,7 @@
 #include "shell/MDImain.h"
 #include "shell/frmAbout.h"
 #include "shell/frmHelp.h"
+#include "shown_text.h"
 #include "ui/host.h"
 
 #include <QtTest>
@@ -161,7 +162,7 @@ void Test_Help::help_of_every_window()
     auto *help_button = win->findChild<QPushButton *>(QStringLiteral("Command_Help"));
     if (button) {
         QVERIFY(help_button && help_button->isVisible());
-        QCOMPARE(help_button->text(), lang ? QStringLiteral("帮助") : QStringLiteral("Help"));
+        QCOMPARE(Shown_Text(help_button->text()), lang ? QStringLiteral("帮助") : QStringLiteral("Help"));
         QTest::mouseClick(help_button, Qt::LeftButton);
         check();
         if (QTest::currentTestFailed())
