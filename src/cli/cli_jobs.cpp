@@ -47,12 +47,25 @@ QString Output_Problem(const QString &path)
 Cli_Jobs::Cli_Jobs(Kind kind, const Cli_Settings &settings, QObject *parent)
     : QObject(parent), kind_(kind), settings_(settings)
 {
-    // The pause before a retry after a time-out. The radio's own 5 s suit a radio that is busy;
-    // a setup (or a test) that knows its radio answers at once or not at all may shorten it.
-    bool ok = false;
-    const int retry = qEnvironmentVariableIntValue("RADIOPROG_RETRY_MS", &ok);
-    if (ok && retry >= 0)
-        Link_Times.retry = retry;
+    // The link's intervals suit a real radio at 9600 bit/s. A setup (or a test) that knows its radio
+    // answers at once or not at all may shorten them: the pause before a retry (the radio's own 5 s
+    // suit a radio that is busy), the gap before each frame and the wait for an answer.
+    const struct
+    {
+        const char *name;
+        int Link_Timing::*field;
+        int least;
+    } settable[] = {
+        {"RADIOPROG_RETRY_MS", &Link_Timing::retry, 0},
+        {"RADIOPROG_SEND_MS", &Link_Timing::send, 0},
+        {"RADIOPROG_RESPONSE_MS", &Link_Timing::response, 10},
+    };
+    for (const auto &s : settable) {
+        bool ok = false;
+        const int ms = qEnvironmentVariableIntValue(s.name, &ok);
+        if (ok && ms >= s.least)
+            Link_Times.*s.field = ms;
+    }
 }
 
 QString Cli_Jobs::Output_For(const QString &output, const Cli_Port &port, bool several)

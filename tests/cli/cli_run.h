@@ -9,6 +9,7 @@
 #include "link_fixture.h"
 
 #include <QProcess>
+#include <QTemporaryDir>
 #include <memory>
 
 namespace cli_test {
@@ -19,6 +20,21 @@ struct Result
     QString out;
     QString err;
 };
+
+// The environment a command-line test runs the program in: the simulated radio on COM1, backups in
+// the test's own folder, English, and the link's intervals short, since this radio answers at once
+// or not at all (a test that is about one of them sets it again).
+inline QProcessEnvironment Cli_Env(const radiosim::Radio &radio, const QTemporaryDir &dir)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("RADIOPROG_COM1"), QString::fromStdString(radio.path()));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    env.insert(QStringLiteral("RADIOPROG_RETRY_MS"), QStringLiteral("100"));
+    env.insert(QStringLiteral("RADIOPROG_SEND_MS"), QStringLiteral("2"));
+    env.insert(QStringLiteral("RADIOPROG_RESPONSE_MS"), QStringLiteral("300"));
+    return env;
+}
 
 inline QProcess *Spawn_Cli(const QProcessEnvironment &env, const QStringList &args, QObject *parent)
 {

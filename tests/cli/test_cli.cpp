@@ -64,13 +64,7 @@ void Test_Cli::init()
     fx = std::make_unique<Radio_Fixture>();
     fx->radio->set_memory(Programmed_Memory());
     dir = std::make_unique<QTemporaryDir>();
-    env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("RADIOPROG_COM1"), QString::fromStdString(fx->radio->path()));
-    // Backups go to a folder of this test, not the user's.
-    env.insert(QStringLiteral("XDG_DATA_HOME"), dir->filePath(QStringLiteral("data")));
-    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-    // A radio here answers at once or not at all: no need for the radio's five seconds before a retry.
-    env.insert(QStringLiteral("RADIOPROG_RETRY_MS"), QStringLiteral("100"));
+    env = Cli_Env(*fx->radio, *dir);
 }
 
 void Test_Cli::cleanup()
@@ -437,8 +431,10 @@ void Test_Cli::repeat_writes_one_radio_after_another()
 void Test_Cli::repeat_follows_a_port_that_comes_back_data()
 {
     QTest::addColumn<int>("gap_ms");   // how long no device is there between two radios
-    QTest::newRow("unplugged, then the next radio") << 3000;
-    QTest::newRow("swapped between two looks") << 0;
+    QTest::addColumn<bool>("backup");  // with the backup, the read before the write waits for the radio
+    QTest::newRow("unplugged, then the next radio") << 3000 << true;
+    QTest::newRow("swapped between two looks") << 0 << true;
+    QTest::newRow("unplugged, then the next radio, no backup") << 3000 << false;
 }
 
 // The port is a device name that vanishes with its radio and comes back with the next (a USB cable
@@ -446,6 +442,7 @@ void Test_Cli::repeat_follows_a_port_that_comes_back_data()
 void Test_Cli::repeat_follows_a_port_that_comes_back()
 {
     QFETCH(int, gap_ms);
+    QFETCH(bool, backup);
     QFile f(Path("fleet.chann"));
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(File_Of(Programmed_Memory()));
@@ -454,7 +451,10 @@ void Test_Cli::repeat_follows_a_port_that_comes_back()
     QVERIFY(QFile::link(QString::fromStdString(fx->radio->path()), port));
     env.insert(QStringLiteral("RADIOPROG_COM1"), port);
 
-    std::unique_ptr<QProcess> p(Spawn({"write", Path("fleet.chann"), "--repeat", "-q"}));
+    QStringList args{"write", Path("fleet.chann"), "--repeat", "-q"};
+    if (!backup)
+        args << QStringLiteral("--no-backup");
+    std::unique_ptr<QProcess> p(Spawn(args));
     QByteArray out;
     const bool first = link_test::Wait_For([&] { return (out += p->readAllStandardOutput()).contains("written (1)"); }, 20000);
     QVERIFY2(first, (out + p->readAllStandardError()).constData());

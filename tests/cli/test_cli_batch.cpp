@@ -82,12 +82,7 @@ void Test_Cli_Batch::init()
     fx = std::make_unique<Radio_Fixture>();
     fx->radio->set_memory(Programmed_Memory());
     dir = std::make_unique<QTemporaryDir>();
-    env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("RADIOPROG_COM1"), QString::fromStdString(fx->radio->path()));
-    // Backups go to a folder of this test, not the user's.
-    env.insert(QStringLiteral("XDG_DATA_HOME"), dir->filePath(QStringLiteral("data")));
-    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-    env.insert(QStringLiteral("RADIOPROG_RETRY_MS"), QStringLiteral("100"));
+    env = Cli_Env(*fx->radio, *dir);
 }
 
 void Test_Cli_Batch::cleanup()

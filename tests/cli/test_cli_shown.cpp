@@ -153,11 +153,7 @@ void Test_Cli_Shown::init()
     fx = std::make_unique<Radio_Fixture>();
     fx->radio->set_memory(Programmed_Memory());
     dir = std::make_unique<QTemporaryDir>();
-    env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("RADIOPROG_COM1"), QString::fromStdString(fx->radio->path()));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), dir->filePath(QStringLiteral("data")));
-    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-    env.insert(QStringLiteral("RADIOPROG_RETRY_MS"), QStringLiteral("100"));
+    env = Cli_Env(*fx->radio, *dir);
 }
 
 void Test_Cli_Shown::cleanup()
