@@ -19,6 +19,29 @@
 #include <sys/stat.h>
 #endif
 
+namespace {
+
+// How often a batch looks whether a radio has come or gone: every 2 s, or what RADIOPROG_LOOK_MS
+// says for a radio that answers at once (the simulated one).
+int Look_Ms()
+{
+    static const int ms = [] {
+        bool ok = false;
+        const int set = qEnvironmentVariableIntValue("RADIOPROG_LOOK_MS", &ok);
+        return ok && set >= 20 ? set : 2000;
+    }();
+    return ms;
+}
+
+// The pause after a look that heard nothing, before the next: half the look, the other half being
+// the wait for the answer.
+int Poll_Pause_Ms()
+{
+    return Look_Ms() / 2;
+}
+
+} // namespace
+
 // Asks whether the radio just done is still on the cable, then lets it go again at once with the
 // end byte the power dialog sends, so it does not stay in programming mode. The port stays open
 // between two looks: a cable pulled meanwhile is heard as the port's hang-up, even when the next
@@ -30,8 +53,7 @@ public:
     bool Start()
     {
         Link_->Retry_Left = 0;
-        // A second for the answer, a second's pause.
-        Link_->Retry_Pause = 1000;
+        Link_->Retry_Pause = Poll_Pause_Ms();
         return Start_Engine(false, 1);
     }
     void Release()
@@ -44,9 +66,6 @@ public:
 };
 
 namespace {
-
-// How often a batch looks whether a radio has come or gone.
-constexpr int Look_Ms = 2000;
 
 // Which device the port's name stands for now. A device unplugged and plugged in again, or the next
 // radio's adapter taking the same name, is another device even when the name has not changed.
@@ -172,7 +191,7 @@ bool Cli_Jobs::Poll_Failed(Job *job, Link_Failure why)
         Finish(job, Exit_Port);
         return true;
     }
-    QTimer::singleShot(why == Link_Failure::Port ? Look_Ms : 0, this, [this, job] { Await_Radio(job); });
+    QTimer::singleShot(why == Link_Failure::Port ? Look_Ms() : 0, this, [this, job] { Await_Radio(job); });
     return true;
 }
 
@@ -198,7 +217,7 @@ void Cli_Jobs::Await_Radio(Job *job)
     job->port_seen = true;
     job->quiet_link = true;
     poll->Engine()->Retry_Left = 0;
-    poll->Engine()->Retry_Pause = 1000;
+    poll->Engine()->Retry_Pause = Poll_Pause_Ms();
 }
 
 void Cli_Jobs::Radio_Written(Job *job, const QString &what, bool verified)
@@ -263,7 +282,7 @@ void Cli_Jobs::Await_Leaving(Job *job)
                 return;
             }
             // Still there: look again later, watching the port meanwhile.
-            QTimer::singleShot(Look_Ms, this, [this, job] { Look_Again(job); });
+            QTimer::singleShot(Look_Ms(), this, [this, job] { Look_Again(job); });
         });
         // No answer, no port, or the port hung up between two looks: the radio has left.
         connect(job->probe, &Link_Transfer::Failed, this, [this, job] {

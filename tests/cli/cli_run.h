@@ -21,6 +21,9 @@ struct Result
     QString err;
 };
 
+// How often a batch looks for a radio coming or going, in the tests (the program's own is 2000 ms).
+constexpr int Look_Ms = 400;
+
 // The environment a command-line test runs the program in: the simulated radio on COM1, backups in
 // the test's own folder, English, and the link's intervals short, since this radio answers at once
 // or not at all (a test that is about one of them sets it again).
@@ -33,6 +36,7 @@ inline QProcessEnvironment Cli_Env(const radiosim::Radio &radio, const QTemporar
     env.insert(QStringLiteral("RADIOPROG_RETRY_MS"), QStringLiteral("100"));
     env.insert(QStringLiteral("RADIOPROG_SEND_MS"), QStringLiteral("2"));
     env.insert(QStringLiteral("RADIOPROG_RESPONSE_MS"), QStringLiteral("300"));
+    env.insert(QStringLiteral("RADIOPROG_LOOK_MS"), QString::number(Look_Ms));
     return env;
 }
 

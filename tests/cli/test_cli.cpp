@@ -406,8 +406,9 @@ void Test_Cli::repeat_writes_one_radio_after_another()
     std::unique_ptr<QProcess> p(Spawn({"write", Path("fleet.chann"), "--repeat", "-q"}));
     QByteArray out;
     LINK_WAIT((out += p->readAllStandardOutput()).contains("written (1)"), 15000);
-    // The first radio stays on the cable a while: it is not written again.
-    QTest::qWait(3000);
+    // The first radio stays on the cable for several looks: it is not written again.
+    const int idents = fx->radio->ident_count();
+    LINK_WAIT(fx->radio->ident_count() >= idents + 3, 10000);
     QCOMPARE(fx->radio->end_write_count(), 1);
     // It is taken off (silent) until the program has polled once and heard nothing, and the next one
     // is connected.
@@ -432,9 +433,9 @@ void Test_Cli::repeat_follows_a_port_that_comes_back_data()
 {
     QTest::addColumn<int>("gap_ms");   // how long no device is there between two radios
     QTest::addColumn<bool>("backup");  // with the backup, the read before the write waits for the radio
-    QTest::newRow("unplugged, then the next radio") << 3000 << true;
+    QTest::newRow("unplugged, then the next radio") << 4 * Look_Ms << true;
     QTest::newRow("swapped between two looks") << 0 << true;
-    QTest::newRow("unplugged, then the next radio, no backup") << 3000 << false;
+    QTest::newRow("unplugged, then the next radio, no backup") << 4 * Look_Ms << false;
 }
 
 // The port is a device name that vanishes with its radio and comes back with the next (a USB cable
@@ -721,7 +722,7 @@ void Test_Cli::read_that_cannot_be_saved()
         QVERIFY(blocker.open(QIODevice::WriteOnly));
     }
     radiosim::Faults f;
-    f.pace = true;
+    f.delay_ms = 4;   // a read long enough to take the folder away while it runs
     fx->radio->set_faults(f);
     QVERIFY(QDir(dir->path()).mkpath(QStringLiteral("out")));
     std::unique_ptr<QProcess> p(Spawn({"read", "-o", Path("out/r.chann")}));
