@@ -226,7 +226,7 @@ void Test_Link_Faults::recovered_write()
 
 void Test_Link_Faults::start_during_pause_is_not_disturbed()
 {
-    Link_Times.retry = 1500;
+    Link_Times.retry = 500;   // time enough to press Read while pausing
     radiosim::Faults f;
     f.silent = true;
     fx->radio->set_faults(f);
@@ -450,7 +450,7 @@ void Test_Link_Faults::cable_pulled_during_pause_data()
 void Test_Link_Faults::cable_pulled_during_pause()
 {
     QFETCH(int, kind);
-    Link_Times.retry = 1500;   // time enough to pull the cable while pausing
+    Link_Times.retry = 500;   // time enough to pull the cable while pausing
     radiosim::Faults f;
     f.drop_block = 30;
     fx->radio->set_faults(f);
