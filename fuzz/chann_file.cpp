@@ -5,6 +5,7 @@
 // - the result does not depend on how the device hands the text over (in one piece or in small ones).
 #include "core/globals.h"
 #include "core/image.h"
+#include "core/startup.h"
 #include "files/chann_file.h"
 #include "fuzz_check.h"
 

@@ -10,6 +10,7 @@
 #include "channels/chann_freq.h"
 #include "core/codecs.h"
 #include "core/globals.h"
+#include "core/startup.h"
 #include "fuzz_check.h"
 
 #include <QString>

@@ -15,6 +15,7 @@
 #include "core/image.h"
 #include "core/image_compare.h"
 #include "core/prompt.h"
+#include "core/startup.h"
 #include "files/chann_file.h"
 #include "link/Form_Comm_Read.h"
 #include "link/Form_Comm_Write.h"

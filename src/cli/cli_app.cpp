@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli_app.h"
+#include "core/startup.h"
 
 #include "cli_exit.h"
 #include "cli_help.h"

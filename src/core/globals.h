@@ -56,12 +56,6 @@ extern Integer Write_Open;
 extern Integer Test_Open;
 extern Integer Adjust_Open;
 
-// Gives every global its start value, builds the tone and model tables and the default image: the
-// part of the start-up sequence that needs no window. Calling it again gives an identical state.
-void Init_Globals();
-
-// Fills the six About texts for the current language.
-void Set_About_Text();
 
 // A number as the program shows it: default decimal form with a leading blank standing for the sign
 // of a non-negative number and no zero before the point (400 -> " 400", 0.5 -> " .5").

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MDImain.h"
+#include "core/startup.h"
 
 #include "Form_type.h"
 #include "channels/frm_chann.h"

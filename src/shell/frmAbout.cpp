@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/startup.h"
 #include "frmAbout.h"
 
 #include "core/globals.h"

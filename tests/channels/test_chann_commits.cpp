@@ -4,6 +4,7 @@
 #include "channels/frm_chann.h"
 #include "core/globals.h"
 #include "core/models.h"
+#include "core/startup.h"
 #include "prompt_recorder.h"
 #include "table_driver.h"
 #include "ui/host.h"

@@ -9,6 +9,7 @@
 #include "core/image.h"
 #include "core/language.h"
 #include "core/models.h"
+#include "core/startup.h"
 #include "link/Form_Comm_Write.h"
 #include "prompt_recorder.h"
 #include "shell/MDImain.h"

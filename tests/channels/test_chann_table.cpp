@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/language.h"
 #include "core/models.h"
+#include "core/startup.h"
 #include "files/Form_open_chann.h"
 #include "files/Form_save_chann.h"
 #include "prompt_recorder.h"

@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/language.h"
 #include "core/models.h"
+#include "core/startup.h"
 #include "prompt_recorder.h"
 #include "table_driver.h"
 #include "ui/host.h"

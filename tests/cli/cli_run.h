@@ -5,6 +5,7 @@
 #include "core/codecs.h"
 #include "core/globals.h"
 #include "core/image.h"
+#include "core/startup.h"
 #include "files/chann_file.h"
 #include "link_fixture.h"
 
@@ -64,6 +65,35 @@ inline Result Run_Cli(const QProcessEnvironment &env, const QStringList &args, i
 }
 
 // A memory the program could have written: the start-up image with a few channels and names.
+inline radiosim::Memory Programmed_Memory();
+
+// What each command-line test function starts from: a simulated radio on COM1 holding a programmed
+// memory, a folder of its own and the environment to run the program in. A test class derives from
+// it and calls Start() from init() and Stop() from cleanup().
+class Cli_Test : public QObject
+{
+protected:
+    void Start()
+    {
+        fx = std::make_unique<link_test::Radio_Fixture>();
+        fx->radio->set_memory(Programmed_Memory());
+        dir = std::make_unique<QTemporaryDir>();
+        env = Cli_Env(*fx->radio, *dir);
+    }
+    void Stop()
+    {
+        fx.reset();
+        dir.reset();
+    }
+    QProcess *Spawn(const QStringList &args) { return Spawn_Cli(env, args, this); }
+    Result Run(const QStringList &args, int timeout_ms = 60000) { return Run_Cli(env, args, timeout_ms); }
+    QString Path(const QString &name) const { return dir->filePath(name); }
+
+    std::unique_ptr<link_test::Radio_Fixture> fx;
+    std::unique_ptr<QTemporaryDir> dir;
+    QProcessEnvironment env;
+};
+
 inline radiosim::Memory Programmed_Memory()
 {
     Init_Globals();

@@ -3,6 +3,7 @@
 // print, what they leave on disk and their exit codes. No radio is needed.
 #include "cli_run.h"
 #include "core/models.h"
+#include "core/startup.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/image.h"
 #include "core/language.h"
+#include "core/startup.h"
 #include "prompt_recorder.h"
 
 #include <QtTest>

@@ -3,6 +3,7 @@
 #include "core/decode.h"
 #include "core/globals.h"
 #include "core/image.h"
+#include "core/startup.h"
 
 #include <QtTest>
 

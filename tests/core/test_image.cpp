@@ -6,6 +6,7 @@
 #include "core/image.h"
 #include "core/models.h"
 #include "core/prompt.h"
+#include "core/startup.h"
 
 #include <QtTest>
 #include <QSignalSpy>

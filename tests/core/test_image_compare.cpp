@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/image.h"
 #include "core/image_compare.h"
+#include "core/startup.h"
 
 #include <QtTest>
 

@@ -7,6 +7,7 @@
 #include "core/image.h"
 #include "core/language.h"
 #include "core/models.h"
+#include "core/startup.h"
 #include "features/frm_option.h"
 #include "files/Form_save_chann.h"
 #include "ui/host.h"

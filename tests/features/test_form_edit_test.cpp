@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/image.h"
 #include "core/language.h"
+#include "core/startup.h"
 #include "features/Form_Edit_Test.h"
 #include "prompt_recorder.h"
 #include "shell/MDImain.h"

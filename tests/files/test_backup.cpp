@@ -2,6 +2,7 @@
 // Automatic backups: each completed read is kept in the user's data folder, newest fifty kept.
 #include "core/globals.h"
 #include "core/image_compare.h"
+#include "core/startup.h"
 #include "files/backup.h"
 #include "files/chann_file.h"
 

@@ -3,6 +3,7 @@
 // texts, placement, browsing, file names, folders and cancelling (file contents and failures are in
 // test_chann_dialogs_io.cpp).
 #include "chann_dialogs_fixture.h"
+#include "core/startup.h"
 #include "shown_text.h"
 
 class Test_Chann_Dialogs : public QObject, protected Chann_Dialogs_Fixture

@@ -2,6 +2,7 @@
 // The open and save dialogs of the channel file inside the main window: what is saved and opened,
 // other file layouts, bad files, disk and permission failures, and pending edits.
 #include "chann_dialogs_fixture.h"
+#include "core/startup.h"
 
 class Test_Chann_Dialogs_Io : public QObject, protected Chann_Dialogs_Fixture
 {

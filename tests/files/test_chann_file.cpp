@@ -3,6 +3,7 @@
 // read or write changes nothing.
 #include "core/globals.h"
 #include "core/image.h"
+#include "core/startup.h"
 #include "files/chann_file.h"
 
 #include <QtTest>

@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/image.h"
 #include "core/language.h"
+#include "core/startup.h"
 #include "files/channel_plan.h"
 #include "files/plan_print.h"
 #include "prompt_recorder.h"

@@ -4,6 +4,7 @@
 #include "core/codecs.h"
 #include "core/globals.h"
 #include "core/image.h"
+#include "core/startup.h"
 #include "files/csv_format.h"
 
 #include <QtTest>

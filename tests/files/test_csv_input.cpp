@@ -3,6 +3,7 @@
 // TRUE/FALSE, frequencies rounded to four decimals), and hostile files (huge, full of bad rows,
 // with control characters and endless values), whose messages must stay readable and few.
 #include "core/globals.h"
+#include "core/startup.h"
 #include "files/csv_format.h"
 
 #include <QtTest>

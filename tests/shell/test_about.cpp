@@ -3,6 +3,7 @@
 // system-information button with and without a viewer on PATH.
 #include "core/globals.h"
 #include "core/language.h"
+#include "core/startup.h"
 #include "prompt_recorder.h"
 #include "shell/MDImain.h"
 #include "shell/frmAbout.h"

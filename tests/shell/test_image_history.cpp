@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/image.h"
 #include "core/models.h"
+#include "core/startup.h"
 #include "ui/image_history.h"
 
 #include <QtTest>

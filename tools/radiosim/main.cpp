@@ -8,6 +8,7 @@
 // that channel file (when it exists) and saved to it after every completed write or power adjustment.
 // With --timing it notes when each frame arrived and when its answer went back, and writes them to
 // FILE when it is stopped (the link benchmark splits each block's time between the two sides).
+#include "core/startup.h"
 #include "radiosim.h"
 
 #include "core/codecs.h"
