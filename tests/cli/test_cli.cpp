@@ -13,7 +13,7 @@
 using namespace cli_test;
 using namespace link_test;
 
-class Test_Cli : public QObject
+class Test_Cli : public Cli_Test
 {
     Q_OBJECT
 
@@ -33,13 +33,8 @@ private slots:
     void power_sends_only_what_it_was_asked();
     void several_radios_at_once();
     void interrupted_read_leaves_no_file();
-    void repeat_writes_one_radio_after_another();
     void command_help_data();
     void command_help();
-    void repeat_follows_a_port_that_comes_back_data();
-    void repeat_follows_a_port_that_comes_back();
-    void repeat_goes_on_after_a_failed_radio();
-    void repeat_on_several_ports();
     void failures_say_which_data();
     void failures_say_which();
     void interrupted_write_says_the_radio_is_half_written();
@@ -48,39 +43,16 @@ private slots:
     void progress_names_each_pass();
     void read_that_cannot_be_saved_data();
     void read_that_cannot_be_saved();
-
-private:
-    Result Run(const QStringList &args, int timeout_ms = 60000);
-    QProcess *Spawn(const QStringList &args);
-    QString Path(const QString &name) const { return dir->filePath(name); }
-
-    std::unique_ptr<Radio_Fixture> fx;
-    std::unique_ptr<QTemporaryDir> dir;
-    QProcessEnvironment env;
 };
 
 void Test_Cli::init()
 {
-    fx = std::make_unique<Radio_Fixture>();
-    fx->radio->set_memory(Programmed_Memory());
-    dir = std::make_unique<QTemporaryDir>();
-    env = Cli_Env(*fx->radio, *dir);
+    Start();
 }
 
 void Test_Cli::cleanup()
 {
-    fx.reset();
-    dir.reset();
-}
-
-QProcess *Test_Cli::Spawn(const QStringList &args)
-{
-    return Spawn_Cli(env, args, this);
-}
-
-Result Test_Cli::Run(const QStringList &args, int timeout_ms)
-{
-    return Run_Cli(env, args, timeout_ms);
+    Stop();
 }
 
 void Test_Cli::usage_data()
@@ -394,184 +366,6 @@ void Test_Cli::interrupted_read_leaves_no_file()
     QVERIFY(!QFile::exists(Path("half.chann")));
     // The port was let go: the radio saw the program close it.
     LINK_WAIT(fx->radio->program_closes() >= 1, 1000);
-}
-
-void Test_Cli::repeat_writes_one_radio_after_another()
-{
-    QFile f(Path("fleet.chann"));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(File_Of(Programmed_Memory()));
-    f.close();
-
-    std::unique_ptr<QProcess> p(Spawn({"write", Path("fleet.chann"), "--repeat", "-q"}));
-    QByteArray out;
-    LINK_WAIT((out += p->readAllStandardOutput()).contains("written (1)"), 15000);
-    // The first radio stays on the cable for several looks: it is not written again.
-    const int idents = fx->radio->ident_count();
-    LINK_WAIT(fx->radio->ident_count() >= idents + 3, 10000);
-    QCOMPARE(fx->radio->end_write_count(), 1);
-    // It is taken off (silent) until the program has polled once and heard nothing, and the next one
-    // is connected.
-    radiosim::Faults gone;
-    gone.silent = true;
-    fx->radio->set_faults(gone);
-    const std::size_t heard = fx->radio->received().size();
-    LINK_WAIT(fx->radio->received().size() >= heard + 8, 10000);
-    fx->radio->set_memory(Pattern_Memory(9));
-    fx->radio->set_faults(radiosim::Faults());
-    LINK_WAIT((out += p->readAllStandardOutput()).contains("written (2)"), 15000);
-    QCOMPARE(fx->radio->byte_at(1 * 16), int(Programmed_Memory()[16]));
-
-    ::kill(pid_t(p->processId()), SIGINT);
-    QVERIFY(p->waitForFinished(5000));
-    out += p->readAllStandardOutput();
-    QCOMPARE(p->exitCode(), 0);
-    QVERIFY2(out.contains("COM1: 2 radio(s) written"), out.constData());
-}
-
-void Test_Cli::repeat_follows_a_port_that_comes_back_data()
-{
-    QTest::addColumn<int>("gap_ms");   // how long no device is there between two radios
-    QTest::addColumn<bool>("backup");  // with the backup, the read before the write waits for the radio
-    QTest::newRow("unplugged, then the next radio") << 4 * Look_Ms << true;
-    QTest::newRow("swapped between two looks") << 0 << true;
-    QTest::newRow("unplugged, then the next radio, no backup") << 4 * Look_Ms << false;
-}
-
-// The port is a device name that vanishes with its radio and comes back with the next (a USB cable
-// unplugged and plugged in, or the next radio's adapter taking the same name).
-void Test_Cli::repeat_follows_a_port_that_comes_back()
-{
-    QFETCH(int, gap_ms);
-    QFETCH(bool, backup);
-    QFile f(Path("fleet.chann"));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(File_Of(Programmed_Memory()));
-    f.close();
-    const QString port = Path("ttyRADIO");
-    QVERIFY(QFile::link(QString::fromStdString(fx->radio->path()), port));
-    env.insert(QStringLiteral("RADIOPROG_COM1"), port);
-
-    QStringList args{"write", Path("fleet.chann"), "--repeat", "-q"};
-    if (!backup)
-        args << QStringLiteral("--no-backup");
-    std::unique_ptr<QProcess> p(Spawn(args));
-    QByteArray out;
-    const bool first = link_test::Wait_For([&] { return (out += p->readAllStandardOutput()).contains("written (1)"); }, 20000);
-    QVERIFY2(first, (out + p->readAllStandardError()).constData());
-    std::vector<std::unique_ptr<radiosim::Radio>> next;
-    radiosim::Radio *current = fx->radio.get();
-    for (int n = 2; n <= 3; ++n) {
-        current->unplug();
-        QVERIFY(QFile::remove(port));
-        QTest::qWait(gap_ms);
-        next.push_back(std::make_unique<radiosim::Radio>());
-        current = next.back().get();
-        QVERIFY(current->start());
-        current->set_memory(Pattern_Memory(n));
-        QVERIFY(QFile::link(QString::fromStdString(current->path()), port));
-        const bool written = link_test::Wait_For(
-            [&] { return (out += p->readAllStandardOutput()).contains(QStringLiteral("written (%1)").arg(n).toUtf8()); },
-            20000);
-        QVERIFY2(written, (out + p->readAllStandardError()).constData());
-        QCOMPARE(current->byte_at(1 * 16), int(Programmed_Memory()[16]));
-        LINK_WAIT(current->end_write_count() == 1, 1000);
-    }
-    ::kill(pid_t(p->processId()), SIGINT);
-    QVERIFY(p->waitForFinished(5000));
-    out += p->readAllStandardOutput();
-    QCOMPARE(p->exitCode(), 0);
-    QVERIFY2(out.contains("COM1: 3 radio(s) written, 0 verified, 0 failed"), out.constData());
-}
-
-// A radio that fails is one line of the batch, not its end; the first radio may take its time; a
-// written radio on the cable is let out of programming mode and left alone.
-void Test_Cli::repeat_goes_on_after_a_failed_radio()
-{
-    QFile f(Path("fleet.chann"));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(File_Of(Programmed_Memory()));
-    f.close();
-    radiosim::Radio *radio = fx->radio.get();
-    radiosim::Faults off;
-    off.silent = true;
-    radio->set_faults(off);
-
-    std::unique_ptr<QProcess> p(Spawn({"write", Path("fleet.chann"), "--repeat", "--verify", "-q"}));
-    QByteArray out;
-    QByteArray err;
-    // No radio for several looks (longer than a write's own retries would wait): still waiting.
-    const auto program_frames = [radio] {
-        const Bytes all = radio->received();
-        int n = 0;
-        for (std::size_t i = 0; i + 1 < all.size(); ++i)
-            if (all[i] == 'P' && all[i + 1] == 'R')
-                ++n;
-        return n;
-    };
-    LINK_WAIT(program_frames() >= 6, 20000);
-    QCOMPARE(p->state(), QProcess::Running);
-
-    // Radio 1 loses a byte as its write ends: the read-back finds it.
-    radio->set_on_end([radio](const radiosim::Memory &m) {
-        radiosim::Memory lost = m;
-        lost[239 * 16 + 15] ^= 0x5A;
-        radio->set_memory(lost);
-        radio->set_on_end(nullptr);
-    });
-    radio->set_faults(radiosim::Faults());
-    LINK_WAIT((out += p->readAllStandardOutput()).contains("COM1: radio 1 failed: "), 20000);
-    QVERIFY2(out.contains("COM1: differs: Memory block 239\n"
-                          "COM1: radio 1 failed: the radio differs from the file after writing\n"),
-             out.constData());
-    QVERIFY(p->state() == QProcess::Running);
-
-    // Radio 1 off the cable, radio 2 on: written and verified.
-    radio->set_faults(off);
-    const std::size_t heard = radio->received().size();
-    LINK_WAIT(radio->received().size() >= heard + 8, 10000);
-    radio->set_memory(Pattern_Memory(4));
-    radio->set_faults(radiosim::Faults());
-    LINK_WAIT((out += p->readAllStandardOutput()).contains("written and verified (2)"), 20000);
-    const int ends = radio->end_write_count();
-    // It stays on the cable a while: looked at, but never left in programming mode nor written again.
-    const int idents = radio->ident_count();
-    LINK_WAIT(radio->ident_count() >= idents + 2, 10000);
-    LINK_WAIT(!radio->programming(), 1000);
-    QCOMPARE(radio->end_write_count(), ends);
-
-    ::kill(pid_t(p->processId()), SIGINT);
-    QVERIFY(p->waitForFinished(5000));
-    out += p->readAllStandardOutput();
-    // The worst of the batch: radio 1's differences.
-    QCOMPARE(p->exitCode(), 6);
-    QVERIFY2(out.contains("COM1: 1 radio(s) written, 1 verified, 1 failed\n"), out.constData());
-    QVERIFY(!radio->programming());
-}
-
-// Each port runs its own batch: its own radios, its own tally.
-void Test_Cli::repeat_on_several_ports()
-{
-    QFile f(Path("fleet.chann"));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(File_Of(Programmed_Memory()));
-    f.close();
-    radiosim::Radio second;
-    QVERIFY(second.start());
-    second.set_memory(Pattern_Memory(5));
-    env.insert(QStringLiteral("RADIOPROG_COM2"), QString::fromStdString(second.path()));
-
-    std::unique_ptr<QProcess> p(Spawn({"write", Path("fleet.chann"), "--repeat", "--port", "COM1", "--port", "COM2", "-q"}));
-    QByteArray out;
-    LINK_WAIT((out += p->readAllStandardOutput()).contains("COM1: written (1)") && out.contains("COM2: written (1)"), 30000);
-    QCOMPARE(second.byte_at(1 * 16), int(Programmed_Memory()[16]));
-    ::kill(pid_t(p->processId()), SIGINT);
-    QVERIFY(p->waitForFinished(5000));
-    out += p->readAllStandardOutput();
-    QCOMPARE(p->exitCode(), 0);
-    QVERIFY2(out.contains("COM1: 1 radio(s) written, 0 verified, 0 failed\n"), out.constData());
-    QVERIFY2(out.contains("COM2: 1 radio(s) written, 0 verified, 0 failed\n"), out.constData());
-    second.stop();
 }
 
 void Test_Cli::failures_say_which_data()
