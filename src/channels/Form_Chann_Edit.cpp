@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Form_Chann_Edit.h"
 
-#include "chann_freq.h"
 #include "frm_chann.h"
 #include "key_ascii.h"
 
+#include "core/chann_freq.h"
 #include "core/codecs.h"
 #include "core/decode.h"
 #include "core/globals.h"

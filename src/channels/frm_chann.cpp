@@ -3,12 +3,12 @@
 #include "frm_chann.h"
 
 #include "Form_Chann_Edit.h"
-#include "chann_freq.h"
 #include "chann_rows_menu.h"
 
 #include "files/Form_open_chann.h"
 #include "files/Form_save_chann.h"
 
+#include "core/chann_freq.h"
 #include "core/codecs.h"
 #include "core/decode.h"
 #include "core/globals.h"

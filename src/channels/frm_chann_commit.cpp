@@ -3,7 +3,7 @@
 #include "frm_chann.h"
 
 #include "chann_flag_guard.h"
-#include "chann_freq.h"
+#include "core/chann_freq.h"
 
 #include "core/codecs.h"
 #include "core/globals.h"
