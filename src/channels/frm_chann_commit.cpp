@@ -160,11 +160,6 @@ void frm_chann::Commit_Name(const QString &t, int n)
     Announce_Change(Cell_Step(n, 7));
 }
 
-void frm_chann::Commit_Pending_Name()
-{
-    Commit_Pending_Edits();
-}
-
 void frm_chann::Announce_Change(const QString &step)
 {
     Image_Changed(this, step);
