@@ -7,7 +7,7 @@
 //   (Put_Freq), and a text the range gate lets through stores a frequency inside the band;
 // - any four bytes decode to a text whose value is their count of 10 Hz steps;
 // - a step count's texts read back as that count.
-#include "channels/chann_freq.h"
+#include "core/chann_freq.h"
 #include "core/codecs.h"
 #include "core/globals.h"
 #include "core/startup.h"

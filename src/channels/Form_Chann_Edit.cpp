@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Form_Chann_Edit.h"
 
-#include "chann_freq.h"
 #include "frm_chann.h"
 #include "key_ascii.h"
 
+#include "core/chann_freq.h"
 #include "core/codecs.h"
 #include "core/decode.h"
 #include "core/globals.h"
@@ -165,7 +165,7 @@ Form_Chann_Edit::Form_Chann_Edit(QWidget *parent)
 
     connect(Image_Notifier(), &Image_Signals::imageReplaced, this, &Form_Chann_Edit::Image_Replaced);
     connect(Image_Notifier(), &Image_Signals::imageChanged, this, &Form_Chann_Edit::Image_Changed_Elsewhere);
-    connect(Image_Notifier(), &Image_Signals::commitRequested, this, &Form_Chann_Edit::Commit_Pending);
+    On_Commit_Pending(this, [this] { Commit_Pending(); });
 }
 
 void Form_Chann_Edit::Form_Load()

@@ -6,6 +6,7 @@
 
 #include "core/image.h"
 #include "core/prompt.h"
+#include "ui/edit_guards.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -3,12 +3,9 @@
 #include "frm_chann.h"
 
 #include "Form_Chann_Edit.h"
-#include "chann_freq.h"
 #include "chann_rows_menu.h"
 
-#include "files/Form_open_chann.h"
-#include "files/Form_save_chann.h"
-
+#include "core/chann_freq.h"
 #include "core/codecs.h"
 #include "core/decode.h"
 #include "core/globals.h"
@@ -227,7 +224,7 @@ frm_chann::frm_chann(QWidget *parent)
 
     connect(Image_Notifier(), &Image_Signals::imageReplaced, this, &frm_chann::Image_Replaced);
     connect(Image_Notifier(), &Image_Signals::imageChanged, this, &frm_chann::Image_Changed_Elsewhere);
-    connect(Image_Notifier(), &Image_Signals::commitRequested, this, &frm_chann::Commit_Pending);
+    On_Commit_Pending(this, [this] { Commit_Pending(); });
     new Chann_Rows_Menu(this, MSF_chann);   // copy, cut, paste, clear, insert, delete of rows
 }
 
@@ -478,8 +475,8 @@ void frm_chann::Command_Close_Click()
     // The edit dialog and the channel-file dialogs belong to this table's work too. (Only this
     // button takes them along: a table reloaded for a language switch leaves the dialog open.)
     Host::Close_Open<Form_Chann_Edit>();
-    Host::Close_Open<Form_open_chann>();
-    Host::Close_Open<Form_save_chann>();
+    Host::Close_Open_Named("Form_open_chann");
+    Host::Close_Open_Named("Form_save_chann");
 }
 
 void frm_chann::Command_Help_Click()

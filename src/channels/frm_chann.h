@@ -22,10 +22,6 @@ class frm_chann : public QWidget
 public:
     // Closes an open instance and loads a fresh one, shown as a child of the main window.
     static frm_chann *Open();
-    // Commits every edit that is typed but not yet committed, in this table and in every other
-    // editor window (Commit_Pending_Edits of the core); the read and write dialogs call it by this
-    // name when they open.
-    static void Commit_Pending_Name();
     // Sets the caption of the open table (if any) for Cur_Chann; the edit dialog calls it when it
     // moves to another channel.
     static void Update_Caption();

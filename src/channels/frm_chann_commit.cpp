@@ -3,7 +3,7 @@
 #include "frm_chann.h"
 
 #include "chann_flag_guard.h"
-#include "chann_freq.h"
+#include "core/chann_freq.h"
 
 #include "core/codecs.h"
 #include "core/globals.h"
@@ -158,11 +158,6 @@ void frm_chann::Commit_Name(const QString &t, int n)
     Store_Name(t, n);
     Fill_Chann_Row(n);
     Announce_Change(Cell_Step(n, 7));
-}
-
-void frm_chann::Commit_Pending_Name()
-{
-    Commit_Pending_Edits();
 }
 
 void frm_chann::Announce_Change(const QString &step)

@@ -105,11 +105,6 @@ void Image_Changed(QObject *source, const QString &step)
     emit Image_Notifier()->stepTaken(step);
 }
 
-void Commit_Pending_Edits()
-{
-    emit Image_Notifier()->commitRequested();
-}
-
 void Image_Stored()
 {
     emit Image_Notifier()->imageStored();

@@ -86,9 +86,6 @@ signals:
     // the Edit menu, translated and without the verb ("channel 5 receive frequency", "open file
     // radio.chann"). An empty step names nothing (an undo or redo restoring an image of its own).
     void stepTaken(const QString &step);
-    // Pending edits must reach the image now (Commit_Pending_Edits): a window holding a value the
-    // user typed but has not yet committed commits it, exactly as leaving the field would.
-    void commitRequested();
     // The image now matches a file or the radio (opened, saved, read, written): changes made from
     // here on are the unsaved ones.
     void imageStored();
@@ -102,7 +99,3 @@ void Image_Changed(QObject *source, const QString &step = QString());
 // Emits imageStored(): called once the image has been opened from or saved to a channel file, read
 // from or written to the radio.
 void Image_Stored();
-
-// Emits commitRequested(): called before the image is saved, written to the radio or replaced, so
-// that nothing the screen shows as typed is left out.
-void Commit_Pending_Edits();

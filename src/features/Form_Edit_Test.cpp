@@ -101,7 +101,7 @@ Form_Edit_Test::Form_Edit_Test(QWidget *parent)
     connect(Command_Close, &QPushButton::clicked, this, &Form_Edit_Test::Command_Close_Click);
     connect(Command_Help, &QPushButton::clicked, this, &Form_Edit_Test::Command_Help_Click);
     connect(Image_Notifier(), &Image_Signals::imageReplaced, this, &Form_Edit_Test::Image_Replaced);
-    connect(Image_Notifier(), &Image_Signals::commitRequested, this, &Form_Edit_Test::Commit_Pending);
+    On_Commit_Pending(this, [this] { Commit_Pending(); });
 }
 
 void Form_Edit_Test::Form_Load()

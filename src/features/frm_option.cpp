@@ -422,7 +422,7 @@ void frm_option::Build_Layout()
 
     connect(Image_Notifier(), &Image_Signals::imageReplaced, this, &frm_option::Image_Replaced);
     connect(Image_Notifier(), &Image_Signals::imageChanged, this, &frm_option::Image_Changed_Elsewhere);
-    connect(Image_Notifier(), &Image_Signals::commitRequested, this, &frm_option::Commit_Pending);
+    On_Commit_Pending(this, [this] { Commit_Pending(); });
 }
 
 void frm_option::Form_Load()

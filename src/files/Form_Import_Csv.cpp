@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/image.h"
 #include "core/prompt.h"
+#include "ui/edit_guards.h"
 #include "ui/host.h"
 #include "ui/mnemonics.h"
 

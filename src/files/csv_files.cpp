@@ -2,7 +2,6 @@
 #include "csv_files.h"
 
 #include "Form_Import_Csv.h"
-#include "channels/frm_chann.h"
 #include "core/prompt.h"
 #include "csv_format.h"
 
@@ -34,8 +33,6 @@ constexpr int Notes_Shown = 12;
 
 QFileDialog *Export_Csv(QWidget *parent)
 {
-    // Before the file is written: a name still being typed in the channel table belongs in it.
-    frm_chann::Commit_Pending_Name();
     QFileDialog *d = Make_Dialog(parent, "Dialog_Export_Csv",
                                  QCoreApplication::translate("Csv_Files", "Export CSV"));
     d->setAcceptMode(QFileDialog::AcceptSave);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "setting_words.h"
 
-#include "channels/chann_freq.h"
+#include "core/chann_freq.h"
 #include "core/codecs.h"
 #include "core/decode.h"
 #include "core/globals.h"

@@ -7,6 +7,7 @@
 #include "core/prompt.h"
 #include "link_engine.h"
 #include "power_transfer.h"
+#include "ui/edit_guards.h"
 #include "ui/host.h"
 
 #include <QGridLayout>
@@ -111,7 +112,7 @@ Form_Adjust_Txp::Form_Adjust_Txp(QWidget *parent)
     connect(Transfer_, &Power_Transfer::Failed, this, &Form_Adjust_Txp::Transfer_Failed);
     // The levels change at every move of a slider; the session is one undo step, named when the
     // window closes or when the image is saved, written or undone meanwhile.
-    connect(Image_Notifier(), &Image_Signals::commitRequested, this, &Form_Adjust_Txp::Announce_Levels);
+    On_Commit_Pending(this, [this] { Announce_Levels(); });
     // Levels brought by an undo, a file or a read are shown at once, so the next movement sends
     // what the sliders show rather than a mix of old positions and new image values.
     connect(Image_Notifier(), &Image_Signals::imageReplaced, this, &Form_Adjust_Txp::Follow_Image);

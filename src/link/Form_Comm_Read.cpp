@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Form_Comm_Read.h"
 
-#include "channels/frm_chann.h"
 #include "core/globals.h"
 #include "core/help.h"
 #include "core/image.h"
@@ -11,6 +10,7 @@
 #include "link_engine.h"
 #include "read_transfer.h"
 #include "transfer_controls.h"
+#include "ui/edit_guards.h"
 #include "ui/host.h"
 
 #include <QLabel>
@@ -23,8 +23,8 @@
 Form_Comm_Read *Form_Comm_Read::Open()
 {
     Host::Close_Open<Form_Comm_Read>();
-    // A name still being typed in the channel table is part of the image the read replaces.
-    frm_chann::Commit_Pending_Name();
+    // What is still being typed in an editor is part of the image the read replaces.
+    Commit_Pending_Edits();
     auto *w = new Form_Comm_Read;
     w->Form_Load();
     return w;

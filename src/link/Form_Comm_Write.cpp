@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Form_Comm_Write.h"
 
-#include "channels/frm_chann.h"
 #include "core/globals.h"
 #include "core/help.h"
 #include "core/image.h"
@@ -9,6 +8,7 @@
 #include "core/prompt.h"
 #include "link_engine.h"
 #include "transfer_controls.h"
+#include "ui/edit_guards.h"
 #include "ui/host.h"
 #include "write_transfer.h"
 
@@ -23,8 +23,8 @@
 Form_Comm_Write *Form_Comm_Write::Open()
 {
     Host::Close_Open<Form_Comm_Write>();
-    // A name still being typed in the channel table must reach the radio with the rest.
-    frm_chann::Commit_Pending_Name();
+    // What is still being typed in an editor must reach the radio with the rest.
+    Commit_Pending_Edits();
     auto *w = new Form_Comm_Write;
     w->Form_Load();
     return w;

@@ -23,6 +23,7 @@
 #include "core/language.h"
 #include "core/models.h"
 #include "core/prompt.h"
+#include "ui/edit_guards.h"
 #include "ui/host.h"
 
 #include <QAction>
@@ -447,6 +448,8 @@ void MDImain::File_saveas_Click()
 
 void MDImain::File_ExportCsv_Click()
 {
+    // Before the file is written: what is still being typed belongs in it.
+    Commit_Pending_Edits();
     Csv_Files::Export_Csv(this);
 }
 
@@ -457,11 +460,14 @@ void MDImain::File_ImportCsv_Click()
 
 void MDImain::File_print_Click()
 {
+    // The plan shows what the screen shows, a value still being typed included.
+    Commit_Pending_Edits();
     Plan_Print::Preview(this);
 }
 
 void MDImain::File_pdf_Click()
 {
+    Commit_Pending_Edits();
     Plan_Print::Export_Pdf(this);
 }
 

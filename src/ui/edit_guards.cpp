@@ -9,7 +9,23 @@
 #include <QPointer>
 #include <QWheelEvent>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
+
+struct Pending_Commit
+{
+    QPointer<QObject> editor;
+    std::function<void()> commit;
+};
+
+// The registered editors, in the order they registered.
+std::vector<Pending_Commit> &Pending_Commits()
+{
+    static std::vector<Pending_Commit> list;
+    return list;
+}
 
 class Wheel_Guard : public QObject
 {
@@ -98,4 +114,24 @@ void Decimal_Comma(QLineEdit *box, std::function<bool()> when)
         box->setCursorPosition(at);
         box->setModified(true);   // setText() forgets that the user typed it
     });
+}
+
+void On_Commit_Pending(QObject *editor, std::function<void()> commit)
+{
+    auto &list = Pending_Commits();
+    // Registrations of editors that are gone end here; the guarded pointer tells which.
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [](const Pending_Commit &p) { return p.editor.isNull(); }),
+               list.end());
+    list.push_back({editor, std::move(commit)});
+}
+
+void Commit_Pending_Edits()
+{
+    // A commit may close or open a window, and with it register or end a registration: run over a
+    // copy, and skip an editor that is gone by its turn.
+    const std::vector<Pending_Commit> list = Pending_Commits();
+    for (const Pending_Commit &p : list)
+        if (!p.editor.isNull())
+            p.commit();
 }

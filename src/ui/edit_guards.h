@@ -5,6 +5,16 @@
 
 class QComboBox;
 class QLineEdit;
+class QObject;
+
+// What is typed but not yet committed. An editor window registers how it commits a value the user
+// typed but has not yet taken; Commit_Pending_Edits() runs every registered commit, in the order the
+// editors registered, exactly as leaving the field would. A registration ends when its editor is
+// destroyed. Whatever takes the image as it stands (read, write, open, save, export, import, print,
+// undo, redo, exit) calls Commit_Pending_Edits() first, so that nothing the screen shows as typed is
+// left out; no caller needs to know which windows are open.
+void On_Commit_Pending(QObject *editor, std::function<void()> commit);
+void Commit_Pending_Edits();
 
 // The list takes the mouse wheel only after the user has clicked it, while it keeps the focus; until
 // then a turn of the wheel over it scrolls whatever lies beneath (the table, the window), as it would

@@ -181,6 +181,15 @@ void Close_All()
             Close_Now(w);
 }
 
+void Close_Open_Named(const char *class_name)
+{
+    for (const QPointer<QWidget> &w : Open_Windows())
+        if (w && w->inherits(class_name)) {
+            Close_Now(w);
+            return;
+        }
+}
+
 void Close_Now(QWidget *w)
 {
     if (!w)

@@ -59,4 +59,8 @@ template<class W> void Close_Open()
         Close_Now(w);
 }
 
+// The same for the window whose class is named class_name (QObject::inherits): for a window that
+// takes another's work along when it closes, without including that window's header.
+void Close_Open_Named(const char *class_name);
+
 } // namespace Host

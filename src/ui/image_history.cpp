@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "image_history.h"
 
+#include "edit_guards.h"
+
 #include "core/globals.h"
 
 #include <QUndoCommand>

@@ -9,6 +9,7 @@
 #include "core/startup.h"
 #include "prompt_recorder.h"
 #include "table_driver.h"
+#include "ui/edit_guards.h"
 #include "ui/host.h"
 
 #include <QtTest>
@@ -464,25 +465,25 @@ void Test_Chann_Table_Editors::pending_name()
 
     // no editor open: nothing happens, above all no name is erased
     t.w->Move_Cell(12, 7);
-    frm_chann::Commit_Pending_Name();
+    Commit_Pending_Edits();
     QCOMPARE(Expect::Name_Bytes(12), QList<int>(5, 0xFF));
 
     t.click(12, 7);
     t.type("abc");
-    frm_chann::Commit_Pending_Name();
+    Commit_Pending_Edits();
     QCOMPARE(Expect::Name_Bytes(12), (QList<int>{12, 13, 14, 0xFF, 0xFF}));
     QCOMPARE(t.cell(12, 7), QString("abc"));   // the row is not redrawn
     QVERIFY(t.editing_text_at(12, 7));
 
     // in another column nothing is taken
     t.click(12, 1);
-    frm_chann::Commit_Pending_Name();
+    Commit_Pending_Edits();
     QCOMPARE(Expect::Name_Bytes(13), (QList<int>{1, 2, 3, 4, 5}));
 
     // nor with the table closed
     t.w->close();
     QApplication::processEvents();
-    frm_chann::Commit_Pending_Name();
+    Commit_Pending_Edits();
     QCOMPARE(Expect::Name_Bytes(12), (QList<int>{12, 13, 14, 0xFF, 0xFF}));
 }
 

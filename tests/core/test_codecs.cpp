@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Frequency, tone and name codecs: the stored forms the radio relies on and the texts users see.
-#include "channels/chann_freq.h"
+#include "core/chann_freq.h"
 #include "core/codecs.h"
 #include "core/globals.h"
 #include "core/image.h"

@@ -102,7 +102,6 @@ void Test_Image::notifier_signals()
 {
     QSignalSpy replaced(Image_Notifier(), &Image_Signals::imageReplaced);
     QSignalSpy changed(Image_Notifier(), &Image_Signals::imageChanged);
-    QSignalSpy commit(Image_Notifier(), &Image_Signals::commitRequested);
     // the windows hear of the new image after the band follows it
     double band_seen = 0;
     QMetaObject::Connection c = connect(Image_Notifier(), &Image_Signals::imageReplaced, this,
@@ -121,8 +120,6 @@ void Test_Image::notifier_signals()
     Image_Changed(this);
     QCOMPARE(changed.size(), 1);
     QCOMPARE(changed.first().first().value<QObject *>(), static_cast<QObject *>(this));
-    Commit_Pending_Edits();
-    QCOMPARE(commit.size(), 1);
     QCOMPARE(replaced.size(), 1);
 }
 

@@ -7,6 +7,7 @@
 #include "link_fixture.h"
 #include "features/frm_option.h"
 #include "shell/MDImain.h"
+#include "ui/edit_guards.h"
 
 #include <QAction>
 #include <QComboBox>

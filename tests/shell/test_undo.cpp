@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -86,6 +87,8 @@ private slots:
     void exit_asks_nothing_without_changes();
     void exit_asks_for_a_value_being_typed();
     void open_keeps_a_value_being_typed();
+    void file_commands_take_a_value_being_typed_data();
+    void file_commands_take_a_value_being_typed();
     void undo_keys_after_enter_data();
     void undo_keys_after_enter();
     void looking_keeps_the_steps_data();
@@ -585,6 +588,30 @@ void Test_Undo::open_keeps_a_value_being_typed()
     Undo()->trigger();
     QCOMPARE(Undo()->text(), QString("Undo channel 5 receive frequency"));
     QCOMPARE(Grid()->item(5, 1)->text(), QString("446.50000"));
+}
+
+void Test_Undo::file_commands_take_a_value_being_typed_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("export CSV") << "File_ExportCsv" << "Dialog_Export_Csv";
+    QTest::newRow("print") << "File_print" << "Print_Preview";
+    QTest::newRow("export PDF") << "File_pdf" << "Pdf_Dialog";
+}
+
+// What the command puts out is what the screen shows: a value typed without leaving its cell is
+// taken, as a step of its own, before the command's dialog opens.
+void Test_Undo::file_commands_take_a_value_being_typed()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, dialog);
+    Click_Cell(5, 1);
+    Type("446.5");
+    w->Menu_Item(item)->trigger();
+    QCOMPARE(Undo()->text(), QString("Undo channel 5 receive frequency"));
+    auto *d = w->findChild<QDialog *>(dialog);
+    QVERIFY(d);
+    d->reject();
 }
 
 void Test_Undo::undo_keys_after_enter_data()

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Frequency arithmetic shared by the channel table and the channel edit dialog. Frequencies are
+// Frequency arithmetic shared by the channel windows, the plan and the setting words. Frequencies are
 // worked in whole 10 Hz steps, the image's resolution, so sums and differences are exact.
-#include "core/codecs.h"
-#include "core/globals.h"
-#include "core/models.h"
+#include "codecs.h"
+#include "globals.h"
+#include "models.h"
 
 #include <QString>
 
