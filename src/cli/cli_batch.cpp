@@ -52,15 +52,12 @@ public:
     using Link_Transfer::Link_Transfer;
     bool Start()
     {
-        Link_->Retry_Left = 0;
-        Link_->Retry_Pause = Poll_Pause_Ms();
+        Link_->Set_Retries(0, Poll_Pause_Ms());
         return Start_Engine(false, 1);
     }
     void Release()
     {
-        Link_->Stop_Timers();
-        Link_->Busy = False_Flag;
-        Link_->Linked = False_Flag;
+        Link_->Release();
         Link_->Write_Byte(0x62);
     }
 };
@@ -171,8 +168,7 @@ void Cli_Jobs::Radio_Answered(Job *job, Link_Transfer *t)
     ++job->number;
     job->clock.start();
     job->backup.clear();
-    t->Engine()->Retry_Left = 3;
-    t->Engine()->Retry_Pause = -1;
+    t->Engine()->Set_Retries(3);
     Job_Err(job->Prefix() + (job->reading_first ? Cli::tr("radio %1 answered, reading it before writing")
                                                 : Cli::tr("radio %1 answered, writing"))
                                 .arg(job->number));
@@ -216,8 +212,7 @@ void Cli_Jobs::Await_Radio(Job *job)
     }
     job->port_seen = true;
     job->quiet_link = true;
-    poll->Engine()->Retry_Left = 0;
-    poll->Engine()->Retry_Pause = Poll_Pause_Ms();
+    poll->Engine()->Set_Retries(0, Poll_Pause_Ms());
 }
 
 void Cli_Jobs::Radio_Written(Job *job, const QString &what, bool verified)

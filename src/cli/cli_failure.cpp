@@ -48,24 +48,24 @@ QString Cli_Failure_Reason(const Link_Engine *engine, Link_Failure why)
     case Link_Failure::Port:
         return Cli::tr("the port cannot be opened");
     case Link_Failure::No_Answer:
-        if (!engine->Foreign_Reply.isEmpty())
+        if (!engine->Foreign_Reply().isEmpty())
             return Cli::tr("this is not a supported radio: it answered \"%1\" instead of the identifier ZR333")
-                .arg(Shown_Bytes(engine->Foreign_Reply));
+                .arg(Shown_Bytes(engine->Foreign_Reply()));
         return Cli::tr("the radio does not answer: check that the cable is plugged in firmly at both ends "
                        "and that the radio is switched on");
     case Link_Failure::Midway:
         break;
     }
-    if (engine->Stalled_Block >= 0)
+    if (engine->Stalled_Block() >= 0)
         return Cli::tr("the radio stopped answering at block %1 of %2")
-            .arg(engine->Stalled_Block)
-            .arg(engine->Block_End);
+            .arg(engine->Stalled_Block())
+            .arg(engine->Block_End());
     return Link_Engine::Lost_Text();
 }
 
 bool Cli_Failure_Told(const Link_Engine *engine, Link_Failure why)
 {
-    return why == Link_Failure::Port || (why == Link_Failure::Midway && engine->Stalled_Block < 0);
+    return why == Link_Failure::Port || (why == Link_Failure::Midway && engine->Stalled_Block() < 0);
 }
 
 QString Cli_Half_Written(const Write_Transfer *t, const QString &backup)

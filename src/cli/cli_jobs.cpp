@@ -170,14 +170,14 @@ void Cli_Jobs::Wire(Job *job, Link_Transfer *t)
     t->Set_Device(job->port.device);
     const QString prefix = job->Prefix();
     const bool *quiet = &job->quiet_link;
-    t->Engine()->Tell = [job, prefix, quiet](const QString &text, const QString &detail) {
+    t->Engine()->Set_Tell([job, prefix, quiet](const QString &text, const QString &detail) {
         if (*quiet)
             return;
         job->progress->Finish();
         Job_Err(prefix + text.trimmed());
         for (const QString &line : detail.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
             Job_Err(QStringLiteral("  ") + line);
-    };
+    });
     // A retry starts the transfer again from its first block: said, so the bar starting over is
     // no mystery.
     Link_Engine *engine = t->Engine();
@@ -185,8 +185,8 @@ void Cli_Jobs::Wire(Job *job, Link_Transfer *t)
         if (job->quiet_link)
             return;
         job->progress->Restart();
-        const QString where = engine->Stalled_Block >= 0
-                                  ? Cli::tr("no answer at block %1").arg(engine->Stalled_Block)
+        const QString where = engine->Stalled_Block() >= 0
+                                  ? Cli::tr("no answer at block %1").arg(engine->Stalled_Block())
                                   : Cli::tr("no answer");
         const QString retry = Cli::tr("%1; trying again from the start (%n more attempt(s) after this one)", nullptr, left)
                                   .arg(where);

@@ -107,7 +107,7 @@ Form_Adjust_Txp::Form_Adjust_Txp(QWidget *parent)
     connect(HScroll_H, &QScrollBar::valueChanged, this, &Form_Adjust_Txp::HScroll_H_Change);
     connect(Command_Close, &QPushButton::clicked, this, &Form_Adjust_Txp::Command_Close_Click);
     connect(Command_Help, &QPushButton::clicked, this, [] { Show_Help(QStringLiteral("Form_Adjust_Txp")); });
-    connect(Link()->Timer4, &QTimer::timeout, this, &Form_Adjust_Txp::Timer4_Timer);
+    connect(Link()->Dialog_Timer(), &QTimer::timeout, this, &Form_Adjust_Txp::Timer4_Timer);
     connect(Transfer_, &Power_Transfer::Linked_Up, this, &Form_Adjust_Txp::Transfer_Linked_Up);
     connect(Transfer_, &Power_Transfer::Failed, this, &Form_Adjust_Txp::Transfer_Failed);
     // The levels change at every move of a slider; the session is one undo step, named when the
@@ -154,7 +154,7 @@ void Form_Adjust_Txp::Form_Load()
     const int h = main.height() / 2;
     Host::Show_Child(this, QRect((main.width() - w) / 2, (main.height() - h) / 3, w, h));
 
-    Link()->Timer4->start(Link_Times.watchdog);
+    Link()->Dialog_Timer()->start(Link_Times.watchdog);
 }
 
 void Form_Adjust_Txp::Transfer_Linked_Up(int low, int mid, int high)
@@ -214,7 +214,7 @@ void Form_Adjust_Txp::Timer4_Timer()
     if ((Link()->Port_Open() && Transfer_->Linked()) || Link()->Port_Lost_Pending())
         return;
     Transfer_->End();
-    Link()->Timer4->stop();
+    Link()->Dialog_Timer()->stop();
     if (!Told_) {
         // The dialog never goes away without a word about why.
         Told_ = true;
@@ -233,13 +233,12 @@ void Form_Adjust_Txp::Transfer_Failed(Link_Failure why)
     if (why == Link_Failure::Port)
         return;
     Transfer_->End();
-    Link()->Timer4->stop();
+    Link()->Dialog_Timer()->stop();
     close();
 }
 
 void Form_Adjust_Txp::Command_Close_Click()
 {
-    Link()->Linked = False_Flag;
     Transfer_->End();
     close();
 }
@@ -259,7 +258,7 @@ void Form_Adjust_Txp::closeEvent(QCloseEvent *event)
     Announce_Levels();
     // However the dialog closes, the radio is told that the adjustment is over.
     Transfer_->End();
-    Link()->Timer4->stop();
+    Link()->Dialog_Timer()->stop();
     Adjust_Open = False_Flag;
     QWidget::closeEvent(event);
 }

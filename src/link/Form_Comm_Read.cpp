@@ -49,7 +49,7 @@ Form_Comm_Read::Form_Comm_Read(QWidget *parent)
     connect(Command_read, &QPushButton::clicked, this, &Form_Comm_Read::Command_read_Click);
     connect(Command_Cancel, &QPushButton::clicked, this, &Form_Comm_Read::Command_Cancel_Click);
     connect(Command_Help, &QPushButton::clicked, this, [] { Show_Help(QStringLiteral("Form_Comm_Read")); });
-    connect(Link()->Timer4, &QTimer::timeout, this, &Form_Comm_Read::Timer4_Timer);
+    connect(Link()->Dialog_Timer(), &QTimer::timeout, this, &Form_Comm_Read::Timer4_Timer);
     // The bar appears with the first block; before that only the label speaks.
     connect(Transfer_, &Read_Transfer::Blocks, ProgressBar1, [this] { ProgressBar1->setVisible(true); });
     connect(Transfer_, &Read_Transfer::Progress, this, &Form_Comm_Read::Transfer_Progress);
@@ -75,14 +75,14 @@ void Form_Comm_Read::Form_Load()
     const int h = main.height() / 3;
     Host::Show_Child(this, QRect((main.width() - w) / 2, int((main.height() - h) / 1.45), w, h));
 
-    Link()->Done_Flag = False_Flag;
-    Link()->Timer4->start(Link_Times.read_close);
+    Done_ = false;
+    Link()->Dialog_Timer()->start(Link_Times.read_close);
 }
 
 void Form_Comm_Read::Command_read_Click()
 {
     // A completed read waits only for the dialog to close.
-    if (Link()->Done_Flag)
+    if (Done_)
         return;
     if (Transfer_->Busy()) {
         Prompt(Link_Engine::Busy_Start_Text());
@@ -103,7 +103,7 @@ void Form_Comm_Read::Command_Cancel_Click()
 
 void Form_Comm_Read::Timer4_Timer()
 {
-    if (Link()->Done_Flag)
+    if (Done_)
         close();
 }
 
@@ -134,7 +134,7 @@ void Form_Comm_Read::Transfer_Completed()
     Prompt(tr("Complete reading the data from transceiver."), tr("Operate Prompt"));
     // The close timer acts only once the message has been dismissed.
     if (alive)
-        Link()->Done_Flag = True_Flag;
+        Done_ = true;
 }
 
 void Form_Comm_Read::Transfer_Failed(Link_Failure why)

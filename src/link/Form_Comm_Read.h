@@ -21,6 +21,8 @@ public:
     static Form_Comm_Read *Open();
 
     Link_Engine *Link() const;
+    // The transfer has completed and the dialog only waits to close.
+    bool Done() const { return Done_; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -38,6 +40,7 @@ private:
     void Form_Load();
 
     Read_Transfer *Transfer_;
+    bool Done_ = false;
     QLabel *Label_tr_count;
     QProgressBar *ProgressBar1;
     QPushButton *Command_read;

@@ -38,7 +38,7 @@ Form_Comm_Write::Form_Comm_Write(QWidget *parent)
     Write_Open = True_Flag;
 
     Transfer_ = new Write_Transfer(this);
-    Link()->Timer4->setSingleShot(true);
+    Link()->Dialog_Timer()->setSingleShot(true);
 
     const Transfer_Controls c = Build_Transfer_Controls(this, "Command_Write");
     Label_tr_count = c.label;
@@ -56,7 +56,7 @@ Form_Comm_Write::Form_Comm_Write(QWidget *parent)
     connect(Command_Write, &QPushButton::clicked, this, &Form_Comm_Write::Command_Write_Click);
     connect(Command_Cancel, &QPushButton::clicked, this, &Form_Comm_Write::Command_Cancel_Click);
     connect(Command_Help, &QPushButton::clicked, this, [] { Show_Help(QStringLiteral("Form_Comm_Write")); });
-    connect(Link()->Timer4, &QTimer::timeout, this, &Form_Comm_Write::Timer4_Timer);
+    connect(Link()->Dialog_Timer(), &QTimer::timeout, this, &Form_Comm_Write::Timer4_Timer);
     // The bar appears with the first acknowledged block; before that only the label speaks.
     connect(Transfer_, &Write_Transfer::Blocks, ProgressBar1, [this] { ProgressBar1->setVisible(true); });
     connect(Transfer_, &Write_Transfer::Progress, this, &Form_Comm_Write::Transfer_Progress);
@@ -84,14 +84,14 @@ void Form_Comm_Write::Form_Load()
     const int h = main.height() / 3;
     Host::Show_Child(this, QRect((main.width() - w) / 2, int((main.height() - h) / 1.45), w, h));
 
-    Link()->Done_Flag = False_Flag;
-    Link()->Timer4->stop();
+    Done_ = false;
+    Link()->Dialog_Timer()->stop();
 }
 
 void Form_Comm_Write::Command_Write_Click()
 {
     // A completed write waits only for the dialog to close: a new one would be cut off by it.
-    if (Link()->Done_Flag || !Command_Write->isEnabled())
+    if (Done_ || !Command_Write->isEnabled())
         return;
     if (Transfer_->Busy()) {
         Prompt(Link_Engine::Busy_Start_Text());
@@ -120,7 +120,7 @@ void Form_Comm_Write::Command_Cancel_Click()
 
 void Form_Comm_Write::Timer4_Timer()
 {
-    Link()->Timer4->stop();
+    Link()->Dialog_Timer()->stop();
     close();
 }
 
@@ -132,8 +132,8 @@ void Form_Comm_Write::Transfer_Progress(int value, const QString &label)
 
 void Form_Comm_Write::Finish()
 {
-    Link()->Timer4->start(Link_Times.write_close);
-    Link()->Done_Flag = True_Flag;
+    Link()->Dialog_Timer()->start(Link_Times.write_close);
+    Done_ = true;
 }
 
 void Form_Comm_Write::Transfer_Completed()

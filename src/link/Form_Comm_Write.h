@@ -24,6 +24,8 @@ public:
     static Form_Comm_Write *Open();
 
     Link_Engine *Link() const;
+    // The transfer has completed and the dialog only waits to close.
+    bool Done() const { return Done_; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -45,6 +47,7 @@ private:
     QString Half_Written_Text() const;
 
     Write_Transfer *Transfer_;
+    bool Done_ = false;
     QByteArray Written;   // the image the running write sends
     QLabel *Label_tr_count;
     QProgressBar *ProgressBar1;

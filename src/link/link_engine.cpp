@@ -167,7 +167,7 @@ void Link_Engine::Stop_Timers()
 
 void Link_Engine::Discard_Input()
 {
-    if (MSC->isOpen() && Acks_Due == 0)
+    if (MSC->isOpen() && Acks_Due_ == 0)
         MSC->clear(QSerialPort::Input);
 }
 
@@ -199,7 +199,7 @@ void Link_Engine::Close_Port()
 void Link_Engine::Open_Port(bool write_mode)
 {
     Port_Error = 0;
-    const QString device = Device.isEmpty() ? Port_Device(Port_No) : Device;
+    const QString device = Device_.isEmpty() ? Port_Device(Port_No) : Device_;
     QString detail;
     if (device.isEmpty()) {
         detail = tr("COM%1 is not attached to any serial device.").arg(Port_No);
@@ -229,7 +229,7 @@ void Link_Engine::Open_Port(bool write_mode)
                                      "connection to the radio), then try again.")
                                       .arg(device)
                                 : MSC->errorString();
-        detail = Device.isEmpty() ? tr("COM%1 is %2: %3").arg(Port_No).arg(device, why)
+        detail = Device_.isEmpty() ? tr("COM%1 is %2: %3").arg(Port_No).arg(device, why)
                                   : QStringLiteral("%1: %2").arg(device, why);
         const QString hint = Group_Hint(device);
         if (!hint.isEmpty())
@@ -241,15 +241,15 @@ void Link_Engine::Open_Port(bool write_mode)
 
 void Link_Engine::Say(const QString &text, const QString &detail)
 {
-    if (Tell)
-        Tell(text, detail);
+    if (Tell_)
+        Tell_(text, detail);
     else
         Prompt(text, QString(), detail);
 }
 
 void Link_Engine::Start_Link(bool write_mode, int block_end)
 {
-    if (Busy)
+    if (Busy_)
         return;
     // A retry pause still pending from an earlier attempt must not restart this transfer.
     Timer3->stop();
@@ -258,23 +258,64 @@ void Link_Engine::Start_Link(bool write_mode, int block_end)
         if (Port_Error == -1)
             return;
     }
-    Linked = False_Flag;
-    Acks_Due = 0;
+    Linked_ = False_Flag;
+    Acks_Due_ = 0;
     Discard_Input();
-    for (int i = 0; i < 8; ++i)
-        Tx_Frame[i] = Program_Frame[i];
-    Tx_Len = 8;
-    Write_Mode = write_mode ? True_Flag : False_Flag;
-    Block_End = Integer(block_end);
-    Block_No = 0;
-    Busy = True_Flag;
+    Tx_Frame_ = QByteArray(reinterpret_cast<const char *>(Program_Frame), sizeof Program_Frame);
+    Write_Mode_ = write_mode ? True_Flag : False_Flag;
+    Block_End_ = Integer(block_end);
+    Block_No_ = 0;
+    Busy_ = True_Flag;
     Send_Frame();
+}
+
+void Link_Engine::Send(const QByteArray &frame)
+{
+    Tx_Frame_ = frame;
+    Send_Frame();
+}
+
+void Link_Engine::Set_Retries(int left, int pause_ms)
+{
+    Retry_Left_ = Integer(left);
+    Retry_Pause_ = pause_ms;
+}
+
+void Link_Engine::Clear_Failure()
+{
+    Foreign_Reply_.clear();
+    Stalled_Block_ = -1;
+}
+
+QByteArray Link_Engine::Reply() const
+{
+    return QByteArray(reinterpret_cast<const char *>(Rx_Buf_), Link_Rx::Block_Reply_Len);
+}
+
+void Link_Engine::Finish()
+{
+    Stop_Timers();
+    Busy_ = False_Flag;
+}
+
+void Link_Engine::Release()
+{
+    Finish();
+    Linked_ = False_Flag;
+}
+
+void Link_Engine::Cancel()
+{
+    Stop_Timers();
+    Timer4->stop();
+    Busy_ = False_Flag;
+    Close_Port();
 }
 
 void Link_Engine::Send_Frame()
 {
-    Tx_Pos = 0;
-    Tx_Done = False_Flag;
+    Tx_Pos_ = 0;
+    Tx_Done_ = False_Flag;
     Prepared.start();
     Timer1->start(qMax(0, Link_Times.send - Send_Lead_Ms));
 }
@@ -288,8 +329,8 @@ void Link_Engine::Timer1_Timer()
     // Anything that came in since the last answer was taken answers nothing we are about to ask:
     // surplus of a reply that trickled in late must not be read as the start of the next one.
     Discard_Input();
-    for (; Tx_Pos < Tx_Len; ++Tx_Pos) {
-        const char c = char(Tx_Frame[Tx_Pos] & 0xFF);
+    for (; Tx_Pos_ < Tx_Frame_.size(); ++Tx_Pos_) {
+        const char c = Tx_Frame_.at(Tx_Pos_);
         if (MSC->isOpen())
             MSC->write(&c, 1);
         Timer2->start(Link_Times.byte_wait);
@@ -298,44 +339,44 @@ void Link_Engine::Timer1_Timer()
         MSC->flush();
     Timer2->start(Link_Times.response);
     Timer1->stop();
-    Tx_Done = True_Flag;
-    if (Linked && Write_Mode && MSC->isOpen())
-        ++Acks_Due;
+    Tx_Done_ = True_Flag;
+    if (Linked_ && Write_Mode_ && MSC->isOpen())
+        ++Acks_Due_;
 }
 
 void Link_Engine::Timer2_Timer()
 {
-    if (Linked) {
-        Stalled_Block = Block_No - 1;
+    if (Linked_) {
+        Stalled_Block_ = Block_No_ - 1;
     } else if (MSC->isOpen()) {
         // Something answered, just not with the identifier (or not all of it).
         const QByteArray seen = MSC->peek(MSC->bytesAvailable());
         if (!seen.isEmpty())
-            Foreign_Reply = seen;
+            Foreign_Reply_ = seen;
     }
     Timer2->stop();
     Timer1->stop();
-    Timer3->start(Retry_Pause >= 0 ? Retry_Pause : Link_Times.retry);
+    Timer3->start(Retry_Pause_ >= 0 ? Retry_Pause_ : Link_Times.retry);
     Close_Port();
-    Busy = False_Flag;
+    Busy_ = False_Flag;
 }
 
 void Link_Engine::Timer3_Timer()
 {
     Stop_Timers();
-    if (Retry_Left < 1) {
+    if (Retry_Left_ < 1) {
         QPointer<Link_Engine> alive(this);
         Say(Fail_Text());
         if (alive)
             emit Link_Failed();
         return;
     }
-    --Retry_Left;
+    --Retry_Left_;
     QPointer<Link_Engine> alive(this);
-    emit Retrying(Retry_Left);
+    emit Retrying(Retry_Left_);
     if (!alive)
         return;
-    Start_Link(Write_Mode != 0, Block_End);
+    Start_Link(Write_Mode_ != 0, Block_End_);
     // The cable may have gone during the pause: the port message has been shown, and the transfer
     // has failed as surely as if the retries had run out.
     if (alive && Port_Error == -1)
@@ -348,10 +389,10 @@ void Link_Engine::MSC_OnComm()
     while (alive && MSC->isOpen() && !Lost_Pending) {
         const QByteArray waiting = MSC->peek(MSC->bytesAvailable());
         Link_Rx::Rx_Context context;
-        context.linked = Linked != 0;
-        context.write_mode = Write_Mode != 0;
-        context.need_power = Need_Power;
-        context.acks_due = Acks_Due;
+        context.linked = Linked_ != 0;
+        context.write_mode = Write_Mode_ != 0;
+        context.need_power = Need_Power_;
+        context.acks_due = Acks_Due_;
         const Link_Rx::Rx_Step step = Link_Rx::Next_Step(context, waiting);
         if (step.kind == Link_Rx::Rx_Kind::Wait)
             return;
@@ -363,20 +404,20 @@ void Link_Engine::MSC_OnComm()
         case Link_Rx::Rx_Kind::Wait:
             return;
         case Link_Rx::Rx_Kind::Drop:
-            Rx_Buf[0] = quint8(waiting.front());
+            Rx_Buf_[0] = quint8(waiting.front());
             break;
         case Link_Rx::Rx_Kind::Acknowledged:
-            Rx_Buf[0] = quint8(waiting.front());
-            --Acks_Due;
+            Rx_Buf_[0] = quint8(waiting.front());
+            --Acks_Due_;
             // A newer frame that has also left keeps its own time-out running.
-            if (Acks_Due == 0)
+            if (Acks_Due_ == 0)
                 Timer2->stop();
             emit Next_Step();
             break;
         case Link_Rx::Rx_Kind::Block:
             Timer2->stop();
             for (int i = 0; i < Link_Rx::Block_Reply_Len; ++i)
-                Rx_Buf[i] = quint8(waiting.at(i));
+                Rx_Buf_[i] = quint8(waiting.at(i));
             Write_Byte(0x06);
             if (alive && !Lost_Pending)
                 emit Next_Step();
@@ -385,7 +426,7 @@ void Link_Engine::MSC_OnComm()
             Identified(waiting, step.ident_start);
             return;
         case Link_Rx::Rx_Kind::Refused:
-            Foreign_Reply = waiting.left(step.taken);
+            Foreign_Reply_ = waiting.left(step.taken);
             // Not this radio: the response time-out takes its course.
             return;
         }
@@ -397,8 +438,8 @@ void Link_Engine::Identified(const QByteArray &reply, int start)
     // The identifier moves to index 0 and the power values to 5, 6 and 7. Only bytes of this reply
     // are copied; the power dialog has made sure its three are among them.
     for (int k = 0; k < 21 && start + k < reply.size(); ++k)
-        Rx_Buf[k] = quint8(reply.at(start + k));
-    Linked = True_Flag;
+        Rx_Buf_[k] = quint8(reply.at(start + k));
+    Linked_ = True_Flag;
     Timer2->stop();
     Timer3->stop();
     emit First_Step();
@@ -436,14 +477,14 @@ void Link_Engine::Port_Lost()
     if (!Lost_Pending)
         return;
     Stop_Timers();
-    Busy = False_Flag;
-    Linked = False_Flag;
-    Acks_Due = 0;
+    Busy_ = False_Flag;
+    Linked_ = False_Flag;
+    Acks_Due_ = 0;
     const QString device = Open_Device;
     // Nothing still buffered can reach a vanished device, so no flush.
     if (MSC->isOpen())
         MSC->close();
-    QString detail = Device.isEmpty() ? tr("COM%1 is %2: %3").arg(Port_No).arg(device, Lost_Reason)
+    QString detail = Device_.isEmpty() ? tr("COM%1 is %2: %3").arg(Port_No).arg(device, Lost_Reason)
                                       : QStringLiteral("%1: %2").arg(device, Lost_Reason);
     detail += QLatin1Char('\n') + tr("Connect the cable again, then try once more.");
     QPointer<Link_Engine> alive(this);

@@ -37,53 +37,62 @@ public:
     explicit Link_Engine(QObject *parent = nullptr);
     ~Link_Engine() override;
 
-    QSerialPort *MSC;
-    QTimer *Timer1;   // send
-    QTimer *Timer2;   // response time-out
-    QTimer *Timer3;   // retry pause
-    QTimer *Timer4;   // the dialog's own: close timer or watchdog
+    // The port and the timers, for whoever must watch them (the tests); the link alone runs them.
+    QSerialPort *Port() const { return MSC; }
+    const QTimer *Send_Timer() const { return Timer1; }
+    const QTimer *Response_Timer() const { return Timer2; }
+    const QTimer *Retry_Timer() const { return Timer3; }
+    // The dialog's own timer (its close timer or watchdog), stopped with the link when it is cancelled.
+    QTimer *Dialog_Timer() const { return Timer4; }
 
-    // Link state.
-    Integer Tx_Frame[201] = {};
-    Integer Tx_Len = 0;
-    Integer Tx_Pos = 0;
-    Integer Tx_Done = False_Flag;
-    quint8 Rx_Buf[2001] = {};   // never cleared: bytes past the latest reception keep older contents
-    Integer Linked = False_Flag;
-    Integer Write_Mode = False_Flag;
-    Integer Busy = False_Flag;
-    Integer Block_No = 0;
-    Integer Block_End = 0;
-    Integer Retry_Left = 0;
-    Integer Done_Flag = False_Flag;
-    // Frames that have left in write mode and whose acknowledge has not come yet. A frame prepared
-    // while an earlier one is still unanswered does not make that earlier answer worthless.
-    int Acks_Due = 0;
-    // The power dialog takes the radio's power values from the identification reply: accept the
-    // reply only once the three bytes after the identifier have arrived too.
-    bool Need_Power = false;
+    // The link state, read only: the link keeps it.
+    bool Busy() const { return Busy_ != 0; }
+    bool Linked() const { return Linked_ != 0; }
+    // The block after the one whose frame went last (a transfer's own count), and where it ends.
+    int Block_No() const { return Block_No_; }
+    int Block_End() const { return Block_End_; }
+    int Retries_Left() const { return Retry_Left_; }
+    // The frame last prepared has left whole.
+    bool Tx_Done() const { return Tx_Done_ != 0; }
+    int Acks_Due() const { return Acks_Due_; }
+    // The latest answer: a block reply as it came, or the identification from its identifier on.
+    // Never cleared: bytes past what the latest answer brought keep older contents.
+    QByteArray Reply() const;
+    QString Device() const { return Device_; }
+    // What the link saw when it gave up, so a message can say what to do about it. Cleared by
+    // Clear_Failure when a transfer starts (not on its retries).
+    // A reply to the enter-programming frame that carried no identifier; empty when none came.
+    QByteArray Foreign_Reply() const { return Foreign_Reply_; }
+    // The block whose answer did not come after the radio had identified itself; -1 when it never did.
+    int Stalled_Block() const { return Stalled_Block_; }
 
     // The device to open; empty means the device that COM Port_No stands for.
-    QString Device;
-    // The pause after a time-out before the next attempt, in ms; below 0 the link's usual pause.
-    // The command line polls for the next radio with a short one.
-    int Retry_Pause = -1;
+    void Set_Device(const QString &device) { Device_ = device; }
     // Where the link's messages go; unset, they are shown through Prompt(). The command line sends
     // them to standard error with the port's name in front.
-    std::function<void(const QString &text, const QString &detail)> Tell;
-
-    // What the link saw when it gave up, so a message can say what to do about it. Cleared when a
-    // transfer starts (not on its retries).
-    // A reply to the enter-programming frame that carried no identifier; empty when none came.
-    QByteArray Foreign_Reply;
-    // The block whose answer did not come after the radio had identified itself; -1 when it never did.
-    int Stalled_Block = -1;
+    using Teller = std::function<void(const QString &text, const QString &detail)>;
+    void Set_Tell(Teller tell) { Tell_ = std::move(tell); }
+    // The attempts left after a time-out, and the pause before each in ms; a pause below 0 is the
+    // link's usual one. The command line polls for the next radio with a short one.
+    void Set_Retries(int left, int pause_ms = -1);
+    // The power dialog takes the radio's power values from the identification reply: accept the
+    // reply only once the three bytes after the identifier have arrived too.
+    void Set_Need_Power(bool on) { Need_Power_ = on; }
+    // Forgets what the link saw when it last gave up.
+    void Clear_Failure();
 
     // Opens the port when it is closed (a failure shows the port message and sets Port_Error), then
     // sends the enter-programming frame. Does nothing while a transfer is running.
     void Start_Link(bool write_mode, int block_end);
-    // Sends Tx_Frame[0 .. Tx_Len-1] after the send interval.
-    void Send_Frame();
+    // Sends frame after the send interval. A frame prepared before and not yet gone is replaced.
+    void Send(const QByteArray &frame);
+    // The block the transfer is at, as Block_No() gives it back.
+    void Set_Block(int block_no) { Block_No_ = Integer(block_no); }
+    // The transfer is over for now: the send, response and retry timers stop and the link is free,
+    // still linked (the power dialog's radio stays in programming mode until it is let go).
+    void Finish();
+    // Finishes and forgets the radio: nothing is sent to it until it has identified itself again.
+    void Release();
     // Throws away whatever the radio has sent that has not been read yet, unless an acknowledge of a
     // frame that has left is still due: that answer counts whenever it comes.
     void Discard_Input();
@@ -97,6 +106,8 @@ public:
     void Close_Port();
     // Stops the send, response and retry timers.
     void Stop_Timers();
+    // Stops at once without a word: timers (the dialog's too) stopped, not busy, port closed.
+    void Cancel();
 
     // Texts the link dialogs share, in the current language.
     static QString Busy_Start_Text();
@@ -124,12 +135,40 @@ private slots:
     void Timer3_Timer();
 
 private:
+    void Send_Frame();
     void Open_Port(bool write_mode);
     void Identified(const QByteArray &reply, int start);
     void Lose_Port(const QString &reason);
     void Say(const QString &text, const QString &detail = QString());
 
-    QElapsedTimer Prepared;   // when the frame in Tx_Frame was handed to Send_Frame
+    QSerialPort *MSC;
+    QTimer *Timer1;   // send
+    QTimer *Timer2;   // response time-out
+    QTimer *Timer3;   // retry pause
+    QTimer *Timer4;   // the dialog's own: close timer or watchdog
+
+    // Link state.
+    QByteArray Tx_Frame_;
+    Integer Tx_Pos_ = 0;
+    Integer Tx_Done_ = False_Flag;
+    quint8 Rx_Buf_[2001] = {};   // never cleared: bytes past the latest reception keep older contents
+    Integer Linked_ = False_Flag;
+    Integer Write_Mode_ = False_Flag;
+    Integer Busy_ = False_Flag;
+    Integer Block_No_ = 0;
+    Integer Block_End_ = 0;
+    Integer Retry_Left_ = 0;
+    // Frames that have left in write mode and whose acknowledge has not come yet. A frame prepared
+    // while an earlier one is still unanswered does not make that earlier answer worthless.
+    int Acks_Due_ = 0;
+    bool Need_Power_ = false;
+    QString Device_;
+    int Retry_Pause_ = -1;
+    Teller Tell_;
+    QByteArray Foreign_Reply_;
+    int Stalled_Block_ = -1;
+
+    QElapsedTimer Prepared;   // when the frame in Tx_Frame_ was handed to Send_Frame
     bool Lost_Pending = false;
     QString Open_Device;
     QString Lost_Reason;

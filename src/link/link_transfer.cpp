@@ -37,27 +37,23 @@ bool Link_Transfer::Any_Busy()
 
 void Link_Transfer::Set_Device(const QString &device)
 {
-    Link_->Device = device;
+    Link_->Set_Device(device);
 }
 
 bool Link_Transfer::Busy() const
 {
-    return Link_->Busy != 0;
+    return Link_->Busy();
 }
 
 void Link_Transfer::Cancel()
 {
-    Link_->Stop_Timers();
-    Link_->Timer4->stop();
-    Link_->Busy = False_Flag;
-    Link_->Close_Port();
+    Link_->Cancel();
 }
 
 bool Link_Transfer::Start_Engine(bool write_mode, int block_end)
 {
     Answered_ = false;
-    Link_->Foreign_Reply.clear();
-    Link_->Stalled_Block = -1;
+    Link_->Clear_Failure();
     Link_->Start_Link(write_mode, block_end);
     if (Port_Error != 0) {
         emit Failed(Link_Failure::Port);

@@ -15,20 +15,17 @@ Power_Transfer::Power_Transfer(QObject *parent)
     : Link_Transfer(parent)
 {
     connect(Link_, &Link_Engine::First_Step, this, [this] {
-        Radio_Data[Power_Block][0] = Link_->Rx_Buf[5];
-        Radio_Data[Power_Block][1] = Link_->Rx_Buf[6];
-        Radio_Data[Power_Block][2] = Link_->Rx_Buf[7];
+        const QByteArray reply = Link_->Reply();
+        for (int k = 0; k < 3; ++k)
+            Radio_Data[Power_Block][k] = Integer(quint8(reply.at(5 + k)));
         // Whoever shows the values takes them now; that is no movement to send back.
-        Link_->Linked = False_Flag;
+        Taking_Values_ = true;
         emit Linked_Up(Radio_Data[Power_Block][0], Radio_Data[Power_Block][1],
                        Radio_Data[Power_Block][2]);
-        Link_->Linked = True_Flag;
-        Link_->Timer2->stop();
-        Link_->Timer3->stop();
-        // The acknowledge of the identification stays in front of every power frame.
-        Link_->Tx_Frame[0] = 0x06;
+        Taking_Values_ = false;
+        Link_->Stop_Timers();
         if (!Hand_Back_) {
-            Link_->Busy = False_Flag;
+            Link_->Finish();
             emit Ready();
             return;
         }
@@ -37,10 +34,8 @@ Power_Transfer::Power_Transfer(QObject *parent)
     connect(Link_, &Link_Engine::Next_Step, this, [this] {
         // Every acknowledge completes its exchange; the link stays up for the next movement. A newer
         // frame, still to leave or not yet answered, keeps its timers.
-        if (Link_->Block_No >= Link_->Block_End && Link_->Tx_Done && Link_->Acks_Due == 0) {
-            Link_->Stop_Timers();
-            Link_->Busy = False_Flag;
-        }
+        if (Link_->Block_No() >= Link_->Block_End() && Link_->Tx_Done() && Link_->Acks_Due() == 0)
+            Link_->Finish();
         emit Acknowledged();
     });
 }
@@ -48,32 +43,27 @@ Power_Transfer::Power_Transfer(QObject *parent)
 bool Power_Transfer::Start()
 {
     // The radio's values come with the identification: the reply counts only once they are in.
-    Link_->Need_Power = true;
-    Link_->Retry_Left = 0;
+    Link_->Set_Need_Power(true);
+    Link_->Set_Retries(0);
     return Start_Engine(true, 1);
 }
 
 void Power_Transfer::Send()
 {
-    if (!Link_->Linked)
+    if (!Link_->Linked() || Taking_Values_)
         return;
-    Integer *f = Link_->Tx_Frame;
-    f[1] = 0x67;
-    f[2] = 0x0F;
-    f[3] = 0x00;
-    f[4] = 0x10;
+    // The acknowledge of the identification stays in front of every power frame.
+    QByteArray frame("\x06\x67\x0F\x00\x10", 5);
     for (int i = 0; i < Block_Bytes; ++i)
-        f[5 + i] = Integer(Radio_Data[Power_Block][i] & 0xFF);
-    Link_->Tx_Len = 21;
-    Link_->Block_No = Power_Adjust_Mark;
+        frame += char(Radio_Data[Power_Block][i] & 0xFF);
+    Link_->Set_Block(Power_Adjust_Mark);
     Link_->Discard_Input();
-    Link_->Send_Frame();
+    Link_->Send(frame);
 }
 
 void Power_Transfer::End()
 {
-    Link_->Stop_Timers();
-    Link_->Busy = False_Flag;
+    Link_->Release();
     if (Link_->Port_Open()) {
         Link_->Write_Byte(End_Of_Adjust);
         Link_->Close_Port();

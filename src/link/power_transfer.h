@@ -16,7 +16,7 @@ public:
     // Links to the radio (no retries: a radio that does not answer at once is not there). False
     // when the port cannot be opened (Failed has been emitted).
     bool Start();
-    bool Linked() const { return Link_->Linked != 0; }
+    bool Linked() const { return Link_->Linked(); }
     // Off: once linked, nothing is sent until Send(). The dialog hands the radio its values back
     // the moment it links; the command line sends a frame only for a change it was asked for,
     // since the rest of the frame is what the radio already holds only when the caller knows it.
@@ -24,7 +24,8 @@ public:
     // Sends image block 240 in a power frame when linked; a frame not yet gone is rebuilt, so only
     // the latest values leave.
     void Send();
-    // Ends the link: the end-of-adjust byte when the port is open, then the port closes.
+    // Ends the link: the radio is let go (the end-of-adjust byte when the port is open), then the
+    // port closes.
     void End();
 
 signals:
@@ -37,4 +38,5 @@ signals:
 
 private:
     bool Hand_Back_ = true;
+    bool Taking_Values_ = false;   // the radio's own values are being shown: nothing to send
 };

@@ -14,7 +14,7 @@ bool Read_Transfer::Start()
 {
     if (Busy())
         return false;
-    Link_->Retry_Left = 3;
+    Link_->Set_Retries(3);
     if (!Start_Engine(false, Blocks_))
         return false;
     emit Progress(0, QCoreApplication::translate("Form_Comm_Read", "Connecting with transceiver. "));
@@ -26,41 +26,32 @@ void Read_Transfer::First_Step()
     // A retry starts again from the first block: whatever an earlier attempt gathered is dropped.
     Replies_ = QByteArray((Blocks_ - First_) * Block_Bytes, char(0xFF));
     // The acknowledge of the identification rides in front of the request for the first block.
-    const int frame[5] = {0x06, 0x52, First_ / 16, (First_ * 16) % 256, 0x10};
-    for (int i = 0; i < 5; ++i)
-        Link_->Tx_Frame[i] = Integer(frame[i]);
-    Link_->Tx_Len = 5;
-    Link_->Block_No = Integer(First_ + 1);
+    const char frame[5] = {0x06, 0x52, char(First_ / 16), char((First_ * 16) % 256), 0x10};
+    Link_->Set_Block(First_ + 1);
     Link_->Discard_Input();
-    Link_->Send_Frame();
+    Link_->Send(QByteArray(frame, sizeof frame));
 }
 
 void Read_Transfer::Next_Step()
 {
     Link_Engine *L = Link_;
     // The reply to the request for block Block_No - 1; its header (bytes 0..4) is not looked at.
-    const int block = L->Block_No - 1 - First_;
-    for (int j = 0; j < Block_Bytes; ++j)
-        Replies_[block * Block_Bytes + j] = char(L->Rx_Buf[5 + j]);
+    const int block = L->Block_No() - 1 - First_;
+    Replies_.replace(block * Block_Bytes, Block_Bytes, L->Reply().mid(5, Block_Bytes));
 
-    if (L->Block_No < L->Block_End) {
-        const int b = L->Block_No;
-        L->Tx_Frame[0] = 0x52;
-        L->Tx_Frame[1] = Integer(b / 16);
-        L->Tx_Frame[2] = Integer((b * 16) % 256);
-        L->Tx_Frame[3] = 0x10;
-        L->Tx_Len = 4;
-        L->Block_No = Integer(L->Block_No + 1);
-        L->Send_Frame();
+    if (L->Block_No() < L->Block_End()) {
+        const int b = L->Block_No();
+        const char frame[4] = {0x52, char(b / 16), char((b * 16) % 256), 0x10};
+        L->Set_Block(b + 1);
+        L->Send(QByteArray(frame, sizeof frame));
         emit Blocks(b - First_, Blocks_ - First_);
-        emit Progress(L->Block_No * 100 / (L->Block_End + 1),
+        emit Progress(L->Block_No() * 100 / (L->Block_End() + 1),
                       QCoreApplication::translate("Form_Comm_Read", "Reading %1 Data Block")
-                          .arg(L->Block_No));
+                          .arg(L->Block_No()));
         return;
     }
 
-    L->Stop_Timers();
-    L->Busy = False_Flag;
+    L->Finish();
     L->Close_Port();
     Memory_ = Replies_;
     emit Blocks(Blocks_ - First_, Blocks_ - First_);

@@ -33,7 +33,7 @@ bool Write_Transfer::Start(const QByteArray &image)
     Acked_ = 0;
     Touched_ = false;
     Done_ = false;
-    Link_->Retry_Left = 3;
+    Link_->Set_Retries(3);
     if (!Start_Engine(true, Write_Blocks))
         return false;
     emit Progress(0, QCoreApplication::translate("Form_Comm_Write", "Connecting with transceiver. "));
@@ -47,52 +47,41 @@ void Write_Transfer::Cancel()
         Back_->Cancel();
 }
 
-// Fills Tx_Frame from index first on with a write frame for the block.
-void Write_Transfer::Load_Block(int first, int block)
+// The write frame for the block: its header, then its bytes of the image.
+QByteArray Write_Transfer::Block_Frame(int block) const
 {
-    Integer *f = Link_->Tx_Frame + first;
-    f[0] = 0x57;
-    f[1] = Integer(block / 16);
-    f[2] = Integer((block * 16) % 256);
-    f[3] = 0x10;
-    for (int i = 0; i < Block_Bytes; ++i)
-        f[4 + i] = Integer(quint8(Image_.at(block * Block_Bytes + i)));
+    const char head[4] = {0x57, char(block / 16), char((block * 16) % 256), 0x10};
+    return QByteArray(head, sizeof head) + Image_.mid(block * Block_Bytes, Block_Bytes);
 }
 
 void Write_Transfer::First_Step()
 {
     // The acknowledge of the identification rides in front of the frame for block 0.
-    Link_->Tx_Frame[0] = 0x06;
-    Load_Block(1, 0);
-    Link_->Tx_Len = 21;
-    Link_->Block_No = 1;
+    Link_->Set_Block(1);
     // From here on the radio may take blocks: a retry rewrites them, it does not undo them.
     Touched_ = true;
     Link_->Discard_Input();
-    Link_->Send_Frame();
+    Link_->Send(char(0x06) + Block_Frame(0));
 }
 
 void Write_Transfer::Next_Step()
 {
     Link_Engine *L = Link_;
-    if (L->Block_No < L->Block_End) {
+    if (L->Block_No() < L->Block_End()) {
         // The send interval runs from the moment the frame is ready, so the frame goes first and
         // the progress (texts, a window's redraw) is reported while it waits, not before.
-        const int acknowledged = L->Block_No;
+        const int acknowledged = L->Block_No();
         Acked_ = qMax(Acked_, acknowledged);
-        Load_Block(0, L->Block_No);
-        L->Tx_Len = 20;
-        L->Block_No = Integer(L->Block_No + 1);
-        L->Send_Frame();
-        emit Blocks(acknowledged, L->Block_End);
-        emit Progress(acknowledged * 100 / L->Block_End,
+        L->Set_Block(acknowledged + 1);
+        L->Send(Block_Frame(acknowledged));
+        emit Blocks(acknowledged, L->Block_End());
+        emit Progress(acknowledged * 100 / L->Block_End(),
                       QCoreApplication::translate("Form_Comm_Write", "Writing  %1  Data Block")
                           .arg(acknowledged - 1));
         return;
     }
 
-    L->Stop_Timers();
-    L->Busy = False_Flag;
+    L->Finish();
     Acked_ = Write_Blocks;
     // Without its end byte the radio stays in programming mode: that is no completed write, and the
     // engine reports the lost port.
@@ -114,7 +103,7 @@ void Write_Transfer::Next_Step()
         connect(Back_, &Read_Transfer::Completed, this, &Write_Transfer::Read_Back_Done);
         connect(Back_, &Read_Transfer::Failed, this, &Write_Transfer::Failed);
     }
-    Back_->Set_Device(L->Device);
+    Back_->Set_Device(L->Device());
     emit Verifying();
     // The radio restarts after the end-of-write byte; it is asked again once it has had the time a
     // write dialog gives it before closing.

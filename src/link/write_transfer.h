@@ -51,7 +51,7 @@ signals:
     void Verified(const QStringList &differences);
 
 private:
-    void Load_Block(int first, int block);
+    QByteArray Block_Frame(int block) const;
     void First_Step();
     void Next_Step();
     void Read_Back_Done();

@@ -83,7 +83,7 @@ void Test_Adjust_Txp::adjust_and_close()
     QCOMPARE(mid->minimum(), 0);
     Link_Engine *link = d->Link();
 
-    LINK_WAIT(link->Linked && !link->Busy, 1000);
+    LINK_WAIT(link->Linked() && !link->Busy(), 1000);
     QCOMPARE(low->value(), 10);
     QCOMPARE(mid->value(), 20);
     QCOMPARE(high->value(), 30);
@@ -114,7 +114,7 @@ void Test_Adjust_Txp::adjust_and_close()
     QCOMPARE(Hex(Bytes(second.begin(), second.begin() + 5)), QByteArray("06 67 0f 00 10"));
     QCOMPARE(second[5 + 1], std::uint8_t(128));
     QCOMPARE(second[5 + 3], std::uint8_t(1));
-    LINK_WAIT(!link->Busy, 1000);
+    LINK_WAIT(!link->Busy(), 1000);
 
     // A key on the low slider is a movement too.
     low->setFocus();
@@ -122,7 +122,7 @@ void Test_Adjust_Txp::adjust_and_close()
     QCOMPARE(Radio_Data[240][0], Integer(11));
     QCOMPARE(Radio_Data[240][3], Integer(0));
     LINK_WAIT(fx->radio->byte_at(0xF00) == 11, 1000);
-    LINK_WAIT(!link->Busy, 1000);
+    LINK_WAIT(!link->Busy(), 1000);
 
     // Close ends the adjustment: 0x62 is the last byte before the port closes.
     QTest::mouseClick(Control<QPushButton>(d, "Command_Close"), Qt::LeftButton);
@@ -176,11 +176,11 @@ void Test_Adjust_Txp::identification()
     auto *low = Control<QScrollBar>(d, "HScroll_L");
     auto *high = Control<QScrollBar>(d, "HScroll_H");
     if (linked) {
-        LINK_WAIT(d->Link()->Linked, 1000);
+        LINK_WAIT(d->Link()->Linked(), 1000);
         // The power values are the three bytes that follow the identifier in this reply.
         QCOMPARE(low->value(), 40);
         QCOMPARE(high->value(), 60);
-        LINK_WAIT(!d->Link()->Busy, 1000);
+        LINK_WAIT(!d->Link()->Busy(), 1000);
         QTest::qWait(3 * Link_Times.watchdog);   // the watchdog leaves a live link alone
         QVERIFY(!d.isNull());
         QVERIFY(fx->prompts.texts().isEmpty());
@@ -201,10 +201,10 @@ void Test_Adjust_Txp::ack_behind_a_stray_byte()
     f.stray_before_ack = true;
     fx->radio->set_faults(f);
     QPointer<Form_Adjust_Txp> d = Form_Adjust_Txp::Open();
-    LINK_WAIT(d->Link()->Linked && !d->Link()->Busy, 1000);
+    LINK_WAIT(d->Link()->Linked() && !d->Link()->Busy(), 1000);
     Control<QScrollBar>(d, "HScroll_H")->setSliderPosition(200);
     LINK_WAIT(fx->radio->byte_at(0xF02) == 200, 1000);
-    LINK_WAIT(!d->Link()->Timer2->isActive(), 1000);
+    LINK_WAIT(!d->Link()->Response_Timer()->isActive(), 1000);
     QTest::qWait(Link_Times.response + 100);   // no response time-out followed
     QVERIFY(!d.isNull());
     QVERIFY(d->Link()->Port_Open());
@@ -218,11 +218,11 @@ void Test_Adjust_Txp::fast_drag_keeps_the_link()
     fx->radio->set_faults(f);
     QPointer<Form_Adjust_Txp> d = Form_Adjust_Txp::Open();
     Link_Engine *link = d->Link();
-    LINK_WAIT(link->Linked && !link->Busy, 1000);
+    LINK_WAIT(link->Linked() && !link->Busy(), 1000);
     auto *mid = Control<QScrollBar>(d, "HScroll_M");
 
     mid->setSliderPosition(101);
-    LINK_WAIT(link->Tx_Done && link->Timer2->isActive(), 1000);
+    LINK_WAIT(link->Tx_Done() && link->Response_Timer()->isActive(), 1000);
     // The drag goes on faster than a frame leaves, so the acknowledge of the frame that has left
     // arrives while a newer one waits. Kept up for longer than the response time-out.
     int v = 101;
@@ -241,7 +241,7 @@ void Test_Adjust_Txp::fast_drag_keeps_the_link()
     // The latest value reaches the radio once the drag stops, and the link rests.
     const int last = mid->value();
     LINK_WAIT(fx->radio->byte_at(0xF01) == last, 1000);
-    LINK_WAIT(!link->Busy && !link->Timer1->isActive() && !link->Timer2->isActive(), 1000);
+    LINK_WAIT(!link->Busy() && !link->Send_Timer()->isActive() && !link->Response_Timer()->isActive(), 1000);
     QTest::qWait(Link_Times.response + 100);   // no response time-out followed
     QVERIFY(!d.isNull());
     QVERIFY(fx->prompts.texts().isEmpty());
@@ -251,7 +251,7 @@ void Test_Adjust_Txp::missing_ack_closes_with_message()
 {
     Radio_Power(1, 2, 3);
     QPointer<Form_Adjust_Txp> d = Form_Adjust_Txp::Open();
-    LINK_WAIT(d->Link()->Linked && !d->Link()->Busy, 1000);
+    LINK_WAIT(d->Link()->Linked() && !d->Link()->Busy(), 1000);
     radiosim::Faults f;
     f.drop_block = 240;
     f.drop_times = -1;
@@ -321,12 +321,12 @@ void Test_Adjust_Txp::sliders_follow_the_image()
     Radio_Power(10, 20, 30);
     QPointer<Form_Adjust_Txp> d = Form_Adjust_Txp::Open();
     Link_Engine *link = d->Link();
-    LINK_WAIT(link->Linked && !link->Busy, 1000);
+    LINK_WAIT(link->Linked() && !link->Busy(), 1000);
     QScrollBar *slider[3] = {Control<QScrollBar>(d, "HScroll_L"), Control<QScrollBar>(d, "HScroll_M"),
                              Control<QScrollBar>(d, "HScroll_H")};
     QLabel *label[3] = {Control<QLabel>(d, "Label_L"), Control<QLabel>(d, "Label_M"), Control<QLabel>(d, "Label_H")};
     slider[2]->setSliderPosition(200);
-    LINK_WAIT(fx->radio->byte_at(0xF02) == 200 && !link->Busy, 1000);
+    LINK_WAIT(fx->radio->byte_at(0xF02) == 200 && !link->Busy(), 1000);
 
     if (change == "undo") {
         history.Undo();   // the session so far is one step: back to the image's own levels
@@ -345,12 +345,12 @@ void Test_Adjust_Txp::sliders_follow_the_image()
         QCOMPARE(label[k]->text(), QString::number(shown[k]));
         QCOMPARE(int(Radio_Data[Power_Block][k]), shown[k]);
     }
-    QVERIFY(!link->Busy && !link->Timer1->isActive());   // nothing on its way
+    QVERIFY(!link->Busy() && !link->Send_Timer()->isActive());   // nothing on its way
     const std::size_t sent = Ident_Onwards(*fx->radio).size();
 
     // The user moves the low slider: one frame with exactly what the sliders show.
     slider[0]->setSliderPosition(shown[0] + 1);
-    LINK_WAIT(fx->radio->byte_at(0xF00) == shown[0] + 1 && !link->Busy, 1000);
+    LINK_WAIT(fx->radio->byte_at(0xF00) == shown[0] + 1 && !link->Busy(), 1000);
     const Bytes after = Ident_Onwards(*fx->radio);
     QCOMPARE(after.size(), sent + 21);
     const Bytes frame(after.end() - 21, after.end());

@@ -139,8 +139,8 @@ void Test_Comm_Read::busy_refusals()
     QPointer<QWidget> d = Open_Read();
     Link_Engine *link = Engine(d);
     Click("Command_read");
-    LINK_WAIT(link->Linked, 2000);
-    QVERIFY(link->Busy);
+    LINK_WAIT(link->Linked(), 2000);
+    QVERIFY(link->Busy());
 
     Click("Command_read");
     Click("Command_Cancel");
@@ -173,7 +173,7 @@ void Test_Comm_Read::closing_mid_transfer_keeps_image()
     QPointer<QWidget> d = Open_Read();
     Link_Engine *link = Engine(d);
     Click("Command_read");
-    LINK_WAIT(link->Block_No > 100, 5000);
+    LINK_WAIT(link->Block_No() > 100, 5000);
     // The window frame's close is not refused; the port goes with the window.
     d->close();
     QTRY_VERIFY(d.isNull());

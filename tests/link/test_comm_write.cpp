@@ -166,7 +166,7 @@ void Test_Comm_Write::failed_check_sends_nothing()
     QCOMPARE(fx->prompts.titles(), QStringList({"Operate prompt"}));
     QVERIFY(Control<QLabel>(d, "Label_tr_count")->text().isEmpty());
     QVERIFY(!Engine(d)->Port_Open());
-    QVERIFY(!Engine(d)->Busy);
+    QVERIFY(!Engine(d)->Busy());
     QTest::qWait(100);
     QVERIFY(fx->radio->received().empty());
     QCOMPARE(fx->radio->program_closes(), 0);
@@ -292,7 +292,7 @@ void Test_Comm_Write::stopped_midway_says_the_radio_is_half_written()
     if (closed) {
         // Closed right after block 99 was acknowledged.
         connect(Engine(d), &Link_Engine::Next_Step, d, [&d] {
-            if (Engine(d)->Block_No == 101)
+            if (Engine(d)->Block_No() == 101)
                 d->close();
         });
         LINK_WAIT(d.isNull(), 15000);

@@ -74,6 +74,17 @@ QWidget *Open_Dialog(int kind)
     }
 }
 
+// The read or write dialog has completed its transfer and only waits to close.
+bool Dialog_Done(QWidget *d)
+{
+    if (auto *r = qobject_cast<Form_Comm_Read *>(d))
+        return r->Done();
+    auto *w = qobject_cast<Form_Comm_Write *>(d);
+    if (!w)
+        qFatal("not a read or write dialog");
+    return w->Done();
+}
+
 const char *Start_Button(int kind)
 {
     return kind == Read_Dialog ? "Command_read" : "Command_Write";
@@ -118,7 +129,7 @@ void Test_Link_Faults::silent_radio()
     QCOMPARE(Control<QLabel>(d, "Label_tr_count")->text().section(QLatin1Char('\n'), 0, 0), QString("Communication fault."));
     // Each attempt sent the enter-programming frame and nothing else.
     QCOMPARE(int(fx->radio->received().size()), 4 * 8);
-    QVERIFY(!link->Busy);
+    QVERIFY(!link->Busy());
     QVERIFY(!link->Port_Open());
     QVERIFY(!d.isNull());
     QVERIFY(Image_Memory() == before);
@@ -155,16 +166,16 @@ void Test_Link_Faults::identification_refused()
     clock.start();
     Click(d, "Command_read");
     // Not accepted: no request follows, and the response time-out ends the attempt.
-    LINK_WAIT(link->Timer3->isActive(), 2000);
+    LINK_WAIT(link->Retry_Timer()->isActive(), 2000);
     const qint64 took = clock.elapsed();
     QVERIFY2(took >= Link_Times.response && took < Link_Times.response + 300, qPrintable(QString::number(took)));
-    QVERIFY(!link->Linked);
-    QVERIFY(!link->Busy);
+    QVERIFY(!link->Linked());
+    QVERIFY(!link->Busy());
     QVERIFY(!link->Port_Open());
     QCOMPARE(Hex(fx->radio->received()), QByteArray("50 52 4f 47 52 41 4d 02"));
     // After the pause the next attempt starts, one retry fewer.
     LINK_WAIT(fx->radio->ident_count() == 2, 1000);
-    QCOMPARE(link->Retry_Left, Integer(2));
+    QCOMPARE(link->Retries_Left(), 2);
     QVERIFY(fx->prompts.texts().isEmpty());
 }
 
@@ -182,14 +193,14 @@ void Test_Link_Faults::recovered_read()
     Link_Engine *link = Engine(d);
     Click(d, "Command_read");
     // The time-out: port closed, not busy, the pause running, the image untouched.
-    LINK_WAIT(link->Timer3->isActive(), 8000);
-    QVERIFY(!link->Busy);
+    LINK_WAIT(link->Retry_Timer()->isActive(), 8000);
+    QVERIFY(!link->Busy());
     QVERIFY(!link->Port_Open());
-    QCOMPARE(link->Retry_Left, Integer(3));
+    QCOMPARE(link->Retries_Left(), 3);
     QVERIFY(Image_Memory() == before);
     // The retry starts again from the enter-programming frame and block 0.
-    LINK_WAIT(link->Linked && link->Block_No < 5, 2000);
-    QCOMPARE(link->Retry_Left, Integer(2));
+    LINK_WAIT(link->Linked() && link->Block_No() < 5, 2000);
+    QCOMPARE(link->Retries_Left(), 2);
     QVERIFY(Image_Memory() == before);
 
     LINK_WAIT(!fx->prompts.texts().isEmpty(), 10000);
@@ -211,10 +222,10 @@ void Test_Link_Faults::recovered_write()
     QPointer<QWidget> d = Form_Comm_Write::Open();
     Link_Engine *link = Engine(d);
     Click(d, "Command_Write");
-    LINK_WAIT(link->Timer3->isActive(), 5000);
-    QCOMPARE(link->Block_No, Integer(51));
-    LINK_WAIT(link->Linked && link->Block_No < 5, 2000);
-    QCOMPARE(link->Retry_Left, Integer(2));
+    LINK_WAIT(link->Retry_Timer()->isActive(), 5000);
+    QCOMPARE(link->Block_No(), 51);
+    LINK_WAIT(link->Linked() && link->Block_No() < 5, 2000);
+    QCOMPARE(link->Retries_Left(), 2);
     LINK_WAIT(Control<QLabel>(d, "Label_tr_count")->text() == "Complete writing Data ", 10000);
     LINK_WAIT(fx->radio->end_write_count() == 1, 1000);
     const radiosim::Memory now = fx->radio->memory();
@@ -236,13 +247,13 @@ void Test_Link_Faults::start_during_pause_is_not_disturbed()
     QPointer<QWidget> d = Form_Comm_Read::Open();
     Link_Engine *link = Engine(d);
     Click(d, "Command_read");
-    LINK_WAIT(link->Timer3->isActive(), 3000);
+    LINK_WAIT(link->Retry_Timer()->isActive(), 3000);
     // While pausing the dialog is not busy: Read starts a fresh transfer at once.
     fx->radio->set_faults(radiosim::Faults());
     Click(d, "Command_read");
     QVERIFY(fx->prompts.texts().isEmpty());
-    QVERIFY(!link->Timer3->isActive());
-    QCOMPARE(link->Retry_Left, Integer(3));
+    QVERIFY(!link->Retry_Timer()->isActive());
+    QCOMPARE(link->Retries_Left(), 3);
     LINK_WAIT(!fx->prompts.texts().isEmpty(), 10000);
     QCOMPARE(fx->prompts.texts(), QStringList({"Complete reading the data from transceiver."}));
     QCOMPARE(fx->radio->ident_count(), 1);
@@ -264,10 +275,10 @@ void Test_Link_Faults::radio_unplugged_mid_read()
     LINK_WAIT(!fx->prompts.texts().isEmpty(), 5000);
     QCOMPARE(fx->prompts.texts(), QStringList({"The radio's cable was disconnected."}));
     QVERIFY(fx->prompts.messages.first().detail.contains(QString::fromStdString(fx->radio->path())));
-    QVERIFY(!link->Busy);
+    QVERIFY(!link->Busy());
     QVERIFY(!link->Port_Open());
-    QCOMPARE(link->Retry_Left, Integer(3));   // a pulled cable is not retried
-    QVERIFY(!link->Timer3->isActive());
+    QCOMPARE(link->Retries_Left(), 3);   // a pulled cable is not retried
+    QVERIFY(!link->Retry_Timer()->isActive());
     QCOMPARE(fx->radio->ident_count(), 1);
     QVERIFY(Image_Memory() == before);
     QTest::qWait(400);
@@ -301,12 +312,12 @@ void Test_Link_Faults::cable_pulled()
     QPointer<QWidget> d = Open_Dialog(kind);
     Link_Engine *link = Engine(d);
     long errors = 0;
-    connect(link->MSC, &QSerialPort::errorOccurred, this, [&errors](QSerialPort::SerialPortError e) {
+    connect(link->Port(), &QSerialPort::errorOccurred, this, [&errors](QSerialPort::SerialPortError e) {
         if (e != QSerialPort::NoError)
             ++errors;
     });
     if (kind == Power_Dialog) {
-        LINK_WAIT(link->Linked && !link->Busy, 1000);
+        LINK_WAIT(link->Linked() && !link->Busy(), 1000);
         fx->radio->unplug();
     } else {
         Click(d, Start_Button(kind));
@@ -331,16 +342,16 @@ void Test_Link_Faults::cable_pulled()
     }
     QVERIFY(!d.isNull());
     QVERIFY(!link->Port_Open());
-    QVERIFY(!link->Busy);
-    QVERIFY(!link->Timer1->isActive());
-    QVERIFY(!link->Timer2->isActive());
-    QVERIFY(!link->Timer3->isActive());
+    QVERIFY(!link->Busy());
+    QVERIFY(!link->Send_Timer()->isActive());
+    QVERIFY(!link->Response_Timer()->isActive());
+    QVERIFY(!link->Retry_Timer()->isActive());
     // Nothing is lost: a failed read leaves the image alone, and a failed write is no success.
     QVERIFY(Image_Memory() == image_before);
     // (a write cut off part-way adds a line on what the radio now holds)
     QCOMPARE(Control<QLabel>(d, "Label_tr_count")->text().section(QLatin1Char('\n'), 0, 0), QString("Communication fault."));
     QCOMPARE(Control<QProgressBar>(d, "ProgressBar1")->value(), 0);
-    QVERIFY(!link->Done_Flag);
+    QVERIFY(!Dialog_Done(d));
     QTest::qWait(Link_Times.write_close + 100);   // the write dialog's close delay would have run out
     QVERIFY(!d.isNull());
 
@@ -372,7 +383,7 @@ void Test_Link_Faults::cable_pulled_while_message_shows()
     });
     QPointer<QWidget> d = Open_Dialog(Power_Dialog);
     Link_Engine *link = Engine(d);
-    LINK_WAIT(link->Linked && !link->Busy, 1000);
+    LINK_WAIT(link->Linked() && !link->Busy(), 1000);
     fx->radio->unplug();
     LINK_WAIT(d.isNull(), 5000);
     Set_Prompt_Handler(recorder);
@@ -403,17 +414,17 @@ void Test_Link_Faults::cable_pulled_before_end_of_write()
     // only then does the port announce the byte, as it would had the program been slow to get to it.
     QByteArray taken;
     bool pulled = false;
-    connect(link->Timer1, &QTimer::timeout, this, [&] {
-        if (pulled || !link->Tx_Done || link->Block_No != link->Block_End)
+    connect(link->Send_Timer(), &QTimer::timeout, this, [&] {
+        if (pulled || !link->Tx_Done() || link->Block_No() != link->Block_End())
             return;
         pulled = true;
         {
-            const QSignalBlocker quiet(link->MSC);
-            link->MSC->waitForReadyRead(5000);
-            taken = link->MSC->peek(link->MSC->bytesAvailable());
+            const QSignalBlocker quiet(link->Port());
+            link->Port()->waitForReadyRead(5000);
+            taken = link->Port()->peek(link->Port()->bytesAvailable());
         }
         fx->radio->unplug();
-        emit link->MSC->readyRead();
+        emit link->Port()->readyRead();
     });
     Click(d, "Command_Write");
 
@@ -432,11 +443,11 @@ void Test_Link_Faults::cable_pulled_before_end_of_write()
     QCOMPARE(Control<QLabel>(d, "Label_tr_count")->text().section(QLatin1Char('\n'), 0, 0), QString("Communication fault."));
     QCOMPARE(Control<QProgressBar>(d, "ProgressBar1")->value(), 0);
     QVERIFY(Control<QPushButton>(d, "Command_Write")->isEnabled());
-    QVERIFY(!link->Done_Flag);
-    QVERIFY(!link->Timer4->isActive());
+    QVERIFY(!Dialog_Done(d));
+    QVERIFY(!link->Dialog_Timer()->isActive());
     QCOMPARE(stored.count(), 0);
     QVERIFY(!link->Port_Open());
-    QVERIFY(!link->Busy);
+    QVERIFY(!link->Busy());
     QVERIFY(!d.isNull());
 }
 
@@ -460,9 +471,9 @@ void Test_Link_Faults::cable_pulled_during_pause()
     Link_Engine *link = Engine(d);
     Click(d, Start_Button(kind));
     const radiosim::Memory before = Image_Memory();
-    LINK_WAIT(link->Timer3->isActive(), 5000);
+    LINK_WAIT(link->Retry_Timer()->isActive(), 5000);
     fx->radio->unplug();
-    QVERIFY(link->Timer3->isActive());   // pulled while pausing, with the port closed
+    QVERIFY(link->Retry_Timer()->isActive());   // pulled while pausing, with the port closed
     // The retry cannot open the port: its message, and the dialog shows that the transfer failed.
     LINK_WAIT(!fx->prompts.texts().isEmpty(), 3000);
     QCOMPARE(fx->prompts.texts(),
@@ -471,7 +482,7 @@ void Test_Link_Faults::cable_pulled_during_pause()
     QCOMPARE(Control<QLabel>(d, "Label_tr_count")->text().section(QLatin1Char('\n'), 0, 0), QString("Communication fault."));
     QCOMPARE(Control<QProgressBar>(d, "ProgressBar1")->value(), 0);
     QVERIFY(Control<QPushButton>(d, Start_Button(kind))->isEnabled());
-    QVERIFY(!link->Busy);
+    QVERIFY(!link->Busy());
     QVERIFY(!link->Port_Open());
     QVERIFY(Image_Memory() == before);
 }
@@ -501,7 +512,7 @@ void Test_Link_Faults::short_identification_reply()
     QPointer<QWidget> d = Open_Dialog(kind);
     Link_Engine *link = Engine(d);
     Click(d, Start_Button(kind));
-    LINK_WAIT(link->Linked, 1000);
+    LINK_WAIT(link->Linked(), 1000);
     if (kind == Read_Dialog) {
         LINK_WAIT(!fx->prompts.texts().isEmpty(), 10000);
         QCOMPARE(fx->prompts.texts(), QStringList({"Complete reading the data from transceiver."}));
@@ -528,13 +539,13 @@ void Test_Link_Faults::no_second_transfer_before_closing()
     Link_Engine *link = Engine(d);
     auto *start = Control<QPushButton>(d, Start_Button(kind));
     Click(d, Start_Button(kind));
-    LINK_WAIT(link->Done_Flag, 10000);
+    LINK_WAIT(Dialog_Done(d), 10000);
     const int sent = int(fx->radio->received().size());
     // Pressed again between completion and closing: nothing starts.
     QVERIFY(!start->isEnabled());
     Click(d, Start_Button(kind));
     start->click();
-    QVERIFY(!link->Busy);
+    QVERIFY(!link->Busy());
     LINK_WAIT(d.isNull(), 2000);
     QTest::qWait(100);
     QCOMPARE(int(fx->radio->received().size()), sent);

@@ -213,7 +213,7 @@ void Test_Port_Setup::opening_failure()
              qPrintable(fx->prompts.messages.first().detail));
     QCOMPARE(Port_Error, Integer(-1));
     // The link is not started and the dialog shows nothing new.
-    QVERIFY(!Engine(read)->Busy);
+    QVERIFY(!Engine(read)->Busy());
     QVERIFY(Control<QLabel>(read, "Label_tr_count")->text().isEmpty());
     QTest::qWait(Link_Times.response + Link_Times.retry + 100);   // no attempt and no second message follow
     QCOMPARE(fx->prompts.texts().size(), 1);
@@ -288,7 +288,7 @@ void Test_Port_Setup::port_reopens_after_close()
         Link_Engine *link = Engine(read);
         QTest::mouseClick(Control<QPushButton>(read, "Command_read"), Qt::LeftButton);
         QCOMPARE(Port_Error, Integer(0));
-        LINK_WAIT(link->Linked, 1000);
+        LINK_WAIT(link->Linked(), 1000);
         read->close();
         LINK_WAIT(fx->radio->program_closes() == round + 1, 1000);
     }

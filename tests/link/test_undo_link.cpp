@@ -113,13 +113,13 @@ void Test_Undo_Link::power_adjust_is_one_step()
     w.Menu_Item("Adj_Txp")->trigger();
     QPointer<Form_Adjust_Txp> d = Host::Find<Form_Adjust_Txp>();
     QVERIFY(d);
-    LINK_WAIT(d->Link()->Linked && !d->Link()->Busy, 1000);
+    LINK_WAIT(d->Link()->Linked() && !d->Link()->Busy(), 1000);
     Control<QScrollBar>(d, "HScroll_M")->setSliderPosition(128);
     LINK_WAIT(fx.radio->byte_at(0xF01) == 128, 1000);
-    LINK_WAIT(!d->Link()->Busy, 1000);
+    LINK_WAIT(!d->Link()->Busy(), 1000);
     Control<QScrollBar>(d, "HScroll_H")->setSliderPosition(200);
     LINK_WAIT(fx.radio->byte_at(0xF02) == 200, 1000);
-    LINK_WAIT(!d->Link()->Busy, 1000);
+    LINK_WAIT(!d->Link()->Busy(), 1000);
     QTest::mouseClick(Control<QPushButton>(d, "Command_Close"), Qt::LeftButton);
     QTRY_VERIFY(d.isNull());
     QVERIFY(fx.prompts.texts().isEmpty());
@@ -147,7 +147,7 @@ void Test_Undo_Link::power_sliders_from_the_keyboard()
     w.Menu_Item("Adj_Txp")->trigger();
     QPointer<Form_Adjust_Txp> d = Host::Find<Form_Adjust_Txp>();
     QVERIFY(d);
-    LINK_WAIT(d->Link()->Linked && !d->Link()->Busy, 1000);
+    LINK_WAIT(d->Link()->Linked() && !d->Link()->Busy(), 1000);
     QTRY_VERIFY(QApplication::focusWidget() && d->isAncestorOf(QApplication::focusWidget()));
 
     // Tab reaches the low-power slider, and its keys move it as a drag would.
@@ -157,12 +157,12 @@ void Test_Undo_Link::power_sliders_from_the_keyboard()
     QCOMPARE(QApplication::focusWidget(), low);
     QTest::keyClick(low, Qt::Key_Right);
     LINK_WAIT(fx.radio->byte_at(0xF00) == 11, 1000);
-    LINK_WAIT(!d->Link()->Busy, 1000);
+    LINK_WAIT(!d->Link()->Busy(), 1000);
     // The change shows as unsaved at once, not only when the window closes.
     QCOMPARE(w.windowTitle(), clean + " *");
     QTest::keyClick(low, Qt::Key_End);
     LINK_WAIT(fx.radio->byte_at(0xF00) == 255, 1000);
-    LINK_WAIT(!d->Link()->Busy, 1000);
+    LINK_WAIT(!d->Link()->Busy(), 1000);
     QCOMPARE(fx.radio->byte_at(0xF01), 20);
     QCOMPARE(fx.radio->byte_at(0xF02), 30);
     QVERIFY(fx.prompts.texts().isEmpty());
@@ -177,7 +177,7 @@ void Test_Undo_Link::power_window_names_only_its_own_step()
     QVERIFY(QTest::qWaitForWindowActive(&w));
     w.Menu_Item("Adj_Txp")->trigger();
     QPointer<Form_Adjust_Txp> d = Host::Find<Form_Adjust_Txp>();
-    LINK_WAIT(d->Link()->Linked && !d->Link()->Busy, 1000);
+    LINK_WAIT(d->Link()->Linked() && !d->Link()->Busy(), 1000);
 
     // A power-on message typed in Optional Features, still in its box when a save takes it.
     frm_option *options = frm_option::Open();
@@ -219,7 +219,7 @@ void Test_Undo_Link::exit_waits_for_the_transfer()
     QWidget *d = w.Client()->findChild<QWidget *>(write ? "Form_Comm_Write" : "Form_Comm_Read");
     QVERIFY(d);
     QTest::mouseClick(Control<QPushButton>(d, write ? "Command_Write" : "Command_read"), Qt::LeftButton);
-    LINK_WAIT(Engine(d) && Engine(d)->Block_No >= 12, 10000);
+    LINK_WAIT(Engine(d) && Engine(d)->Block_No() >= 12, 10000);
 
     // Quitting now is refused with the transfer window's own words, and the transfer goes on.
     if (how == "close")
