@@ -6,7 +6,7 @@
 #include "core/globals.h"
 #include "core/image.h"
 #include "core/startup.h"
-#include "files/chann_file.h"
+#include "formats/chann_file.h"
 #include "fuzz_check.h"
 
 #include <QBuffer>

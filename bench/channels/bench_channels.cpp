@@ -13,9 +13,9 @@
 // which draws all 128 rows from the image) followed by a synchronous repaint of the grid. Memory is
 // the peak resident set (VmHWM) of a start-up child. Without a display the children run on Qt's
 // offscreen platform.
-#include "channels/frm_chann.h"
+#include "ui/channels/frm_chann.h"
 #include "core/globals.h"
-#include "shell/MDImain.h"
+#include "ui/shell/MDImain.h"
 #include "ui/host.h"
 
 #include <QApplication>

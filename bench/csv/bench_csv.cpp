@@ -10,7 +10,7 @@
 // Each measurement is a fresh process, so that the peak resident set (VmHWM) is that file's alone.
 #include "core/globals.h"
 #include "core/startup.h"
-#include "files/csv_format.h"
+#include "formats/csv_format.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -13,9 +13,9 @@
 #include "core/language.h"
 #include "core/models.h"
 #include "core/prompt.h"
-#include "files/chann_file.h"
-#include "files/csv_fields.h"
-#include "files/csv_format.h"
+#include "formats/chann_file.h"
+#include "formats/csv_fields.h"
+#include "formats/csv_format.h"
 
 #include <QCommandLineParser>
 #include "cli_text.h"

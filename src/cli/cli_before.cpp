@@ -12,7 +12,7 @@
 #include "core/image.h"
 #include "core/image_compare.h"
 #include "core/models.h"
-#include "files/backup.h"
+#include "formats/backup.h"
 #include "link/read_transfer.h"
 #include "link/write_transfer.h"
 

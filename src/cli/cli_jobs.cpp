@@ -10,9 +10,9 @@
 #include "core/globals.h"
 #include "core/image.h"
 #include "core/image_compare.h"
-#include "files/backup.h"
-#include "files/chann_file.h"
-#include "files/setting_words.h"
+#include "formats/backup.h"
+#include "formats/chann_file.h"
+#include "formats/setting_words.h"
 #include "link/read_transfer.h"
 #include "link/write_transfer.h"
 

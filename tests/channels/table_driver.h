@@ -2,8 +2,8 @@
 #pragma once
 // Drives the channel table the way a user does: mouse clicks on cells, keys to whatever widget has
 // the focus. Also builds expected image bytes independently of the program's own codecs.
-#include "channels/Form_Chann_Edit.h"
-#include "channels/frm_chann.h"
+#include "ui/channels/Form_Chann_Edit.h"
+#include "ui/channels/frm_chann.h"
 #include "core/globals.h"
 #include "core/language.h"
 #include "ui/host.h"

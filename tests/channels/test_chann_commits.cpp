@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What an edit in the channel table writes into the image, typed through the real grid: receive and
 // transmit frequencies against each band, shifts, deletion, names and drop-down selections.
-#include "channels/frm_chann.h"
+#include "ui/channels/frm_chann.h"
 #include "core/globals.h"
 #include "core/models.h"
 #include "core/startup.h"

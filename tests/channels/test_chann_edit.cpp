@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The channel edit dialog driven through its controls: showing, creating and clearing a channel,
 // stepping through channels, the frequency boxes and offset, lists, switches and the name.
-#include "channels/Form_Chann_Edit.h"
-#include "channels/frm_chann.h"
+#include "ui/channels/Form_Chann_Edit.h"
+#include "ui/channels/frm_chann.h"
 #include "core/globals.h"
 #include "core/language.h"
 #include "core/models.h"

@@ -3,8 +3,8 @@
 // column (click, Shift, Ctrl), the right-click menu and the keys; copy to and paste from the
 // clipboard in our columns and the interchange columns; whole channels (record and name) moved by
 // insert and delete; the used-channel map and first channel afterwards; one undo step for each.
-#include "channels/Form_Chann_Edit.h"
-#include "channels/frm_chann.h"
+#include "ui/channels/Form_Chann_Edit.h"
+#include "ui/channels/frm_chann.h"
 #include "core/globals.h"
 #include "core/image.h"
 #include "core/language.h"

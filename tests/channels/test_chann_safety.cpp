@@ -3,16 +3,16 @@
 // channel table and the channel edit dialog driven as a user does, against stale editors, merely
 // looking at cells, the mouse wheel, decimal commas, values that round onto the band's top, pending
 // edits before a write, and the two windows' lives.
-#include "channels/Form_Chann_Edit.h"
-#include "channels/frm_chann.h"
+#include "ui/channels/Form_Chann_Edit.h"
+#include "ui/channels/frm_chann.h"
 #include "core/globals.h"
 #include "core/image.h"
 #include "core/language.h"
 #include "core/models.h"
 #include "core/startup.h"
-#include "link/Form_Comm_Write.h"
+#include "ui/link/Form_Comm_Write.h"
 #include "prompt_recorder.h"
-#include "shell/MDImain.h"
+#include "ui/shell/MDImain.h"
 #include "shown_text.h"
 #include "table_driver.h"
 #include "ui/host.h"

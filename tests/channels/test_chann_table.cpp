@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The channel table driven through its grid: drawing, the window's buttons and its life in the main
 // window (the editors and keyboard entry are in test_chann_table_editors.cpp).
-#include "channels/Form_Chann_Edit.h"
-#include "channels/frm_chann.h"
+#include "ui/channels/Form_Chann_Edit.h"
+#include "ui/channels/frm_chann.h"
 #include "core/globals.h"
 #include "core/language.h"
 #include "core/models.h"
 #include "core/startup.h"
-#include "files/Form_open_chann.h"
-#include "files/Form_save_chann.h"
+#include "ui/files/Form_open_chann.h"
+#include "ui/files/Form_save_chann.h"
 #include "prompt_recorder.h"
-#include "shell/MDImain.h"
+#include "ui/shell/MDImain.h"
 #include "shown_text.h"
 #include "table_driver.h"
 #include "ui/host.h"

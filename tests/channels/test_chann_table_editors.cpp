@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The channel table's in-place editors driven through the grid: editors by column, navigation,
 // keyboard entry of a whole channel list, key limits, focus and pending edits.
-#include "channels/Form_Chann_Edit.h"
-#include "channels/frm_chann.h"
+#include "ui/channels/Form_Chann_Edit.h"
+#include "ui/channels/frm_chann.h"
 #include "core/globals.h"
 #include "core/language.h"
 #include "core/models.h"

@@ -2,20 +2,20 @@
 #pragma once
 // Opens a window of the program by its class name, as its menu command would, for the tests that go
 // through every window alike. The import preview needs a file: one is written into folder.
-#include "channels/Form_Chann_Edit.h"
-#include "channels/frm_chann.h"
-#include "features/Form_Edit_Test.h"
-#include "features/frm_option.h"
-#include "files/Form_Import_Csv.h"
-#include "files/Form_open_chann.h"
-#include "files/Form_save_chann.h"
-#include "files/csv_format.h"
-#include "link/Form_Adjust_Txp.h"
-#include "link/Form_Comm_Read.h"
-#include "link/Form_Comm_Write.h"
-#include "link/Form_setup.h"
-#include "shell/Form_type.h"
-#include "shell/frmAbout.h"
+#include "ui/channels/Form_Chann_Edit.h"
+#include "ui/channels/frm_chann.h"
+#include "ui/features/Form_Edit_Test.h"
+#include "ui/features/frm_option.h"
+#include "ui/files/Form_Import_Csv.h"
+#include "ui/files/Form_open_chann.h"
+#include "ui/files/Form_save_chann.h"
+#include "formats/csv_format.h"
+#include "ui/link/Form_Adjust_Txp.h"
+#include "ui/link/Form_Comm_Read.h"
+#include "ui/link/Form_Comm_Write.h"
+#include "ui/link/Form_setup.h"
+#include "ui/shell/Form_type.h"
+#include "ui/shell/frmAbout.h"
 
 #include <QApplication>
 #include <QDir>

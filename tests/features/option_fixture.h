@@ -8,12 +8,12 @@
 #include "core/language.h"
 #include "core/models.h"
 #include "core/startup.h"
-#include "features/frm_option.h"
-#include "files/Form_save_chann.h"
+#include "ui/features/frm_option.h"
+#include "ui/files/Form_save_chann.h"
 #include "ui/host.h"
 #include "prompt_recorder.h"
-#include "shell/Form_type.h"
-#include "shell/MDImain.h"
+#include "ui/shell/Form_type.h"
+#include "ui/shell/MDImain.h"
 
 #include <QtTest>
 #include <QAbstractItemView>

@@ -4,9 +4,9 @@
 #include "core/image.h"
 #include "core/language.h"
 #include "core/startup.h"
-#include "features/Form_Edit_Test.h"
+#include "ui/features/Form_Edit_Test.h"
 #include "prompt_recorder.h"
-#include "shell/MDImain.h"
+#include "ui/shell/MDImain.h"
 #include "shown_text.h"
 
 #include <QtTest>

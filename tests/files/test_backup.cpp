@@ -3,8 +3,8 @@
 #include "core/globals.h"
 #include "core/image_compare.h"
 #include "core/startup.h"
-#include "files/backup.h"
-#include "files/chann_file.h"
+#include "formats/backup.h"
+#include "formats/chann_file.h"
 
 #include <QtTest>
 #include <QDir>

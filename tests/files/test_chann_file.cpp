@@ -4,7 +4,7 @@
 #include "core/globals.h"
 #include "core/image.h"
 #include "core/startup.h"
-#include "files/chann_file.h"
+#include "formats/chann_file.h"
 
 #include <QtTest>
 #include <QBuffer>

@@ -6,10 +6,10 @@
 #include "core/image.h"
 #include "core/language.h"
 #include "core/startup.h"
-#include "files/channel_plan.h"
-#include "files/plan_print.h"
+#include "ui/files/channel_plan.h"
+#include "ui/files/plan_print.h"
 #include "prompt_recorder.h"
-#include "shell/MDImain.h"
+#include "ui/shell/MDImain.h"
 
 #include <QtTest>
 #include <QAction>

@@ -5,7 +5,7 @@
 #include "core/globals.h"
 #include "core/image.h"
 #include "core/startup.h"
-#include "files/csv_format.h"
+#include "formats/csv_format.h"
 
 #include <QtTest>
 #include <QTemporaryDir>

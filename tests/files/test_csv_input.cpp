@@ -4,7 +4,7 @@
 // with control characters and endless values), whose messages must stay readable and few.
 #include "core/globals.h"
 #include "core/startup.h"
-#include "files/csv_format.h"
+#include "formats/csv_format.h"
 
 #include <QtTest>
 #include <QTemporaryDir>

@@ -4,12 +4,12 @@
 #include "core/globals.h"
 #include "core/image.h"
 #include "core/language.h"
-#include "files/Form_Import_Csv.h"
-#include "files/chann_file.h"
+#include "ui/files/Form_Import_Csv.h"
+#include "formats/chann_file.h"
 #include "core/models.h"
-#include "files/csv_format.h"
+#include "formats/csv_format.h"
 #include "prompt_recorder.h"
-#include "shell/MDImain.h"
+#include "ui/shell/MDImain.h"
 #include "shown_text.h"
 
 #include <QtTest>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Live power adjustment through the power dialog, against the simulated radio on a pseudo-terminal.
-#include "link/Form_Adjust_Txp.h"
+#include "ui/link/Form_Adjust_Txp.h"
 #include "link_fixture.h"
 #include "shown_text.h"
 #include "ui/image_history.h"

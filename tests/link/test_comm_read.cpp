@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the radio through the read dialog, against the simulated radio on a pseudo-terminal.
-#include "channels/frm_chann.h"
+#include "ui/channels/frm_chann.h"
 #include "core/models.h"
-#include "files/backup.h"
-#include "files/chann_file.h"
-#include "link/Form_Comm_Read.h"
+#include "formats/backup.h"
+#include "formats/chann_file.h"
+#include "ui/link/Form_Comm_Read.h"
 #include "shown_text.h"
 
 #include <QTableWidget>

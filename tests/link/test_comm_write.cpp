@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writing the radio through the write dialog, against the simulated radio on a pseudo-terminal.
 #include "core/codecs.h"
-#include "link/Form_Comm_Write.h"
+#include "ui/link/Form_Comm_Write.h"
 #include "link_fixture.h"
 #include "shown_text.h"
 

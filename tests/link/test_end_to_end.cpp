@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A user's first session from the main window: read the radio, edit a channel in the table, write
 // the radio back, all through the menus and the real dialogs against the simulated radio.
-#include "channels/frm_chann.h"
+#include "ui/channels/frm_chann.h"
 #include "core/codecs.h"
 #include "link_fixture.h"
-#include "shell/MDImain.h"
+#include "ui/shell/MDImain.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,9 +2,9 @@
 // Time-outs, retries and failures of the link, through the read and write dialogs against a simulated
 // radio that misbehaves. The retry pause is shortened; the other intervals are the real ones, except
 // where a test whose subject is not the timing shortens them too.
-#include "link/Form_Adjust_Txp.h"
-#include "link/Form_Comm_Read.h"
-#include "link/Form_Comm_Write.h"
+#include "ui/link/Form_Adjust_Txp.h"
+#include "ui/link/Form_Comm_Read.h"
+#include "ui/link/Form_Comm_Write.h"
 #include "link/write_transfer.h"
 #include "link_fixture.h"
 

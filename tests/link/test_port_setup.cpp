@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Port numbers: how COM1..COM8 map to devices, the port setup dialog inside the main window, and what
 // the user is told when a port cannot be opened.
-#include "link/Form_Comm_Read.h"
-#include "link/Form_setup.h"
+#include "ui/link/Form_Comm_Read.h"
+#include "ui/link/Form_setup.h"
 #include "link/port_map.h"
 #include "link_fixture.h"
-#include "shell/MDImain.h"
+#include "ui/shell/MDImain.h"
 #include "shown_text.h"
 #include "unprivileged.h"
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Undo of what the radio brought and of the changes a write makes, and the unsaved mark around a
 // read and a write, through the main window against the simulated radio.
-#include "channels/frm_chann.h"
+#include "ui/channels/frm_chann.h"
 #include "core/codecs.h"
-#include "link/Form_Adjust_Txp.h"
+#include "ui/link/Form_Adjust_Txp.h"
 #include "link_fixture.h"
-#include "features/frm_option.h"
-#include "shell/MDImain.h"
+#include "ui/features/frm_option.h"
+#include "ui/shell/MDImain.h"
 #include "ui/edit_guards.h"
 
 #include <QAction>

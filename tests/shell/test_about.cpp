@@ -5,8 +5,8 @@
 #include "core/language.h"
 #include "core/startup.h"
 #include "prompt_recorder.h"
-#include "shell/MDImain.h"
-#include "shell/frmAbout.h"
+#include "ui/shell/MDImain.h"
+#include "ui/shell/frmAbout.h"
 #include "shown_text.h"
 
 #include <QtTest>

@@ -4,9 +4,9 @@
 #include "core/globals.h"
 #include "core/image.h"
 #include "core/models.h"
-#include "features/frm_option.h"
+#include "ui/features/frm_option.h"
 #include "prompt_recorder.h"
-#include "shell/MDImain.h"
+#include "ui/shell/MDImain.h"
 #include "shown_text.h"
 
 #include <QtTest>

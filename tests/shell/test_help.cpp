@@ -3,11 +3,11 @@
 // language of the window; the pages exist in both languages and their links lead somewhere.
 #include "core/globals.h"
 #include "core/help.h"
-#include "files/Form_Import_Csv.h"
+#include "ui/files/Form_Import_Csv.h"
 #include "prompt_recorder.h"
-#include "shell/MDImain.h"
-#include "shell/frmAbout.h"
-#include "shell/frmHelp.h"
+#include "ui/shell/MDImain.h"
+#include "ui/shell/frmAbout.h"
+#include "ui/shell/frmHelp.h"
 #include "shown_text.h"
 #include "ui/host.h"
 

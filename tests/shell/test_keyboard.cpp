@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program from the keyboard alone: Tab out of the grids, Escape and Ctrl+F4 close windows, the
 // channel dialog's own key.
-#include "channels/Form_Chann_Edit.h"
-#include "channels/frm_chann.h"
+#include "ui/channels/Form_Chann_Edit.h"
+#include "ui/channels/frm_chann.h"
 #include "core/globals.h"
 #include "core/image.h"
-#include "features/Form_Edit_Test.h"
-#include "features/frm_option.h"
-#include "link/Form_Comm_Write.h"
-#include "link/Form_setup.h"
+#include "ui/features/Form_Edit_Test.h"
+#include "ui/features/frm_option.h"
+#include "ui/link/Form_Comm_Write.h"
+#include "ui/link/Form_setup.h"
 #include "prompt_recorder.h"
-#include "shell/Form_type.h"
-#include "shell/MDImain.h"
+#include "ui/shell/Form_type.h"
+#include "ui/shell/MDImain.h"
 #include "ui/host.h"
 
 #include "open_window.h"

@@ -4,17 +4,17 @@
 // brought back) and closed, on the default image, a VHF radio's file and a file with odd bytes,
 // leaves the image byte for byte as it was, adds no undo step, warns of nothing, and leaves the
 // unsaved mark as it was, so that Exit asks nothing.
-#include "channels/frm_chann.h"
+#include "ui/channels/frm_chann.h"
 #include "core/globals.h"
 #include "core/image.h"
-#include "files/Form_Import_Csv.h"
-#include "files/Form_open_chann.h"
-#include "files/chann_file.h"
-#include "files/csv_format.h"
+#include "ui/files/Form_Import_Csv.h"
+#include "ui/files/Form_open_chann.h"
+#include "formats/chann_file.h"
+#include "formats/csv_format.h"
 #include "looking_images.h"
 #include "prompt_recorder.h"
-#include "shell/MDImain.h"
-#include "shell/frmAbout.h"
+#include "ui/shell/MDImain.h"
+#include "ui/shell/frmAbout.h"
 #include "ui/host.h"
 
 #include <QtTest>

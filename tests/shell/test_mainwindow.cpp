@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: menu definition, shortcuts, toolbar, status bar, caption and language texts.
-#include "channels/frm_chann.h"
+#include "ui/channels/frm_chann.h"
 #include "core/codecs.h"
 #include "core/globals.h"
 #include "core/image.h"
 #include "core/models.h"
-#include "features/frm_option.h"
+#include "ui/features/frm_option.h"
 #include "prompt_recorder.h"
-#include "shell/MDImain.h"
+#include "ui/shell/MDImain.h"
 #include "ui/host.h"
 
 #include <QtTest>

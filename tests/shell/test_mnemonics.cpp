@@ -6,8 +6,8 @@
 #include "core/help.h"
 #include "core/language.h"
 #include "prompt_recorder.h"
-#include "shell/MDImain.h"
-#include "shell/frmHelp.h"
+#include "ui/shell/MDImain.h"
+#include "ui/shell/frmHelp.h"
 #include "ui/host.h"
 
 #include "open_window.h"

@@ -6,9 +6,9 @@
 // (1280x860 by default), as on a small screen.
 #include "core/globals.h"
 #include "core/prompt.h"
-#include "shell/MDImain.h"
-#include "shell/frmAbout.h"
-#include "shell/frmHelp.h"
+#include "ui/shell/MDImain.h"
+#include "ui/shell/frmAbout.h"
+#include "ui/shell/frmHelp.h"
 #include "ui/prompt_box.h"
 
 #include <QAction>

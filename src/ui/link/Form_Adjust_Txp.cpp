@@ -5,8 +5,8 @@
 #include "core/help.h"
 #include "core/image.h"
 #include "core/prompt.h"
-#include "link_engine.h"
-#include "power_transfer.h"
+#include "link/link_engine.h"
+#include "link/power_transfer.h"
 #include "ui/edit_guards.h"
 #include "ui/host.h"
 

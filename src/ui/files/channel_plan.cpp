@@ -7,8 +7,8 @@
 #include "core/globals.h"
 #include "core/image.h"
 #include "core/models.h"
-#include "safe_write.h"
-#include "setting_words.h"
+#include "formats/safe_write.h"
+#include "formats/setting_words.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>

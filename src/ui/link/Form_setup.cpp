@@ -3,7 +3,7 @@
 
 #include "core/globals.h"
 #include "core/prompt.h"
-#include "port_map.h"
+#include "link/port_map.h"
 #include "ui/contrast.h"
 #include "ui/host.h"
 

@@ -5,7 +5,7 @@
 // write it, or cancel. Nothing in the image changes before that choice. A preview belongs to the
 // image and band it was checked against: when either has changed, the choice checks the file again
 // and shows the new result instead of writing.
-#include "csv_format.h"
+#include "formats/csv_format.h"
 
 #include <QWidget>
 

@@ -4,8 +4,8 @@
 #include "core/checks.h"
 #include "core/globals.h"
 #include "core/image.h"
-#include "files/csv_format.h"
-#include "files/csv_text.h"
+#include "formats/csv_format.h"
+#include "formats/csv_text.h"
 
 #include <QRegularExpression>
 #include <algorithm>

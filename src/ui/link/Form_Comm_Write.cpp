@@ -6,11 +6,11 @@
 #include "core/image.h"
 #include "core/image_compare.h"
 #include "core/prompt.h"
-#include "link_engine.h"
+#include "link/link_engine.h"
 #include "transfer_controls.h"
 #include "ui/edit_guards.h"
 #include "ui/host.h"
-#include "write_transfer.h"
+#include "link/write_transfer.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>

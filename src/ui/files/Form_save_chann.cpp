@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Form_save_chann.h"
 
-#include "chann_file.h"
+#include "formats/chann_file.h"
 #include "core/globals.h"
 #include "core/image.h"
 #include "core/prompt.h"

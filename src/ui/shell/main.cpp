@@ -2,7 +2,7 @@
 #include "MDImain.h"
 #include "core/globals.h"
 #include "core/language.h"
-#include "files/Form_open_chann.h"
+#include "ui/files/Form_open_chann.h"
 #include "ui/prompt_box.h"
 
 #include <QApplication>

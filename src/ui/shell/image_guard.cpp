@@ -3,7 +3,7 @@
 
 #include "core/image.h"
 #include "core/prompt.h"
-#include "files/Form_save_chann.h"
+#include "ui/files/Form_save_chann.h"
 #include "ui/edit_guards.h"
 #include "ui/image_history.h"
 

@@ -3,7 +3,7 @@
 
 #include "Form_Import_Csv.h"
 #include "core/prompt.h"
-#include "csv_format.h"
+#include "formats/csv_format.h"
 
 #include <QCoreApplication>
 #include <QDir>
