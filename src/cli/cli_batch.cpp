@@ -9,6 +9,7 @@
 #include "cli_exit.h"
 #include "cli_text.h"
 #include "core/image.h"
+#include "formats/setting_words.h"
 #include "link/read_transfer.h"
 #include "link/write_transfer.h"
 
@@ -89,6 +90,8 @@ void Cli_Jobs::Start_Write(Job *job)
     auto *t = new Write_Transfer(this);
     job->transfer = t;
     t->Set_Verify(settings_.verify);
+    // The same words as the verify command: each differing field with the file's and the radio's value.
+    t->Set_Describer(Describe_Setting_Differences);
     Wire(job, t);
     connect(t, &Link_Transfer::Blocks, this, [job](int done, int total) { job->progress->Update(done, total); });
     // Waiting for a radio: once one answers, its write is a write like any other.

@@ -112,5 +112,6 @@ void Write_Transfer::Next_Step()
 
 void Write_Transfer::Read_Back_Done()
 {
-    emit Verified(Describe_Differences(Image_, Back_->Memory(), Write_Blocks));
+    emit Verified(Describe_ ? Describe_(Image_, Back_->Memory(), Write_Blocks)
+                            : Describe_Differences(Image_, Back_->Memory(), Write_Blocks));
 }

@@ -10,6 +10,8 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <functional>
+
 class Read_Transfer;
 
 class Write_Transfer : public Link_Transfer
@@ -28,6 +30,10 @@ public:
     // the port cannot be opened (Failed has been emitted) or a transfer is running.
     bool Start(const QByteArray &image);
     void Set_Verify(bool on) { Verify_ = on; }
+    // How the read-back's differences are worded. By default by memory region; a caller that knows
+    // the words of each setting (the formats layer does) names the fields with both values.
+    using Describer = std::function<QStringList(const QByteArray &sent, const QByteArray &read_back, int blocks)>;
+    void Set_Describer(Describer describe) { Describe_ = std::move(describe); }
     bool Verify() const { return Verify_; }
     void Cancel() override;
     // Also while the read-back runs.
@@ -58,6 +64,7 @@ private:
 
     QByteArray Image_;
     bool Verify_ = false;
+    Describer Describe_;
     int Acked_ = 0;
     bool Touched_ = false;
     bool Done_ = false;

@@ -167,27 +167,33 @@ void Test_Cli_Shown::verify_names_the_fields_data()
     QTest::addColumn<QList<Poke>>("radio");   // bytes of the radio that differ from the file
     QTest::addColumn<QString>("lang");
     QTest::addColumn<QString>("out");
+    QTest::addColumn<bool>("write");   // found by write --verify: the radio drifts as its write ends
     const int scan = 5 * 16 + 12;
     QTest::newRow("the scan flag alone")
-        << QList<Poke>{{scan, 0x02 | 0x04}} << "en" << "COM1: differs: Channel 5: Scan Add (file On, radio Off)\n";
+        << QList<Poke>{{scan, 0x02 | 0x04}} << "en" << "COM1: differs: Channel 5: Scan Add (file On, radio Off)\n" << false;
     QTest::newRow("two fields of a channel")
         << QList<Poke>{{3 * 16 + 12, 0x00}, {3 * 16 + 13, 0x30}} << "en"
-        << "COM1: differs: Channel 3: TX Power (file High, radio Low), TX Stop (file Off, radio On)\n";
+        << "COM1: differs: Channel 3: TX Power (file High, radio Low), TX Stop (file Off, radio On)\n" << false;
     QTest::newRow("two fields, in Chinese")
         << QList<Poke>{{3 * 16 + 12, 0x00}, {3 * 16 + 13, 0x30}} << "zh"
-        << "COM1: 不同：信道 3：发射功率（文件 高，电台 低）、禁止发射（文件 关，电台 开）\n";
+        << "COM1: 不同：信道 3：发射功率（文件 高，电台 低）、禁止发射（文件 关，电台 开）\n" << false;
     QList<Poke> copy;
     for (int i = 0; i < 16; ++i)
         copy.append({9 * 16 + i, Programmed_Memory()[std::size_t(16 + i)]});
     QTest::newRow("a channel only in the radio") << copy << "en"
-                                                 << "COM1: differs: Channel 9: only in the radio (441.12500)\n";
+                                                 << "COM1: differs: Channel 9: only in the radio (441.12500)\n" << false;
     QTest::newRow("a channel only in the file")
         << QList<Poke>{{6 * 16, 0xFF}, {6 * 16 + 1, 0xFF}, {6 * 16 + 2, 0xFF}, {6 * 16 + 3, 0xFF}} << "en"
-        << "COM1: differs: Channel 6: only in the file (446.12500 G)\n";
+        << "COM1: differs: Channel 6: only in the file (446.12500 G)\n" << false;
     QTest::newRow("an option") << QList<Poke>{{Option_Block * 16 + 2, -0x80}} << "en"
-                               << "COM1: differs: Optional features: Beep (file On, radio Off)\n";
+                               << "COM1: differs: Optional features: Beep (file On, radio Off)\n" << false;
     QTest::newRow("a part of no setting")
-        << QList<Poke>{{140 * 16, 0x12}} << "en" << "COM1: differs: Memory block 140\n";
+        << QList<Poke>{{140 * 16, 0x12}} << "en" << "COM1: differs: Memory block 140\n" << false;
+    QTest::newRow("write --verify, the scan flag alone")
+        << QList<Poke>{{scan, 0x02 | 0x04}} << "en" << "COM1: differs: Channel 5: Scan Add (file On, radio Off)\n" << true;
+    QTest::newRow("write --verify, two fields, in Chinese")
+        << QList<Poke>{{3 * 16 + 12, 0x00}, {3 * 16 + 13, 0x30}} << "zh"
+        << "COM1: 不同：信道 3：发射功率（文件 高，电台 低）、禁止发射（文件 关，电台 开）\n" << true;
 }
 
 // verify names the fields that differ with both values; a channel one side lacks is said so.
@@ -201,12 +207,26 @@ void Test_Cli_Shown::verify_names_the_fields()
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(File_Of(file));
     f.close();
+    QFETCH(bool, write);
+    const auto drift = [radio](radiosim::Memory m) {
+        for (const Poke &p : radio)   // a negative value flips those bits
+            m[std::size_t(p.address)] = std::uint8_t(p.value < 0 ? m[std::size_t(p.address)] ^ -p.value : p.value);
+        return m;
+    };
+    if (write) {
+        radiosim::Radio *r = fx->radio.get();
+        r->set_on_end([r, drift](const radiosim::Memory &m) {
+            r->set_memory(drift(m));
+            r->set_on_end(nullptr);
+        });
+        const Result w = Run({"write", Path("f.chann"), "--verify", "-q", "--lang", lang});
+        QVERIFY2(w.out.contains(out), qPrintable(w.out + w.err));
+        QCOMPARE(w.code, 6);
+        return;
+    }
     // The radio holds the file as a write leaves it; then it drifts.
     QCOMPARE(Run({"write", Path("f.chann"), "-q"}).code, 0);
-    radiosim::Memory m = fx->radio->memory();
-    for (const Poke &p : radio)   // a negative value flips those bits
-        m[std::size_t(p.address)] = std::uint8_t(p.value < 0 ? m[std::size_t(p.address)] ^ -p.value : p.value);
-    fx->radio->set_memory(m);
+    fx->radio->set_memory(drift(fx->radio->memory()));
     const Result r = Run({"verify", Path("f.chann"), "-q", "--lang", lang});
     QCOMPARE(r.out, out);
     QCOMPARE(r.code, 6);

@@ -224,24 +224,28 @@ void Test_Comm_Write::verify_after_writing_data()
 {
     QTest::addColumn<int>("forgotten");   // the address the radio loses as the write ends, -1: none
     QTest::addColumn<QString>("line");    // how the message names it
-    QTest::newRow("the radio keeps what was written") << -1 << QString();
-    QTest::newRow("the radio forgets a name") << 160 * 16 + 3 * 5 << "Channel 4: name";
-    QTest::newRow("the radio forgets the last block written") << 239 * 16 + 15 << "Memory block 239";
+    QTest::addColumn<int>("bits");        // the bits it loses there
+    QTest::newRow("the radio keeps what was written") << -1 << QString() << 0;
+    QTest::newRow("the radio forgets a name") << 160 * 16 + 3 * 5 << "Channel 4: name" << 0x5A;
+    QTest::newRow("the radio forgets the last block written") << 239 * 16 + 15 << "Memory block 239" << 0x5A;
+    QTest::newRow("the radio drops a channel from the scan")
+        << 4 * 16 + 12 << "Channel 4: Scan Add (file On, radio Off)" << 0x04;
 }
 
 void Test_Comm_Write::verify_after_writing()
 {
     QFETCH(int, forgotten);
     QFETCH(QString, line);
+    QFETCH(int, bits);
     Link_Times.send = 2;
     Link_Times.write_close = 50;
     Put_Channel(4, "446.00625");
     if (forgotten >= 0) {
         // The radio loses the byte the moment the write ends, so the read-back finds it lost.
         radiosim::Radio *radio = fx->radio.get();
-        radio->set_on_end([radio, forgotten](const radiosim::Memory &m) {
+        radio->set_on_end([radio, forgotten, bits](const radiosim::Memory &m) {
             radiosim::Memory lost = m;
-            lost[std::size_t(forgotten)] ^= 0x5A;
+            lost[std::size_t(forgotten)] ^= std::uint8_t(bits);
             radio->set_memory(lost);
         });
     }

@@ -5,6 +5,7 @@
 #include "core/help.h"
 #include "core/image.h"
 #include "core/image_compare.h"
+#include "formats/setting_words.h"
 #include "core/prompt.h"
 #include "link/link_engine.h"
 #include "transfer_controls.h"
@@ -61,6 +62,8 @@ Form_Comm_Write::Form_Comm_Write(QWidget *parent)
     connect(Transfer_, &Write_Transfer::Blocks, ProgressBar1, [this] { ProgressBar1->setVisible(true); });
     connect(Transfer_, &Write_Transfer::Progress, this, &Form_Comm_Write::Transfer_Progress);
     connect(Transfer_, &Write_Transfer::Completed, this, &Form_Comm_Write::Transfer_Completed);
+    // Differences are named as the windows name each setting, with the file's and the radio's values.
+    Transfer_->Set_Describer(Describe_Setting_Differences);
     connect(Transfer_, &Write_Transfer::Verified, this, &Form_Comm_Write::Transfer_Verified);
     connect(Transfer_, &Write_Transfer::Failed, this, &Form_Comm_Write::Transfer_Failed);
 }
