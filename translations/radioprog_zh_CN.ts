@@ -509,6 +509,7 @@ Copyright (C) Veltrona Communication Co., Ltd. All rights reserved.</source>
   ports                          list COM1..COM8 and the serial devices present
   read -o FILE.chann             read the radio into a channel file
   write FILE.chann [--verify] [--repeat] [--model uhf|vhf]
+        [--backup | --no-backup] [--channels-only]
                                  write a channel file into the radio
   verify FILE.chann              compare the radio with a channel file
   power [--low N] [--mid N] [--high N] [--base FILE.chann]
@@ -529,6 +530,7 @@ before writing; 6 verify found differences; 130 interrupted.</source>
   ports                          列出 COM1..COM8 及现有的串口设备
   read -o FILE.chann             把对讲机读入信道文件
   write FILE.chann [--verify] [--repeat] [--model uhf|vhf]
+        [--backup | --no-backup] [--channels-only]
                                  把信道文件写入对讲机
   verify FILE.chann              比较对讲机与信道文件
   power [--low N] [--mid N] [--high N] [--base FILE.chann]

@@ -11,6 +11,7 @@ QString Cli_Commands_Help()
               "  ports                          list COM1..COM8 and the serial devices present\n"
               "  read -o FILE.chann             read the radio into a channel file\n"
               "  write FILE.chann [--verify] [--repeat] [--model uhf|vhf]\n"
+              "        [--backup | --no-backup] [--channels-only]\n"
               "                                 write a channel file into the radio\n"
               "  verify FILE.chann              compare the radio with a channel file\n"
               "  power [--low N] [--mid N] [--high N] [--base FILE.chann]\n"
@@ -40,9 +41,10 @@ QString Synopsis(const QString &command)
         const char *synopsis;
     } lines[] = {
         {"ports", "radioprog-cli ports"},
-        {"read", "radioprog-cli read -o FILE.chann [--port P]... [--quiet]"},
-        {"write", "radioprog-cli write FILE.chann [--port P]... [--verify] [--repeat] [--model uhf|vhf] [--quiet]"},
-        {"verify", "radioprog-cli verify FILE.chann [--port P] [--quiet]"},
+        {"read", "radioprog-cli read -o FILE.chann [--port P]... [--log FILE] [--quiet]"},
+        {"write", "radioprog-cli write FILE.chann [--port P]... [--verify] [--repeat] [--model uhf|vhf]\n"
+                  "                         [--backup | --no-backup] [--channels-only] [--log FILE] [--quiet]"},
+        {"verify", "radioprog-cli verify FILE.chann [--port P] [--log FILE] [--quiet]"},
         {"power", "radioprog-cli power [--port P] [--low N] [--mid N] [--high N] [--base FILE.chann]"},
         {"export-csv", "radioprog-cli export-csv FILE.chann -o FILE.csv|- [--format ours|interchange]"},
         {"import-csv", "radioprog-cli import-csv FILE.csv -o FILE.chann|- [--base FILE.chann | --model uhf|vhf]\n"
