@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The channel plan a dealer hands out with a radio: the model and band, the date, the channels in
-// use, the optional features in words and the broadcast presets, all read from the image as it is
-// when the plan is drawn. The same document goes to the printer and into a PDF file.
+// The channel plan a dealer hands out with a radio, on pages: its texts (formats/plan_text.h) laid
+// out with the fonts and styles they are printed in, a foot on each page. The same document goes to
+// the printer and into a PDF file.
 #include <QCoreApplication>
 #include <QDate>
 #include <QString>
@@ -32,16 +32,9 @@ public:
     QString Write_Pdf(const QString &path) const;
 
 private:
-    // The plan's parts in the current language, as rich text; each begins on a new page.
-    QStringList Parts() const;
     // Puts a part into a document with the fonts and styles it is printed in.
     static void Fill(QTextDocument &doc, const QString &html);
     void Paint_Foot(QPainter &painter, double width, double top, int page, int pages) const;
-
-    QString Head_Html() const;
-    QString Channels_Html() const;
-    QString Options_Html() const;
-    QString Presets_Html() const;
 
     QDate Date;
 };
