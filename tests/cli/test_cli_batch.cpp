@@ -45,7 +45,7 @@ radiosim::Memory Customer_Radio(int seed)
 
 } // namespace
 
-class Test_Cli_Batch : public QObject
+class Test_Cli_Batch : public Cli_Test
 {
     Q_OBJECT
 
@@ -60,7 +60,6 @@ private slots:
     void log_that_cannot_be_opened();
 
 private:
-    QString Path(const QString &name) const { return dir->filePath(name); }
     QStringList Backups() const
     {
         return QDir(Path("data/radioprog/backups")).entryList({"*.chann"}, QDir::Files, QDir::Name);
@@ -71,24 +70,16 @@ private:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(File_Of(m));
     }
-
-    std::unique_ptr<Radio_Fixture> fx;
-    std::unique_ptr<QTemporaryDir> dir;
-    QProcessEnvironment env;
 };
 
 void Test_Cli_Batch::init()
 {
-    fx = std::make_unique<Radio_Fixture>();
-    fx->radio->set_memory(Programmed_Memory());
-    dir = std::make_unique<QTemporaryDir>();
-    env = Cli_Env(*fx->radio, *dir);
+    Start();
 }
 
 void Test_Cli_Batch::cleanup()
 {
-    fx.reset();
-    dir.reset();
+    Stop();
 }
 
 void Test_Cli_Batch::write_with_backup_data()

@@ -124,7 +124,7 @@ int Columns(const QString &s)
 
 Q_DECLARE_METATYPE(QList<Poke>)
 
-class Test_Cli_Shown : public QObject
+class Test_Cli_Shown : public Cli_Test
 {
     Q_OBJECT
 
@@ -140,26 +140,16 @@ private slots:
     void progress_fits_the_terminal();
 
 private:
-    Result Run(const QStringList &args) { return Run_Cli(env, args); }
-    QString Path(const QString &name) const { return dir->filePath(name); }
-
-    std::unique_ptr<Radio_Fixture> fx;
-    std::unique_ptr<QTemporaryDir> dir;
-    QProcessEnvironment env;
 };
 
 void Test_Cli_Shown::init()
 {
-    fx = std::make_unique<Radio_Fixture>();
-    fx->radio->set_memory(Programmed_Memory());
-    dir = std::make_unique<QTemporaryDir>();
-    env = Cli_Env(*fx->radio, *dir);
+    Start();
 }
 
 void Test_Cli_Shown::cleanup()
 {
-    fx.reset();
-    dir.reset();
+    Stop();
 }
 
 void Test_Cli_Shown::verify_names_the_fields_data()
