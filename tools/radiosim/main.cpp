@@ -3,8 +3,8 @@
 //
 //   radiosim [--file radio.chann] [--pace] [--delay MS] [--silent] [--wrong-ident] [--timing FILE]
 //
-// Prints the pseudo-terminal's path and the line RADIOPROG_COM1=<path> that attaches it to the
-// programmer as COM1, then answers until it is killed. With --file the radio's memory is loaded from
+// Prints the path of its cable (a link to the pseudo-terminal, removed when it stops) and the line
+// RADIOPROG_COM1=<path> that attaches it to the programmer as COM1, then answers until it is killed. With --file the radio's memory is loaded from
 // that channel file (when it exists) and saved to it after every completed write or power adjustment.
 // With --timing it notes when each frame arrived and when its answer went back, and writes them to
 // FILE when it is stopped (the link benchmark splits each block's time between the two sides).
