@@ -224,6 +224,10 @@ void frm_option::Build_Layout()
     for (QLineEdit *e : {Text_pvfo_d0, Text_pvfo_d1})
         Text_Fit::Fit_Box(e, QStringLiteral("0000.000"), true);
 
+    // A list measures its smallest width once, the first time a layout asks, and keeps it: filled
+    // only after the page is laid out, an empty list would keep the width of seven letters.
+    Fill_Lists();
+
     // Left column: the general lists above the VOX lists.
     auto *g2 = new QGridLayout(Frame2);
     const QList<QPair<QLabel *, QComboBox *>> general = {
@@ -428,7 +432,6 @@ void frm_option::Build_Layout()
 void frm_option::Form_Load()
 {
     Set_Captions();
-    Fill_Lists();
     // The left column's lists line up at one width, whatever the language's longest item.
     const QList<QComboBox *> column = {Combo_TOT, Combo_Sql,  Combo_APO,       Combo_Lamp,          Combo_Mdf,
                                      Combo_Scan, Combo_KL_Mode, Combo_VOX_lever, Combo_VOX_Delay_Time};
