@@ -11,7 +11,7 @@
 #include "ui/channels/frm_chann.h"
 #include "core/codecs.h"
 #include "core/models.h"
-#include "prompt_recorder.h"
+#include "main_window_fixture.h"
 #include "ui/shell/MDImain.h"
 #include "unprivileged.h"
 #include "ui/host.h"
@@ -98,7 +98,7 @@ inline QList<int> File_Values(const QString &path, int from, int count)
     return QList<int>(values + from, values + from + count);
 }
 
-class Chann_Dialogs_Fixture
+class Chann_Dialogs_Fixture : protected Main_Window_Fixture
 {
 protected:
     // Each test starts with a fresh main window, a message recorder and an empty folder of its
@@ -115,30 +115,19 @@ protected:
     // Frames in the client area that are empty or hold a file dialog.
     int Dialog_Frames() const;
 
-    MDImain *w = nullptr;
-    Prompt_Recorder *rec = nullptr;
     QTemporaryDir *tmp = nullptr;
 };
 
 inline bool Chann_Dialogs_Fixture::Set_Up()
 {
-    rec = new Prompt_Recorder;
     tmp = new QTemporaryDir;
-    w = new MDImain;
-    w->MDIForm_Load();
-    return tmp->isValid();
+    return tmp->isValid() && Open_Main();
 }
 
 inline void Chann_Dialogs_Fixture::Tear_Down()
 {
-    delete w;
-    w = nullptr;
+    Close_Main();
     delete tmp;
-    delete rec;
-    if (Lang_Flag != 0) {
-        Lang_Flag = 0;
-        Install_Language();
-    }
 }
 
 inline QWidget *Chann_Dialogs_Fixture::Open_Dialog(int kind)

@@ -8,7 +8,7 @@
 #include "formats/chann_file.h"
 #include "core/models.h"
 #include "formats/csv_format.h"
-#include "prompt_recorder.h"
+#include "main_window_fixture.h"
 #include "ui/shell/MDImain.h"
 #include "shown_text.h"
 
@@ -74,7 +74,7 @@ void Make_Channel(int n, const char *name, int flags = 0x20)
 
 } // namespace
 
-class Test_Import_Csv : public QObject
+class Test_Import_Csv : public QObject, private Main_Window_Fixture
 {
     Q_OBJECT
 
@@ -106,30 +106,20 @@ private:
     Form_Import_Csv *Import_File(const QString &path);
     template<class T> T *C(QWidget *d, const char *name) { return d->findChild<T *>(name); }
 
-    MDImain *w = nullptr;
-    Prompt_Recorder *rec = nullptr;
     QTemporaryDir *tmp = nullptr;
 };
 
 void Test_Import_Csv::init()
 {
-    rec = new Prompt_Recorder;
     tmp = new QTemporaryDir;
     QVERIFY(tmp->isValid());
-    w = new MDImain;
-    w->MDIForm_Load();
+    QVERIFY(Open_Main());
 }
 
 void Test_Import_Csv::cleanup()
 {
-    delete w;
-    w = nullptr;
+    Close_Main();
     delete tmp;
-    delete rec;
-    if (Lang_Flag != 0) {
-        Lang_Flag = 0;
-        Install_Language();
-    }
 }
 
 // Chooses the menu item and returns the file dialog it opened, which waits without blocking.

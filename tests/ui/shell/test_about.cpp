@@ -4,7 +4,7 @@
 #include "core/globals.h"
 #include "core/language.h"
 #include "core/startup.h"
-#include "prompt_recorder.h"
+#include "main_window_fixture.h"
 #include "ui/shell/MDImain.h"
 #include "ui/shell/frmAbout.h"
 #include "shown_text.h"
@@ -16,7 +16,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-class Test_About : public QObject
+class Test_About : public QObject, private Main_Window_Fixture
 {
     Q_OBJECT
 
@@ -40,8 +40,6 @@ private:
     }
     void Put_Program(const QString &name, const QByteArray &script);
 
-    MDImain *w = nullptr;
-    Prompt_Recorder *rec = nullptr;
     QTemporaryDir *bin = nullptr;   // the only folder on PATH
     QByteArray saved_path;
 };
@@ -52,23 +50,14 @@ void Test_About::init()
     bin = new QTemporaryDir;
     QVERIFY(bin->isValid());
     qputenv("PATH", QFile::encodeName(bin->path()));
-    rec = new Prompt_Recorder;
-    w = new MDImain;
-    w->MDIForm_Load();
+    QVERIFY(Open_Main());
 }
 
 void Test_About::cleanup()
 {
-    delete w;
-    w = nullptr;
-    delete rec;
+    Close_Main();
     delete bin;
     qputenv("PATH", saved_path);
-    if (Lang_Flag != 0) {
-        Lang_Flag = 0;
-        Install_Language();
-        Set_About_Text();
-    }
 }
 
 void Test_About::Put_Program(const QString &name, const QByteArray &script)

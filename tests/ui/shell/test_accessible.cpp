@@ -13,13 +13,13 @@
 #include "ui/link/Form_Comm_Read.h"
 #include "ui/link/Form_Comm_Write.h"
 #include "ui/link/Form_setup.h"
-#include "prompt_recorder.h"
 #include "ui/shell/Form_type.h"
 #include "ui/shell/MDImain.h"
 #include "ui/shell/frmAbout.h"
 #include "shown_text.h"
 #include "ui/host.h"
 
+#include "main_window_fixture.h"
 #include "open_window.h"
 
 #include <QtTest>
@@ -54,7 +54,7 @@ QString Spoken_Name(QWidget *c)
 
 } // namespace
 
-class Test_Accessible : public QObject
+class Test_Accessible : public QObject, private Main_Window_Fixture
 {
     Q_OBJECT
 
@@ -65,36 +65,21 @@ private slots:
     void every_control_has_a_name_data();
     void every_control_has_a_name();
     void boxes_take_the_name_of_their_label();
-
-private:
-    MDImain *w = nullptr;
-    Prompt_Recorder *rec = nullptr;
-    QTemporaryDir home;
 };
 
 void Test_Accessible::initTestCase()
 {
-    QVERIFY(home.isValid());
-    qputenv("HOME", home.path().toLocal8Bit());
+    QVERIFY(Use_Own_Home());
 }
 
 void Test_Accessible::init()
 {
-    rec = new Prompt_Recorder;
-    w = new MDImain;
-    w->MDIForm_Load();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(Open_Main());
 }
 
 void Test_Accessible::cleanup()
 {
-    delete w;
-    w = nullptr;
-    delete rec;
-    if (Lang_Flag != 0) {
-        Lang_Flag = 0;
-        Install_Language();
-    }
+    Close_Main();
 }
 
 void Test_Accessible::every_control_has_a_name_data()

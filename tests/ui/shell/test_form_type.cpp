@@ -5,7 +5,7 @@
 #include "core/image.h"
 #include "core/models.h"
 #include "ui/features/frm_option.h"
-#include "prompt_recorder.h"
+#include "main_window_fixture.h"
 #include "ui/shell/MDImain.h"
 #include "shown_text.h"
 
@@ -19,7 +19,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 
-class Test_Form_Type : public QObject
+class Test_Form_Type : public QObject, private Main_Window_Fixture
 {
     Q_OBJECT
 
@@ -44,23 +44,17 @@ private:
         QWidget *d = w->Client()->findChild<QWidget *>("Form_type");
         return d ? d->findChild<T *>(name) : nullptr;
     }
-
-    MDImain *w = nullptr;
-    Prompt_Recorder *rec = nullptr;
 };
 
 void Test_Form_Type::init()
 {
-    rec = new Prompt_Recorder;
-    w = new MDImain;
-    w->MDIForm_Load();
+    QVERIFY(Open_Main());
 }
 
 void Test_Form_Type::cleanup()
 {
-    delete w;
-    QVERIFY(rec->texts().isEmpty());
-    delete rec;
+    const QStringList left = Close_Main();
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(" | ")));
 }
 
 QWidget *Test_Form_Type::Open_Dialog()

@@ -4,7 +4,7 @@
 #include "core/globals.h"
 #include "core/help.h"
 #include "ui/files/Form_Import_Csv.h"
-#include "prompt_recorder.h"
+#include "main_window_fixture.h"
 #include "ui/shell/MDImain.h"
 #include "ui/shell/frmAbout.h"
 #include "ui/shell/frmHelp.h"
@@ -23,7 +23,7 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
-class Test_Help : public QObject
+class Test_Help : public QObject, private Main_Window_Fixture
 {
     Q_OBJECT
 
@@ -44,9 +44,6 @@ private slots:
 private:
     QWidget *Open_Window(const QString &how);
     QString Page_Text(const QString &page);
-
-    MDImain *w = nullptr;
-    Prompt_Recorder *rec = nullptr;
     QTemporaryDir tmp;
 };
 
@@ -58,18 +55,12 @@ void Test_Help::initTestCase()
 
 void Test_Help::init()
 {
-    rec = new Prompt_Recorder;
-    w = new MDImain;
-    w->MDIForm_Load();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(Open_Main());
 }
 
 void Test_Help::cleanup()
 {
-    delete w;
-    w = nullptr;
-    delete rec;
-    rec = nullptr;
+    Close_Main();
     QVERIFY(!frmHelp::Instance());
 }
 

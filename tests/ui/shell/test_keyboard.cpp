@@ -9,7 +9,7 @@
 #include "ui/features/frm_option.h"
 #include "ui/link/Form_Comm_Write.h"
 #include "ui/link/Form_setup.h"
-#include "prompt_recorder.h"
+#include "main_window_fixture.h"
 #include "ui/shell/Form_type.h"
 #include "ui/shell/MDImain.h"
 #include "ui/host.h"
@@ -38,7 +38,7 @@ void Key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
 
 } // namespace
 
-class Test_Keyboard : public QObject
+class Test_Keyboard : public QObject, private Main_Window_Fixture
 {
     Q_OBJECT
 
@@ -55,26 +55,17 @@ private slots:
     void ctrl_e_edits_the_current_channel();
     void tab_follows_the_screen_data();
     void tab_follows_the_screen();
-
-private:
-    MDImain *w = nullptr;
-    Prompt_Recorder *rec = nullptr;
 };
 
 void Test_Keyboard::init()
 {
-    rec = new Prompt_Recorder;
-    w = new MDImain;
-    w->MDIForm_Load();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(Open_Main());
 }
 
 void Test_Keyboard::cleanup()
 {
-    delete w;
-    w = nullptr;
-    QVERIFY2(rec->texts().isEmpty(), qPrintable(rec->texts().join(" | ")));
-    delete rec;
+    const QStringList left = Close_Main();
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(" | ")));
 }
 
 void Test_Keyboard::tab_leaves_the_grid_data()

@@ -15,7 +15,7 @@
 #include "ui/link/Form_Comm_Read.h"
 #include "ui/link/Form_Comm_Write.h"
 #include "ui/link/Form_setup.h"
-#include "prompt_recorder.h"
+#include "main_window_fixture.h"
 #include "ui/shell/Form_type.h"
 #include "ui/shell/MDImain.h"
 #include "ui/shell/frmAbout.h"
@@ -128,7 +128,7 @@ QStringList Cut_Texts(QWidget *window)
 
 } // namespace
 
-class Test_Large_Font : public QObject
+class Test_Large_Font : public QObject, private Main_Window_Fixture
 {
     Q_OBJECT
 
@@ -145,16 +145,11 @@ private slots:
 
 private:
     QWidget *Open(const QString &window);
-
-    MDImain *w = nullptr;
-    Prompt_Recorder *rec = nullptr;
-    QTemporaryDir home;
 };
 
 void Test_Large_Font::initTestCase()
 {
-    QVERIFY(home.isValid());
-    qputenv("HOME", home.path().toLocal8Bit());
+    QVERIFY(Use_Own_Home());
     QFont f = QApplication::font();
     f.setPointSize(15);
     QApplication::setFont(f);
@@ -162,24 +157,15 @@ void Test_Large_Font::initTestCase()
 
 void Test_Large_Font::init()
 {
-    rec = new Prompt_Recorder;
-    w = new MDImain;
-    w->MDIForm_Load();
+    QVERIFY(Open_Main());
     // A maximized window on a 1366x768 screen.
     w->resize(1366, 768);
-    QVERIFY(QTest::qWaitForWindowExposed(w));
     QApplication::processEvents();
 }
 
 void Test_Large_Font::cleanup()
 {
-    delete w;
-    w = nullptr;
-    delete rec;
-    if (Lang_Flag != 0) {
-        Lang_Flag = 0;
-        Install_Language();
-    }
+    Close_Main();
 }
 
 QWidget *Test_Large_Font::Open(const QString &window)

@@ -12,7 +12,7 @@
 #include "formats/chann_file.h"
 #include "formats/csv_format.h"
 #include "looking_images.h"
-#include "prompt_recorder.h"
+#include "main_window_fixture.h"
 #include "ui/shell/MDImain.h"
 #include "ui/shell/frmAbout.h"
 #include "ui/host.h"
@@ -80,7 +80,7 @@ QMdiSubWindow *Frame_Of(QWidget *w)
 
 } // namespace
 
-class Test_Looking : public QObject
+class Test_Looking : public QObject, private Main_Window_Fixture
 {
     Q_OBJECT
 
@@ -100,35 +100,23 @@ private:
     void Behind_And_Back(QWidget *window);
     void Click_Cell(QTableWidget *grid, int r, int c);
     QUndoStack *Steps() const { return w->findChild<QUndoStack *>(); }
-
-    MDImain *w = nullptr;
-    Prompt_Recorder *rec = nullptr;
-    QTemporaryDir home;
 };
 
 void Test_Looking::initTestCase()
 {
-    QVERIFY(home.isValid());
-    qputenv("HOME", home.path().toLocal8Bit());
+    QVERIFY(Use_Own_Home());
     // No radio: the power window opens on a port that is not there.
     qputenv("RADIOPROG_COM1", "/dev/radioprog-no-such-port");
 }
 
 void Test_Looking::init()
 {
-    rec = new Prompt_Recorder;
-    w = new MDImain;
-    w->MDIForm_Load();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
-    QApplication::setActiveWindow(w);
-    QVERIFY(QTest::qWaitFor([this] { return w->isActiveWindow(); }));
+    QVERIFY(Open_Main());
 }
 
 void Test_Looking::cleanup()
 {
-    delete w;
-    w = nullptr;
-    delete rec;
+    Close_Main();
 }
 
 void Test_Looking::Open_Image(int image)

@@ -6,7 +6,7 @@
 #include "core/image.h"
 #include "core/models.h"
 #include "ui/features/frm_option.h"
-#include "prompt_recorder.h"
+#include "main_window_fixture.h"
 #include "ui/shell/MDImain.h"
 #include "ui/host.h"
 
@@ -25,7 +25,7 @@
 #include <QToolBar>
 #include <QContextMenuEvent>
 
-class Test_MainWindow : public QObject
+class Test_MainWindow : public QObject, private Main_Window_Fixture
 {
     Q_OBJECT
 
@@ -51,26 +51,17 @@ private slots:
     void band_panel_shows_band_in_force();
     void toolbar_cannot_be_hidden();
     void mnemonics();
-
-private:
-    MDImain *w = nullptr;
-    Prompt_Recorder *rec = nullptr;
 };
 
 void Test_MainWindow::init()
 {
-    rec = new Prompt_Recorder;
-    w = new MDImain;
-    w->MDIForm_Load();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(Open_Main());
 }
 
 void Test_MainWindow::cleanup()
 {
-    delete w;
-    w = nullptr;
-    QVERIFY2(rec->texts().isEmpty(), qPrintable(rec->texts().join(" | ")));
-    delete rec;
+    const QStringList left = Close_Main();
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(" | ")));
 }
 
 void Test_MainWindow::menu_items_data()

@@ -5,7 +5,7 @@
 #include "core/globals.h"
 #include "core/help.h"
 #include "core/language.h"
-#include "prompt_recorder.h"
+#include "main_window_fixture.h"
 #include "ui/shell/MDImain.h"
 #include "ui/shell/frmHelp.h"
 #include "ui/host.h"
@@ -57,7 +57,7 @@ QString Letter(const QString &text)
 
 } // namespace
 
-class Test_Mnemonics : public QObject
+class Test_Mnemonics : public QObject, private Main_Window_Fixture
 {
     Q_OBJECT
 
@@ -72,37 +72,23 @@ private slots:
 
 private:
     QWidget *Open(const QString &window);
-
-    MDImain *w = nullptr;
-    Prompt_Recorder *rec = nullptr;
-    QTemporaryDir home;
 };
 
 void Test_Mnemonics::initTestCase()
 {
-    QVERIFY(home.isValid());
-    qputenv("HOME", home.path().toLocal8Bit());
+    QVERIFY(Use_Own_Home());
 }
 
 void Test_Mnemonics::init()
 {
-    rec = new Prompt_Recorder;
-    w = new MDImain;
-    w->MDIForm_Load();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(Open_Main());
 }
 
 void Test_Mnemonics::cleanup()
 {
     if (frmHelp *help = frmHelp::Instance())
         delete help;
-    delete w;
-    w = nullptr;
-    delete rec;
-    if (Lang_Flag != 0) {
-        Lang_Flag = 0;
-        Install_Language();
-    }
+    Close_Main();
 }
 
 QWidget *Test_Mnemonics::Open(const QString &window)

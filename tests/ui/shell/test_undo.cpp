@@ -16,7 +16,7 @@
 #include "formats/chann_file.h"
 #include "formats/csv_format.h"
 #include "looking_images.h"
-#include "prompt_recorder.h"
+#include "main_window_fixture.h"
 #include "ui/shell/Form_type.h"
 #include "ui/shell/MDImain.h"
 #include "ui/host.h"
@@ -61,7 +61,7 @@ template<class T> T *Child(QWidget *w, const char *name)
 
 } // namespace
 
-class Test_Undo : public QObject
+class Test_Undo : public QObject, private Main_Window_Fixture
 {
     Q_OBJECT
 
@@ -104,38 +104,22 @@ private:
     void Exit(const QString &how);
     QAction *Undo() const { return w->Menu_Item("Edit_Undo"); }
     QAction *Redo() const { return w->Menu_Item("Edit_Redo"); }
-
-    MDImain *w = nullptr;
-    Prompt_Recorder *rec = nullptr;
-    QTemporaryDir home;
 };
 
 void Test_Undo::initTestCase()
 {
     // The file dialogs start in the home folder.
-    QVERIFY(home.isValid());
-    qputenv("HOME", home.path().toLocal8Bit());
+    QVERIFY(Use_Own_Home());
 }
 
 void Test_Undo::init()
 {
-    rec = new Prompt_Recorder;
-    w = new MDImain;
-    w->MDIForm_Load();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
-    QApplication::setActiveWindow(w);
-    QVERIFY(QTest::qWaitFor([this] { return w->isActiveWindow(); }));
+    QVERIFY(Open_Main());
 }
 
 void Test_Undo::cleanup()
 {
-    delete w;
-    w = nullptr;
-    delete rec;
-    if (Lang_Flag != 0) {
-        Lang_Flag = 0;
-        Install_Language();
-    }
+    Close_Main();
 }
 
 QTableWidget *Test_Undo::Grid() const
