@@ -337,36 +337,33 @@ void Csv_Reader::Ours_Row(const Csv_Record &r, Csv_Channel &ch, Row_Check &chk)
     ch.carried[13] = Carried_Flags_Ours;
 }
 
+int Csv_Reader::Inter_Tone(const QString &column, const QString &text, bool parsed, int entry, Row_Check &chk)
+{
+    if (!parsed) {
+        chk.Refuse(text.isEmpty() ? Csv::tr("the %1 column is empty").arg(column)
+                                  : Csv::tr("the %1 column holds \"%2\", which is not a tone")
+                                        .arg(column, Shown(text)));
+        return -1;
+    }
+    if (entry < 0)
+        chk.Refuse(Csv::tr("the %1 column holds %2, a tone this radio lacks").arg(column, Shown(text)));
+    return entry;
+}
+
 int Csv_Reader::Inter_Ctcss(const Csv_Record &r, const char *column, Row_Check &chk)
 {
     const QString t = F(r, column);
     int entry = -1;
-    if (!Parse_Ctcss(Number_Text(t), entry)) {
-        chk.Refuse(t.isEmpty() ? Csv::tr("the %1 column is empty").arg(QLatin1String(column))
-                               : Csv::tr("the %1 column holds \"%2\", which is not a tone")
-                                     .arg(QLatin1String(column), Shown(t)));
-        return -1;
-    }
-    if (entry < 0)
-        chk.Refuse(Csv::tr("the %1 column holds %2, a tone this radio lacks")
-                       .arg(QLatin1String(column), Shown(t)));
-    return entry;
+    const bool parsed = Parse_Ctcss(Number_Text(t), entry);
+    return Inter_Tone(QLatin1String(column), t, parsed, entry, chk);
 }
 
 int Csv_Reader::Inter_Dcs(const Csv_Record &r, const char *column, QChar polarity, Row_Check &chk)
 {
     const QString t = F(r, column);
     int entry = -1;
-    if (!Parse_Dcs(t, polarity == QLatin1Char('R'), entry)) {
-        chk.Refuse(t.isEmpty() ? Csv::tr("the %1 column is empty").arg(QLatin1String(column))
-                               : Csv::tr("the %1 column holds \"%2\", which is not a tone")
-                                     .arg(QLatin1String(column), Shown(t)));
-        return -1;
-    }
-    if (entry < 0)
-        chk.Refuse(Csv::tr("the %1 column holds %2, a tone this radio lacks")
-                       .arg(QLatin1String(column), Shown(t)));
-    return entry;
+    const bool parsed = Parse_Dcs(t, polarity == QLatin1Char('R'), entry);
+    return Inter_Tone(QLatin1String(column), t, parsed, entry, chk);
 }
 
 void Csv_Reader::Inter_Row(const Csv_Record &r, Csv_Channel &ch, Row_Check &chk)

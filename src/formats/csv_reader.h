@@ -59,6 +59,8 @@ private:
     void Inter_Row(const Csv_Record &r, Csv_Channel &ch, Row_Check &chk);
     int Inter_Ctcss(const Csv_Record &r, const char *column, Row_Check &chk);
     int Inter_Dcs(const Csv_Record &r, const char *column, QChar polarity, Row_Check &chk);
+    // Refuses a tone that did not parse, or that parsed to no entry of this radio's list.
+    int Inter_Tone(const QString &column, const QString &text, bool parsed, int entry, Row_Check &chk);
 
     Csv_Options opt;
     Csv_Format format = Csv_Format::Ours;
