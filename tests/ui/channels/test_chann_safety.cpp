@@ -53,6 +53,9 @@ private slots:
 
 private:
     Form_Chann_Edit *Open_Dialog_On(int n);
+    // The box a frequency of channel n is typed into, opened and selected: the grid's in-place
+    // editor ("grid 1" receive, "grid 2" transmit) or the box of Channel Edit named by where.
+    QLineEdit *Frequency_Box(int n, const QString &where);
     template<class T> T *D(const char *name) { return d->findChild<T *>(name); }
     static void Make(int n, long long rx, long long tx);
     static void Send_Wheel(QWidget *target, int delta);
@@ -103,6 +106,22 @@ Form_Chann_Edit *Test_Chann_Safety::Open_Dialog_On(int n)
     if (d && !Activate(d))
         return nullptr;
     return d;
+}
+
+QLineEdit *Test_Chann_Safety::Frequency_Box(int n, const QString &where)
+{
+    if (where.startsWith("grid")) {
+        t.click(n, where.back().digitValue());
+        return t.text;
+    }
+    if (!Open_Dialog_On(n))
+        return nullptr;
+    QLineEdit *box = D<QLineEdit>(qPrintable(where));
+    if (box) {
+        box->setFocus();
+        box->selectAll();
+    }
+    return box;
 }
 
 // One notch of the wheel over the middle of target (a negative delta turns it towards the user,
@@ -467,16 +486,8 @@ void Test_Chann_Safety::decimal_comma()
     Make(8, 44600000, 44600000);
     t.w->Redraw_All();
 
-    QLineEdit *box = nullptr;
-    if (where.startsWith("grid")) {
-        t.click(8, where.back().digitValue());
-        box = t.text;
-    } else {
-        QVERIFY(Open_Dialog_On(8));
-        box = D<QLineEdit>(qPrintable(where));
-        box->setFocus();
-        box->selectAll();
-    }
+    QLineEdit *box = Frequency_Box(8, where);
+    QVERIFY(box);
     if (pasted)
         box->insert(text);
     else
@@ -520,16 +531,8 @@ void Test_Chann_Safety::band_top_judged_as_stored()
     Make(8, 44600000, 44600000);
     t.w->Redraw_All();
 
-    QLineEdit *box = nullptr;
-    if (where.startsWith("grid")) {
-        t.click(8, where.back().digitValue());
-        box = t.text;
-    } else {
-        QVERIFY(Open_Dialog_On(8));
-        box = D<QLineEdit>(qPrintable(where));
-        box->setFocus();
-        box->selectAll();
-    }
+    QLineEdit *box = Frequency_Box(8, where);
+    QVERIFY(box);
     box->insert(pasted);
     QTest::keyClick(box, Qt::Key_Tab);
     QCOMPARE(rec->texts(), warning.isEmpty() ? QStringList{} : QStringList{warning});
