@@ -128,9 +128,11 @@ public:
         Init_Globals();
         saved_times = Link_Times;
         // The link's pauses are sized for a real radio at 9600 bit/s; the simulated one answers at
-        // once. A test that is about timing sets the intervals it looks at itself.
+        // once. The answer wait still leaves room for a machine busy with other work, where a
+        // resend would change what a test counts. A test that is about timing sets the intervals
+        // it looks at itself.
         Link_Times.send = 2;
-        Link_Times.response = 300;
+        Link_Times.response = 600;
         Link_Times.retry = 150;
         Link_Times.read_close = 20;
         Link_Times.write_close = 50;
