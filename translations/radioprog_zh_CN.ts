@@ -1069,6 +1069,10 @@ before writing; 6 verify found differences; 130 interrupted.</source>
         <source>power adjust</source>
         <translation>功率调整</translation>
     </message>
+    <message>
+        <source>The programming in the program holds other levels (Low %1, Mid %2, High %3) than the radio; a write does not send them, only a slider move here changes the radio.</source>
+        <translation>程序中的编程数据保存的功率值（低 %1，中 %2，高 %3）与对讲机不同；写频不会发送这些值，只有在此处移动滑块才会改变对讲机。</translation>
+    </message>
 </context>
 <context>
     <name>Form_Chann_Edit</name>
@@ -1767,6 +1771,25 @@ before writing; 6 verify found differences; 130 interrupted.</source>
     <message>
         <source>%1 is in use by another program. Close the other program (or its connection to the radio), then try again.</source>
         <translation>%1 正被其他程序占用。请关闭该程序（或断开它与对讲机的连接）后重试。</translation>
+    </message>
+</context>
+<context>
+    <name>Link_Transfer</name>
+    <message>
+        <source>No answer from the radio: giving up in %1 s</source>
+        <translation>对讲机没有应答：%1 秒后放弃</translation>
+    </message>
+    <message>
+        <source>No answer from the radio: trying again in %1 s (retry %2 of %3)</source>
+        <translation>对讲机没有应答：%1 秒后重试（第 %2 次，共 %3 次）</translation>
+    </message>
+    <message>
+        <source>another transfer</source>
+        <translation>另一个传输</translation>
+    </message>
+    <message>
+        <source>%1 is in use by this program&apos;s window &quot;%2&quot;. Wait until it has finished, or close that window, then try again.</source>
+        <translation>%1 正被本程序的窗口“%2”使用。请等待它完成，或关闭该窗口，然后再试。</translation>
     </message>
 </context>
 <context>

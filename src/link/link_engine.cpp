@@ -196,9 +196,38 @@ void Link_Engine::Close_Port()
     MSC->close();
 }
 
+Link_Phase Link_Engine::Phase() const
+{
+    if (Lost_Pending)
+        return Link_Phase::Closing;
+    if (Opening_)
+        return Link_Phase::Opening;
+    // The time-out clears Busy for the pause, yet the transfer is not over: its retry comes.
+    if (Timer3->isActive())
+        return Link_Phase::Pausing;
+    if (!Busy_)
+        return Link_Phase::Idle;
+    if (!Linked_)
+        return Link_Phase::Identifying;
+    return Tx_Done_ ? Link_Phase::Waiting : Link_Phase::Sending;
+}
+
+int Link_Engine::Pause_Left_Ms() const
+{
+    return Timer3->isActive() ? qMax(0, Timer3->remainingTime()) : 0;
+}
+
+QString Link_Engine::Target_Device() const
+{
+    if (MSC->isOpen())
+        return Open_Device;
+    return Device_.isEmpty() ? Port_Device(Port_No) : Device_;
+}
+
 void Link_Engine::Open_Port(bool write_mode)
 {
     Port_Error = 0;
+    Open_Result_ = 0;
     const QString device = Device_.isEmpty() ? Port_Device(Port_No) : Device_;
     QString detail;
     if (device.isEmpty()) {
@@ -211,7 +240,10 @@ void Link_Engine::Open_Port(bool write_mode)
         MSC->setStopBits(QSerialPort::OneStop);
         MSC->setFlowControl(QSerialPort::NoFlowControl);
         MSC->setReadBufferSize(1024);
-        if (MSC->open(QIODevice::ReadWrite)) {
+        Opening_ = true;
+        const bool opened = MSC->open(QIODevice::ReadWrite);
+        Opening_ = false;
+        if (opened) {
             MSC->clearError();
             Lost_Pending = false;
             Open_Device = device;
@@ -236,6 +268,7 @@ void Link_Engine::Open_Port(bool write_mode)
             detail += QLatin1Char('\n') + hint;
     }
     Port_Error = -1;
+    Open_Result_ = -1;
     Say(tr("Communication port is error, please setting right communication port . ！"), detail);
 }
 
@@ -247,16 +280,20 @@ void Link_Engine::Say(const QString &text, const QString &detail)
         Prompt(text, QString(), detail);
 }
 
-void Link_Engine::Start_Link(bool write_mode, int block_end)
+bool Link_Engine::Start_Link(bool write_mode, int block_end)
 {
     if (Busy_)
-        return;
+        return true;
     // A retry pause still pending from an earlier attempt must not restart this transfer.
     Timer3->stop();
     if (!MSC->isOpen()) {
         Open_Port(write_mode);
-        if (Port_Error == -1)
-            return;
+        if (Open_Result_ == -1)
+            return false;
+    } else {
+        // The port is this engine's own, open from before: whatever another port's engine met
+        // since says nothing about this one.
+        Open_Result_ = 0;
     }
     Linked_ = False_Flag;
     Acks_Due_ = 0;
@@ -267,6 +304,7 @@ void Link_Engine::Start_Link(bool write_mode, int block_end)
     Block_No_ = 0;
     Busy_ = True_Flag;
     Send_Frame();
+    return true;
 }
 
 void Link_Engine::Send(const QByteArray &frame)
@@ -278,6 +316,7 @@ void Link_Engine::Send(const QByteArray &frame)
 void Link_Engine::Set_Retries(int left, int pause_ms)
 {
     Retry_Left_ = Integer(left);
+    Retry_Total_ = left;
     Retry_Pause_ = pause_ms;
 }
 
@@ -359,6 +398,7 @@ void Link_Engine::Timer2_Timer()
     Timer3->start(Retry_Pause_ >= 0 ? Retry_Pause_ : Link_Times.retry);
     Close_Port();
     Busy_ = False_Flag;
+    emit Pause_Started();
 }
 
 void Link_Engine::Timer3_Timer()
@@ -376,10 +416,10 @@ void Link_Engine::Timer3_Timer()
     emit Retrying(Retry_Left_);
     if (!alive)
         return;
-    Start_Link(Write_Mode_ != 0, Block_End_);
+    const bool started = Start_Link(Write_Mode_ != 0, Block_End_);
     // The cable may have gone during the pause: the port message has been shown, and the transfer
     // has failed as surely as if the retries had run out.
-    if (alive && Port_Error == -1)
+    if (alive && !started)
         emit Link_Failed();
 }
 

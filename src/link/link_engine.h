@@ -7,6 +7,7 @@
 // steps that differ through First_Step (the radio has identified itself) and Next_Step (an
 // acknowledge or a block reply has arrived).
 #include "core/globals.h"
+#include "link_phase.h"
 
 #include <QElapsedTimer>
 #include <QString>
@@ -45,8 +46,21 @@ public:
     // The dialog's own timer (its close timer or watchdog), stopped with the link when it is cancelled.
     QTimer *Dialog_Timer() const { return Timer4; }
 
-    // The link state, read only: the link keeps it.
+    // The link state, read only: the link keeps it. Busy is the link's own flag, cleared for the
+    // pause before a retry; whoever guards a transfer asks Phase(), which counts that pause in.
     bool Busy() const { return Busy_ != 0; }
+    Link_Phase Phase() const;
+    // The attempts after this one that the transfer may still make, and how many it had; during a
+    // pause, the retry that follows it is number Retry_Total() - Retries_Left() + 1.
+    int Retry_Total() const { return Retry_Total_; }
+    // Time left of the pause before a retry, in ms; 0 when no pause runs.
+    int Pause_Left_Ms() const;
+    // The last attempt of this engine to open its port: 0 when it opened (or the engine has not
+    // tried yet), -1 when it failed. Each port keeps its own; the global Port_Error is the single
+    // port the windows show.
+    int Open_Result() const { return Open_Result_; }
+    // The device the engine has open, or would open next.
+    QString Target_Device() const;
     bool Linked() const { return Linked_ != 0; }
     // The block after the one whose frame went last (a transfer's own count), and where it ends.
     int Block_No() const { return Block_No_; }
@@ -78,12 +92,16 @@ public:
     // The power dialog takes the radio's power values from the identification reply: accept the
     // reply only once the three bytes after the identifier have arrived too.
     void Set_Need_Power(bool on) { Need_Power_ = on; }
+    // Tells the user text as the link's own messages are told (a message box, or the command line's
+    // standard error).
+    void Tell(const QString &text, const QString &detail = QString()) { Say(text, detail); }
     // Forgets what the link saw when it last gave up.
     void Clear_Failure();
 
-    // Opens the port when it is closed (a failure shows the port message and sets Port_Error), then
-    // sends the enter-programming frame. Does nothing while a transfer is running.
-    void Start_Link(bool write_mode, int block_end);
+    // Opens the port when it is closed (a failure shows the port message and sets Port_Error and
+    // Open_Result), then sends the enter-programming frame. Does nothing while a transfer is running.
+    // False when the port could not be opened.
+    bool Start_Link(bool write_mode, int block_end);
     // Sends frame after the send interval. A frame prepared before and not yet gone is replaced.
     void Send(const QByteArray &frame);
     // The block the transfer is at, as Block_No() gives it back.
@@ -125,6 +143,9 @@ signals:
     void Link_Failed();
     // A time-out is followed by another attempt from the start; left attempts remain after it.
     void Retrying(int left);
+    // An answer did not come: the pause before the next attempt (or before giving up, when no
+    // retry is left) has begun.
+    void Pause_Started();
 
 private slots:
     void MSC_OnComm();
@@ -158,6 +179,9 @@ private:
     Integer Block_No_ = 0;
     Integer Block_End_ = 0;
     Integer Retry_Left_ = 0;
+    int Retry_Total_ = 0;
+    int Open_Result_ = 0;
+    bool Opening_ = false;
     // Frames that have left in write mode and whose acknowledge has not come yet. A frame prepared
     // while an earlier one is still unanswered does not make that earlier answer worthless.
     int Acks_Due_ = 0;

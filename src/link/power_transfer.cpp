@@ -50,12 +50,18 @@ bool Power_Transfer::Start()
 
 void Power_Transfer::Send()
 {
+    QByteArray block;
+    for (int i = 0; i < Block_Bytes; ++i)
+        block += char(Radio_Data[Power_Block][i] & 0xFF);
+    Send_Block(block);
+}
+
+void Power_Transfer::Send_Block(const QByteArray &block)
+{
     if (!Link_->Linked() || Taking_Values_)
         return;
     // The acknowledge of the identification stays in front of every power frame.
-    QByteArray frame("\x06\x67\x0F\x00\x10", 5);
-    for (int i = 0; i < Block_Bytes; ++i)
-        frame += char(Radio_Data[Power_Block][i] & 0xFF);
+    const QByteArray frame = QByteArray("\x06\x67\x0F\x00\x10", 5) + block.left(Block_Bytes);
     Link_->Set_Block(Power_Adjust_Mark);
     Link_->Discard_Input();
     Link_->Send(frame);

@@ -24,6 +24,9 @@ public:
     // Sends image block 240 in a power frame when linked; a frame not yet gone is rebuilt, so only
     // the latest values leave.
     void Send();
+    // Sends block (16 bytes, block 240's layout) in a power frame when linked: the power dialog's
+    // frame carries the levels its sliders show, whatever the image holds meanwhile.
+    void Send_Block(const QByteArray &block);
     // Ends the link: the radio is let go (the end-of-adjust byte when the port is open), then the
     // port closes.
     void End();

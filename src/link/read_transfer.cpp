@@ -15,6 +15,7 @@ bool Read_Transfer::Start()
     if (Busy())
         return false;
     Link_->Set_Retries(3);
+    Set_Connecting_Text(QCoreApplication::translate("Form_Comm_Read", "Connecting with transceiver. "));
     if (!Start_Engine(false, Blocks_))
         return false;
     emit Progress(0, QCoreApplication::translate("Form_Comm_Read", "Connecting with transceiver. "));

@@ -9,8 +9,13 @@
 #include <QTimer>
 
 Write_Transfer::Write_Transfer(QObject *parent)
-    : Link_Transfer(parent)
+    : Link_Transfer(parent), Back_Timer_(new QTimer(this))
 {
+    Back_Timer_->setSingleShot(true);
+    connect(Back_Timer_, &QTimer::timeout, this, [this] {
+        if (Back_)
+            Back_->Start();
+    });
     connect(Link_, &Link_Engine::First_Step, this, &Write_Transfer::First_Step);
     connect(Link_, &Link_Engine::Next_Step, this, &Write_Transfer::Next_Step);
 }
@@ -20,9 +25,15 @@ bool Write_Transfer::Prepare()
     return Prepare_Write();
 }
 
-bool Write_Transfer::Busy() const
+Link_Phase Write_Transfer::Phase() const
 {
-    return Link_Transfer::Busy() || (Back_ && Back_->Busy());
+    const Link_Phase own = Link_Transfer::Phase();
+    if (own != Link_Phase::Idle)
+        return own;
+    // The radio is restarting before it is read back: the write has not finished yet.
+    if (Back_Timer_->isActive())
+        return Link_Phase::Pausing;
+    return Back_ ? Back_->Phase() : Link_Phase::Idle;
 }
 
 bool Write_Transfer::Start(const QByteArray &image)
@@ -34,6 +45,7 @@ bool Write_Transfer::Start(const QByteArray &image)
     Touched_ = false;
     Done_ = false;
     Link_->Set_Retries(3);
+    Set_Connecting_Text(QCoreApplication::translate("Form_Comm_Write", "Connecting with transceiver. "));
     if (!Start_Engine(true, Write_Blocks))
         return false;
     emit Progress(0, QCoreApplication::translate("Form_Comm_Write", "Connecting with transceiver. "));
@@ -43,6 +55,7 @@ bool Write_Transfer::Start(const QByteArray &image)
 void Write_Transfer::Cancel()
 {
     Link_Transfer::Cancel();
+    Back_Timer_->stop();
     if (Back_)
         Back_->Cancel();
 }
@@ -102,12 +115,14 @@ void Write_Transfer::Next_Step()
         connect(Back_, &Read_Transfer::Blocks, this, &Write_Transfer::Blocks);
         connect(Back_, &Read_Transfer::Completed, this, &Write_Transfer::Read_Back_Done);
         connect(Back_, &Read_Transfer::Failed, this, &Write_Transfer::Failed);
+        connect(Back_, &Read_Transfer::Retry_Countdown, this, &Write_Transfer::Retry_Countdown);
     }
     Back_->Set_Device(L->Device());
+    Back_->Set_Holder_Name(Holder_Name());
     emit Verifying();
     // The radio restarts after the end-of-write byte; it is asked again once it has had the time a
     // write dialog gives it before closing.
-    QTimer::singleShot(Link_Times.write_close, Back_, [this] { Back_->Start(); });
+    Back_Timer_->start(Link_Times.write_close);
 }
 
 void Write_Transfer::Read_Back_Done()

@@ -12,6 +12,7 @@
 
 #include <functional>
 
+class QTimer;
 class Read_Transfer;
 
 class Write_Transfer : public Link_Transfer
@@ -36,8 +37,8 @@ public:
     void Set_Describer(Describer describe) { Describe_ = std::move(describe); }
     bool Verify() const { return Verify_; }
     void Cancel() override;
-    // Also while the read-back runs.
-    bool Busy() const override;
+    // Also between the write's end and its read-back, and while the read-back runs.
+    Link_Phase Phase() const override;
 
     // The image being written (after Start).
     QByteArray Sent() const { return Image_; }
@@ -69,4 +70,5 @@ private:
     bool Touched_ = false;
     bool Done_ = false;
     Read_Transfer *Back_ = nullptr;
+    QTimer *Back_Timer_;   // the pause between the end of the write and its read-back
 };

@@ -190,6 +190,21 @@ void Close_Open_Named(const char *class_name)
         }
 }
 
+void Bring_Forward(QWidget *w)
+{
+    if (!w)
+        return;
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget())) {
+        if (sub->isMinimized())
+            sub->showNormal();
+        if (area)
+            area->setActiveSubWindow(sub);
+    } else {
+        w->raise();
+        w->activateWindow();
+    }
+}
+
 void Close_Now(QWidget *w)
 {
     if (!w)

@@ -46,6 +46,9 @@ template<class W> QPointer<W> Find()
     return nullptr;
 }
 
+// Shows w (a window shown through Show_Child) in front of the others and gives it the focus.
+void Bring_Forward(QWidget *w);
+
 // Closes w now (its close handlers run) and destroys it, with its subwindow, before returning.
 void Close_Now(QWidget *w);
 

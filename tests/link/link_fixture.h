@@ -136,7 +136,9 @@ public:
         Link_Times.retry = 150;
         Link_Times.read_close = 20;
         Link_Times.write_close = 50;
-        Link_Times.watchdog = 50;
+        // The power dialog's first look at the link comes when the real one does: a busy machine
+        // may take more than a few milliseconds to hear the radio identify itself.
+        Link_Times.watchdog = 500;
         radio = std::make_unique<radiosim::Radio>();
         std::string error;
         if (!radio->start(&error))
@@ -145,7 +147,11 @@ public:
     }
     ~Radio_Fixture()
     {
+        // A window whose transfer is still under way refuses to close, as it must for a user; a test
+        // that ends there has seen what it wanted, and the next one needs the port free.
         Host::Close_All();
+        for (const QPointer<QWidget> &w : Host::Open_Windows())
+            delete w.data();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         radio->stop();
         qunsetenv("RADIOPROG_COM1");

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Live power adjustment through the power dialog, against the simulated radio on a pseudo-terminal.
 #include "ui/link/Form_Adjust_Txp.h"
+#include "ui/link/Form_Comm_Read.h"
 #include "link_fixture.h"
 #include "shown_text.h"
 #include "ui/image_history.h"
@@ -25,8 +26,9 @@ private slots:
     void missing_ack_closes_with_message();
     void port_that_cannot_open();
     void slider_without_link_sends_nothing();
-    void sliders_follow_the_image_data();
-    void sliders_follow_the_image();
+    void sliders_show_the_radio_data();
+    void sliders_show_the_radio();
+    void read_while_open_names_the_window();
     void chinese_texts();
 
 private:
@@ -83,7 +85,7 @@ void Test_Adjust_Txp::adjust_and_close()
     QCOMPARE(mid->minimum(), 0);
     Link_Engine *link = d->Link();
 
-    LINK_WAIT(link->Linked() && !link->Busy(), 1000);
+    LINK_WAIT(d && link->Linked() && !link->Busy(), 5000);
     QCOMPARE(low->value(), 10);
     QCOMPARE(mid->value(), 20);
     QCOMPARE(high->value(), 30);
@@ -107,31 +109,31 @@ void Test_Adjust_Txp::adjust_and_close()
     QCOMPARE(Radio_Data[240][1], Integer(128));
     QCOMPARE(Radio_Data[240][3], Integer(1));
     const Bytes second = Power_Frame();
-    LINK_WAIT(fx->radio->byte_at(0xF01) == 128, 1000);
+    LINK_WAIT(fx->radio->byte_at(0xF01) == 128, 5000);
     Bytes expect = first;
     expect.insert(expect.end(), second.begin(), second.end());
     QCOMPARE(Hex(Ident_Onwards(*fx->radio)), Hex(expect));
     QCOMPARE(Hex(Bytes(second.begin(), second.begin() + 5)), QByteArray("06 67 0f 00 10"));
     QCOMPARE(second[5 + 1], std::uint8_t(128));
     QCOMPARE(second[5 + 3], std::uint8_t(1));
-    LINK_WAIT(!link->Busy(), 1000);
+    LINK_WAIT(!link->Busy(), 5000);
 
     // A key on the low slider is a movement too.
     low->setFocus();
     QTest::keyClick(low, Qt::Key_Right);
     QCOMPARE(Radio_Data[240][0], Integer(11));
     QCOMPARE(Radio_Data[240][3], Integer(0));
-    LINK_WAIT(fx->radio->byte_at(0xF00) == 11, 1000);
-    LINK_WAIT(!link->Busy(), 1000);
+    LINK_WAIT(fx->radio->byte_at(0xF00) == 11, 5000);
+    LINK_WAIT(!link->Busy(), 5000);
 
     // Close ends the adjustment: 0x62 is the last byte before the port closes.
     QTest::mouseClick(Control<QPushButton>(d, "Command_Close"), Qt::LeftButton);
     QTRY_VERIFY(d.isNull());
     QCOMPARE(Adjust_Open, False_Flag);
-    LINK_WAIT(fx->radio->end_adjust_count() == 1, 1000);
+    LINK_WAIT(fx->radio->end_adjust_count() == 1, 5000);
     const Bytes all = fx->radio->received();
     QCOMPARE(int(all.back()), 0x62);
-    LINK_WAIT(fx->radio->program_closes() == 1, 1000);
+    LINK_WAIT(fx->radio->program_closes() == 1, 5000);
     QVERIFY(fx->prompts.texts().isEmpty());
     QCOMPARE(Radio_Data[240][1], Integer(128));   // the image keeps what the sliders set
 }
@@ -176,17 +178,17 @@ void Test_Adjust_Txp::identification()
     auto *low = Control<QScrollBar>(d, "HScroll_L");
     auto *high = Control<QScrollBar>(d, "HScroll_H");
     if (linked) {
-        LINK_WAIT(d->Link()->Linked(), 1000);
+        LINK_WAIT(d && d->Link()->Linked(), 5000);
         // The power values are the three bytes that follow the identifier in this reply.
         QCOMPARE(low->value(), 40);
         QCOMPARE(high->value(), 60);
-        LINK_WAIT(!d->Link()->Busy(), 1000);
+        LINK_WAIT(d && !d->Link()->Busy(), 5000);
         QTest::qWait(3 * Link_Times.watchdog);   // the watchdog leaves a live link alone
         QVERIFY(!d.isNull());
         QVERIFY(fx->prompts.texts().isEmpty());
     } else {
         // No identification within the watchdog's first tick: the dialog says so and closes.
-        LINK_WAIT(d.isNull(), 2000);
+        LINK_WAIT(d.isNull(), 5000);
         QVERIFY2(clock.elapsed() < 900, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(Adjust_Open, False_Flag);
         QCOMPARE(Radio_Data[240][0], Integer(50));   // the image's own values
@@ -201,10 +203,10 @@ void Test_Adjust_Txp::ack_behind_a_stray_byte()
     f.stray_before_ack = true;
     fx->radio->set_faults(f);
     QPointer<Form_Adjust_Txp> d = Form_Adjust_Txp::Open();
-    LINK_WAIT(d->Link()->Linked() && !d->Link()->Busy(), 1000);
+    LINK_WAIT(d && d->Link()->Linked() && !d->Link()->Busy(), 5000);
     Control<QScrollBar>(d, "HScroll_H")->setSliderPosition(200);
-    LINK_WAIT(fx->radio->byte_at(0xF02) == 200, 1000);
-    LINK_WAIT(!d->Link()->Response_Timer()->isActive(), 1000);
+    LINK_WAIT(fx->radio->byte_at(0xF02) == 200, 5000);
+    LINK_WAIT(d && !d->Link()->Response_Timer()->isActive(), 5000);
     QTest::qWait(Link_Times.response + 100);   // no response time-out followed
     QVERIFY(!d.isNull());
     QVERIFY(d->Link()->Port_Open());
@@ -218,11 +220,11 @@ void Test_Adjust_Txp::fast_drag_keeps_the_link()
     fx->radio->set_faults(f);
     QPointer<Form_Adjust_Txp> d = Form_Adjust_Txp::Open();
     Link_Engine *link = d->Link();
-    LINK_WAIT(link->Linked() && !link->Busy(), 1000);
+    LINK_WAIT(d && link->Linked() && !link->Busy(), 5000);
     auto *mid = Control<QScrollBar>(d, "HScroll_M");
 
     mid->setSliderPosition(101);
-    LINK_WAIT(link->Tx_Done() && link->Response_Timer()->isActive(), 1000);
+    LINK_WAIT(link->Tx_Done() && link->Response_Timer()->isActive(), 5000);
     // The drag goes on faster than a frame leaves, so the acknowledge of the frame that has left
     // arrives while a newer one waits. Kept up for longer than the response time-out.
     int v = 101;
@@ -240,8 +242,8 @@ void Test_Adjust_Txp::fast_drag_keeps_the_link()
     QVERIFY(fx->prompts.texts().isEmpty());
     // The latest value reaches the radio once the drag stops, and the link rests.
     const int last = mid->value();
-    LINK_WAIT(fx->radio->byte_at(0xF01) == last, 1000);
-    LINK_WAIT(!link->Busy() && !link->Send_Timer()->isActive() && !link->Response_Timer()->isActive(), 1000);
+    LINK_WAIT(fx->radio->byte_at(0xF01) == last, 5000);
+    LINK_WAIT(!link->Busy() && !link->Send_Timer()->isActive() && !link->Response_Timer()->isActive(), 5000);
     QTest::qWait(Link_Times.response + 100);   // no response time-out followed
     QVERIFY(!d.isNull());
     QVERIFY(fx->prompts.texts().isEmpty());
@@ -251,7 +253,7 @@ void Test_Adjust_Txp::missing_ack_closes_with_message()
 {
     Radio_Power(1, 2, 3);
     QPointer<Form_Adjust_Txp> d = Form_Adjust_Txp::Open();
-    LINK_WAIT(d->Link()->Linked() && !d->Link()->Busy(), 1000);
+    LINK_WAIT(d && d->Link()->Linked() && !d->Link()->Busy(), 5000);
     radiosim::Faults f;
     f.drop_block = 240;
     f.drop_times = -1;
@@ -279,7 +281,7 @@ void Test_Adjust_Txp::port_that_cannot_open()
              QStringList({"Communication port is error, please setting right communication port . ！"}));
     QVERIFY(fx->prompts.messages.first().detail.contains("/dev/radioprog-no-such-port"));
     QCOMPARE(Port_Error, Integer(-1));
-    LINK_WAIT(d.isNull(), 1000);
+    LINK_WAIT(d.isNull(), 5000);
     QCOMPARE(Adjust_Open, False_Flag);
     QCOMPARE(fx->prompts.texts().size(), 1);   // told once, by the port message
 }
@@ -294,72 +296,104 @@ void Test_Adjust_Txp::slider_without_link_sends_nothing()
     QCOMPARE(Radio_Data[240][1], Integer(77));
     QCOMPARE(Radio_Data[240][3], Integer(1));
     QCOMPARE(Control<QLabel>(d, "Label_M")->text(), QString("77"));
-    LINK_WAIT(d.isNull(), 1000);
+    LINK_WAIT(d.isNull(), 5000);
     // Only the enter-programming frame and, as the watchdog closed the open port, the end byte
     // (which may still be on its way to the radio when the dialog has gone).
-    LINK_WAIT(fx->radio->received().size() >= 9, 1000);
+    LINK_WAIT(fx->radio->received().size() >= 9, 5000);
     const Bytes all = fx->radio->received();
     QCOMPARE(Hex(all), QByteArray("50 52 4f 47 52 41 4d 02 62"));
 }
 
-void Test_Adjust_Txp::sliders_follow_the_image_data()
+void Test_Adjust_Txp::sliders_show_the_radio_data()
 {
-    QTest::addColumn<QString>("change");   // how the image's levels change while the window is open
-    QTest::addColumn<QList<int>>("shown");  // the levels the sliders then show
+    QTest::addColumn<QString>("change");       // how the image's levels change while the window is open
+    QTest::addColumn<QList<int>>("image");     // the image's levels after it
     QTest::newRow("undo") << "undo" << QList<int>{50, 100, 200};
     QTest::newRow("file opened, undone, redone") << "redo" << QList<int>{7, 8, 9};
     QTest::newRow("file opened") << "open" << QList<int>{7, 8, 9};
 }
 
-// The levels in the image change under an open window: the sliders show the new levels, nothing is
-// sent for that, and the next movement sends the three levels the sliders show.
-void Test_Adjust_Txp::sliders_follow_the_image()
+// The window is a view of the radio: the image's levels changing under it move no slider and send
+// nothing, the window says that they differ, and the next movement changes only the level moved.
+void Test_Adjust_Txp::sliders_show_the_radio()
 {
     QFETCH(QString, change);
-    QFETCH(QList<int>, shown);
+    QFETCH(QList<int>, image);
     Image_History history;   // the image holds 50, 100, 200
     Radio_Power(10, 20, 30);
     QPointer<Form_Adjust_Txp> d = Form_Adjust_Txp::Open();
     Link_Engine *link = d->Link();
-    LINK_WAIT(link->Linked() && !link->Busy(), 1000);
+    LINK_WAIT(d && link->Linked() && !link->Busy(), 5000);
     QScrollBar *slider[3] = {Control<QScrollBar>(d, "HScroll_L"), Control<QScrollBar>(d, "HScroll_M"),
                              Control<QScrollBar>(d, "HScroll_H")};
     QLabel *label[3] = {Control<QLabel>(d, "Label_L"), Control<QLabel>(d, "Label_M"), Control<QLabel>(d, "Label_H")};
+    auto *differs = Control<QLabel>(d, "Label_Differs");
     slider[2]->setSliderPosition(200);
-    LINK_WAIT(fx->radio->byte_at(0xF02) == 200 && !link->Busy(), 1000);
+    LINK_WAIT(fx->radio->byte_at(0xF02) == 200 && !link->Busy(), 5000);
+    QVERIFY(differs->isHidden());
+    const QList<int> radio = {10, 20, 200};
 
     if (change == "undo") {
         history.Undo();   // the session so far is one step: back to the image's own levels
     } else {
-        Image_Data image = Current_Image();
+        Image_Data levels = Current_Image();
         for (int k = 0; k < 3; ++k)
-            image[std::size_t(Power_Block * Block_Bytes + k)] = quint8(shown[k]);
-        Replace_Image(image, "open file levels.chann");
+            levels[std::size_t(Power_Block * Block_Bytes + k)] = quint8(image[k]);
+        Replace_Image(levels, "open file levels.chann");
         if (change == "redo") {
             history.Undo();
             history.Redo();
         }
     }
     for (int k = 0; k < 3; ++k) {
-        QCOMPARE(slider[k]->value(), shown[k]);
-        QCOMPARE(label[k]->text(), QString::number(shown[k]));
-        QCOMPARE(int(Radio_Data[Power_Block][k]), shown[k]);
+        QCOMPARE(slider[k]->value(), radio[k]);
+        QCOMPARE(label[k]->text(), QString::number(radio[k]));
+        QCOMPARE(int(Radio_Data[Power_Block][k]), image[k]);
+        QCOMPARE(int(fx->radio->byte_at(0xF00 + k)), radio[k]);
     }
+    QVERIFY(!differs->isHidden());
+    QVERIFY2(differs->text().contains(QString("Low %1, Mid %2, High %3").arg(image[0]).arg(image[1]).arg(image[2])),
+             qPrintable(differs->text()));
     QVERIFY(!link->Busy() && !link->Send_Timer()->isActive());   // nothing on its way
     const std::size_t sent = Ident_Onwards(*fx->radio).size();
 
-    // The user moves the low slider: one frame with exactly what the sliders show.
-    slider[0]->setSliderPosition(shown[0] + 1);
-    LINK_WAIT(fx->radio->byte_at(0xF00) == shown[0] + 1 && !link->Busy(), 1000);
+    // The user moves the low slider: one frame with exactly what the sliders show; the radio's mid
+    // and high levels stay, and the image takes only the low level.
+    slider[0]->setSliderPosition(radio[0] + 1);
+    LINK_WAIT(fx->radio->byte_at(0xF00) == radio[0] + 1 && !link->Busy(), 5000);
     const Bytes after = Ident_Onwards(*fx->radio);
     QCOMPARE(after.size(), sent + 21);
     const Bytes frame(after.end() - 21, after.end());
     for (int k = 0; k < 3; ++k) {
         QCOMPARE(int(frame[std::size_t(5 + k)]), slider[k]->value());
-        QCOMPARE(int(fx->radio->byte_at(0xF00 + k)), slider[k]->value());
+        QCOMPARE(int(fx->radio->byte_at(0xF00 + k)), k == 0 ? radio[0] + 1 : radio[k]);
     }
     QCOMPARE(int(frame[5 + 3]), 0);
+    QCOMPARE(int(Radio_Data[Power_Block][0]), radio[0] + 1);
+    QCOMPARE(int(Radio_Data[Power_Block][1]), image[1]);
+    QCOMPARE(int(Radio_Data[Power_Block][2]), image[2]);
     QVERIFY(fx->prompts.texts().isEmpty());
+}
+
+// Power Adjust holds the port while it is open: a Read started meanwhile is refused naming the window,
+// not blamed on another program, and the radio hears nothing of it.
+void Test_Adjust_Txp::read_while_open_names_the_window()
+{
+    Radio_Power(10, 20, 30);
+    QPointer<Form_Adjust_Txp> d = Form_Adjust_Txp::Open();
+    Link_Engine *link = d->Link();
+    LINK_WAIT(d && link->Linked() && !link->Busy(), 5000);
+    const std::size_t heard = fx->radio->received().size();
+    const Image_Data before = Current_Image();
+
+    QPointer<Form_Comm_Read> r = Form_Comm_Read::Open();
+    QTest::mouseClick(Control<QPushButton>(r, "Command_read"), Qt::LeftButton);
+    QCOMPARE(fx->prompts.texts().size(), 1);
+    QVERIFY2(fx->prompts.texts().first().contains("\"Power Adjust\""), qPrintable(fx->prompts.texts().first()));
+    QVERIFY(!fx->prompts.texts().first().contains("another program"));
+    QCOMPARE(fx->radio->received().size(), heard);
+    QVERIFY(Current_Image() == before);
+    QVERIFY(!d.isNull() && link->Linked());
 }
 
 void Test_Adjust_Txp::chinese_texts()

@@ -166,7 +166,8 @@ void Test_Comm_Read::busy_refusals()
 
 void Test_Comm_Read::closing_mid_transfer_keeps_image()
 {
-    fx->radio->set_memory(Pattern_Memory(4));
+    const radiosim::Memory mem = Pattern_Memory(4);
+    fx->radio->set_memory(mem);
     Radio_Data[30][7] = 0x5A;
     const radiosim::Memory before = Image_Memory();
 
@@ -174,13 +175,17 @@ void Test_Comm_Read::closing_mid_transfer_keeps_image()
     Link_Engine *link = Engine(d);
     Click("Command_read");
     LINK_WAIT(link->Block_No() > 100, 5000);
-    // The window frame's close is not refused; the port goes with the window.
+    // The window frame's close waits for the transfer, as Cancel does: the image is untouched so far
+    // and the read goes on to its end.
     d->close();
-    QTRY_VERIFY(d.isNull());
-    QTRY_COMPARE(fx->radio->program_closes(), 1);
-    QCOMPARE(Read_Open, False_Flag);
+    QVERIFY(!d.isNull() && d->isVisible());
+    QCOMPARE(fx->prompts.texts(), QStringList{Link_Engine::Busy_Close_Text()});
     QVERIFY(Image_Memory() == before);
-    QVERIFY(fx->prompts.texts().isEmpty());
+    LINK_WAIT(fx->prompts.texts().size() == 2, 10000);
+    QCOMPARE(fx->prompts.texts().last(), QString("Complete reading the data from transceiver."));
+    QTRY_VERIFY(d.isNull());
+    QCOMPARE(Read_Open, False_Flag);
+    QCOMPARE(int(Radio_Data[30][7]), int(mem[30 * 16 + 7]));
 }
 
 void Test_Comm_Read::chinese_texts()

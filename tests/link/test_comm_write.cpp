@@ -277,7 +277,7 @@ void Test_Comm_Write::stopped_midway_says_the_radio_is_half_written_data()
 {
     QTest::addColumn<bool>("closed");   // the user closes the window; else the cable is pulled
     QTest::newRow("cable pulled") << false;
-    QTest::newRow("window closed") << true;
+    QTest::newRow("window closed (refused)") << true;
 }
 
 void Test_Comm_Write::stopped_midway_says_the_radio_is_half_written()
@@ -294,13 +294,15 @@ void Test_Comm_Write::stopped_midway_says_the_radio_is_half_written()
     const QString half = "The radio now holds part of the new programming (100 of 240 blocks written). "
                          "Write again before using it.";
     if (closed) {
-        // Closed right after block 99 was acknowledged.
+        // Closing right after block 99 was acknowledged is refused, as Cancel is: the write goes on
+        // to its end byte and nothing is half-written.
         connect(Engine(d), &Link_Engine::Next_Step, d, [&d] {
             if (Engine(d)->Block_No() == 101)
                 d->close();
         });
         LINK_WAIT(d.isNull(), 15000);
-        QCOMPARE(fx->prompts.texts(), QStringList{half});
+        QCOMPARE(fx->prompts.texts(), QStringList{Link_Engine::Busy_Close_Text()});
+        QCOMPARE(fx->radio->end_write_count(), 1);
         return;
     }
     LINK_WAIT(label->text().startsWith(Link_Engine::Fault_Text()), 15000);

@@ -248,15 +248,18 @@ void Test_Link_Faults::start_during_pause_is_not_disturbed()
     Link_Engine *link = Engine(d);
     Click(d, "Command_read");
     LINK_WAIT(link->Retry_Timer()->isActive(), 3000);
-    // While pausing the dialog is not busy: Read starts a fresh transfer at once.
+    // The pause is part of the transfer: Read is refused with the busy words, and the retry that
+    // was due comes as it would have.
     fx->radio->set_faults(radiosim::Faults());
     Click(d, "Command_read");
-    QVERIFY(fx->prompts.texts().isEmpty());
-    QVERIFY(!link->Retry_Timer()->isActive());
+    QCOMPARE(fx->prompts.texts(), QStringList{Link_Engine::Busy_Start_Text()});
+    fx->prompts.clear();
+    QVERIFY(link->Retry_Timer()->isActive());
     QCOMPARE(link->Retries_Left(), 3);
     LINK_WAIT(!fx->prompts.texts().isEmpty(), 10000);
     QCOMPARE(fx->prompts.texts(), QStringList({"Complete reading the data from transceiver."}));
     QCOMPARE(fx->radio->ident_count(), 1);
+    QCOMPARE(link->Retries_Left(), 2);
     QCOMPARE(int(Radio_Data[100][5]), int(mem[100 * 16 + 5]));
 }
 

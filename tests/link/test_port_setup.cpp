@@ -284,15 +284,14 @@ void Test_Port_Setup::port_reopens_after_close()
 {
     // The same pseudo-terminal opened by one dialog after another, as a user reads and then writes.
     for (int round = 0; round < 3; ++round) {
-        QWidget *read = Form_Comm_Read::Open();
-        Link_Engine *link = Engine(read);
+        QPointer<QWidget> read = Form_Comm_Read::Open();
         QTest::mouseClick(Control<QPushButton>(read, "Command_read"), Qt::LeftButton);
         QCOMPARE(Port_Error, Integer(0));
-        LINK_WAIT(link->Linked(), 1000);
-        read->close();
+        // The read ends, and its window closes after it.
+        LINK_WAIT(read.isNull(), 10000);
         LINK_WAIT(fx->radio->program_closes() == round + 1, 1000);
     }
-    QVERIFY(fx->prompts.texts().isEmpty());
+    QCOMPARE(fx->prompts.texts(), QStringList(3, "Complete reading the data from transceiver."));
 }
 
 void Test_Port_Setup::chinese_texts()

@@ -66,6 +66,9 @@ Form_Adjust_Txp::Form_Adjust_Txp(QWidget *parent)
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         l->setText(QStringLiteral("0"));
     }
+    Label_Differs = make_label("Label_Differs");
+    Label_Differs->setWordWrap(true);
+    Label_Differs->hide();
 
     Command_Close = new QPushButton(this);
     Command_Close->setObjectName(QStringLiteral("Command_Close"));
@@ -99,6 +102,7 @@ Form_Adjust_Txp::Form_Adjust_Txp(QWidget *parent)
     auto *outer = new QVBoxLayout(this);
     outer->addStretch();
     outer->addLayout(grid);
+    outer->addWidget(Label_Differs);
     outer->addStretch();
     outer->addLayout(buttons);
 
@@ -113,12 +117,16 @@ Form_Adjust_Txp::Form_Adjust_Txp(QWidget *parent)
     // The levels change at every move of a slider; the session is one undo step, named when the
     // window closes or when the image is saved, written or undone meanwhile.
     On_Commit_Pending(this, [this] { Announce_Levels(); });
-    // Levels brought by an undo, a file or a read are shown at once, so the next movement sends
-    // what the sliders show rather than a mix of old positions and new image values.
-    connect(Image_Notifier(), &Image_Signals::imageReplaced, this, &Form_Adjust_Txp::Follow_Image);
-    connect(Image_Notifier(), &Image_Signals::imageChanged, this, [this](QObject *source) {
-        if (source != this)
-            Follow_Image();
+    // The sliders show the radio. Levels brought into the image by an undo, a file or a read move
+    // no slider and send nothing (the radio has not changed); the window only says that they differ.
+    connect(Image_Notifier(), &Image_Signals::imageReplaced, this, &Form_Adjust_Txp::Take_Image_Levels);
+    connect(Image_Notifier(), &Image_Signals::imageChanged, this, &Form_Adjust_Txp::Take_Image_Levels);
+    connect(Transfer_, &Power_Transfer::Acknowledged, this, [this] {
+        // Only once every frame has been answered do the levels sent stand for the radio's.
+        if (Link()->Acks_Due() > 0 || Link()->Send_Timer()->isActive())
+            return;
+        std::copy(Sent_, Sent_ + 3, Radio_);
+        Show_Difference();
     });
 }
 
@@ -129,20 +137,20 @@ Link_Engine *Form_Adjust_Txp::Link() const
 
 void Form_Adjust_Txp::Form_Load()
 {
-    // The link starts at once: the radio's answer carries the values the sliders start from.
-    Transfer_->Start();
-    // A port that would not open has said so in its own message.
-    Told_ = Port_Error == -1;
+    setWindowTitle(tr("Power Adjust"));
+    Transfer_->Set_Holder_Name(windowTitle());
+    // The link starts at once: the radio's answer carries the values the sliders start from. A port
+    // that would not open (or that another window of ours holds) has said so in its own message.
+    Told_ = !Transfer_->Start();
 
     for (QScrollBar *s : {HScroll_L, HScroll_M, HScroll_H}) {
         s->setRange(0, 255);
         s->setSingleStep(1);
         s->setPageStep(16);
     }
-    // Until the radio answers with its own levels, the sliders show the image's.
-    Follow_Image();
+    Take_Image_Levels();
+    Show_Levels(Image_);
 
-    setWindowTitle(tr("Power Adjust"));
     Command_Close->setText(tr("Close"));
     Command_Help->setText(tr("Help"));
     Label_Low->setText(tr("Low Power"));
@@ -159,37 +167,80 @@ void Form_Adjust_Txp::Form_Load()
 
 void Form_Adjust_Txp::Transfer_Linked_Up(int low, int mid, int high)
 {
-    HScroll_L->setValue(low);
-    HScroll_M->setValue(mid);
-    HScroll_H->setValue(high);
+    // The link has put the radio's levels into block 240: a change of the image when it held others.
+    // As a movement would, the level of the last slider that changes becomes "the level last
+    // adjusted" in byte 3, which the first power frame hands back with the radio's own levels.
+    const int levels[3] = {low, mid, high};
+    const QScrollBar *slider[3] = {HScroll_L, HScroll_M, HScroll_H};
+    for (int k = 0; k < 3; ++k)
+        if (slider[k]->value() != levels[k])
+            Radio_Data[Power_Block][3] = Integer(k);
+    std::copy(levels, levels + 3, Radio_);
+    std::copy(levels, levels + 3, Sent_);
+    if (!std::equal(levels, levels + 3, Image_)) {
+        Moved_ = true;
+        Image_Changed(this);
+    }
+    Show_Levels(levels);
+    Show_Difference();
 }
 
-void Form_Adjust_Txp::Follow_Image()
+void Form_Adjust_Txp::Show_Levels(const int levels[3])
 {
-    // The sliders take the image's levels; that is no movement of the user's, so nothing is stored
-    // and nothing is sent until a slider moves.
-    Following_ = true;
-    HScroll_L->setValue(Radio_Data[Power_Block][0] & 0xFF);
-    HScroll_M->setValue(Radio_Data[Power_Block][1] & 0xFF);
-    HScroll_H->setValue(Radio_Data[Power_Block][2] & 0xFF);
-    Following_ = false;
+    Showing_ = true;
+    QScrollBar *slider[3] = {HScroll_L, HScroll_M, HScroll_H};
+    QLabel *label[3] = {Label_L, Label_M, Label_H};
+    for (int k = 0; k < 3; ++k) {
+        slider[k]->setValue(levels[k]);
+        label[k]->setText(QString::number(slider[k]->value()));
+    }
+    Showing_ = false;
+}
+
+void Form_Adjust_Txp::Take_Image_Levels()
+{
+    for (int k = 0; k < 3; ++k)
+        Image_[k] = Radio_Data[Power_Block][k] & 0xFF;
+    Show_Difference();
+}
+
+void Form_Adjust_Txp::Show_Difference()
+{
+    // The image's levels reach a radio only through this window (a write stops short of their
+    // block), so levels that differ from the radio's are worth a word, not a silent send.
+    const bool differs = Transfer_->Linked() && Radio_[0] >= 0 && !std::equal(Image_, Image_ + 3, Radio_);
+    Label_Differs->setText(differs ? tr("The programming in the program holds other levels (Low %1, Mid %2, High %3) "
+                                        "than the radio; a write does not send them, only a slider move here "
+                                        "changes the radio.")
+                                         .arg(Image_[0])
+                                         .arg(Image_[1])
+                                         .arg(Image_[2])
+                                   : QString());
+    Label_Differs->setVisible(differs);
 }
 
 void Form_Adjust_Txp::Slider_Update(int level, int value)
 {
     QLabel *label[3] = {Label_L, Label_M, Label_H};
     label[level]->setText(QString::number(value));
-    if (Following_)
+    if (Showing_)
         return;
-    // The frame is built from block 240: all three levels go in as the sliders show them.
-    const QScrollBar *slider[3] = {HScroll_L, HScroll_M, HScroll_H};
-    for (int k = 0; k < 3; ++k)
-        Radio_Data[Power_Block][k] = Integer(slider[k]->value());
+    // The image takes the level moved and which one it was; the frame carries the three levels
+    // the sliders show (the radio's own for the two not touched), whatever the image holds there.
+    Radio_Data[Power_Block][level] = Integer(value);
     Radio_Data[Power_Block][3] = Integer(level);
     Moved_ = true;
     // The mark shows at once; the session becomes one step when it is named.
     Image_Changed(this);
-    Transfer_->Send();
+    const QScrollBar *slider[3] = {HScroll_L, HScroll_M, HScroll_H};
+    QByteArray block;
+    for (int i = 0; i < Block_Bytes; ++i)
+        block += char(Radio_Data[Power_Block][i] & 0xFF);
+    for (int k = 0; k < 3; ++k) {
+        block[k] = char(slider[k]->value());
+        Sent_[k] = slider[k]->value();
+    }
+    Transfer_->Send_Block(block);
 }
 
 void Form_Adjust_Txp::HScroll_L_Change(int value)

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Live adjustment of the radio's three transmit-power alignment values. The dialog links to the radio
-// as it opens, shows the radio's own values on three sliders and sends image block 240 to the radio
-// whenever a slider moves. When the image's levels change while it is open (undo, a file, a read),
-// the sliders show them and nothing is sent until a slider moves. A watchdog closes it whenever the
-// link is not up, saying why.
+// as it opens and is a view of the radio from then on: the sliders start from the radio's own values
+// and show what the radio acknowledged. A slider move stores that level in image block 240 and sends
+// the block with the three levels the sliders show. The image's levels may change meanwhile (undo, a
+// file, a read): that moves no slider and sends nothing, and a line says that the image's levels
+// are not the radio's. A watchdog closes it whenever the link is not up, saying why.
 #include <QWidget>
 
 class Link_Engine;
@@ -36,17 +37,22 @@ private slots:
     void Timer4_Timer();
     void Transfer_Linked_Up(int low, int mid, int high);
     void Transfer_Failed(Link_Failure why);
-    void Follow_Image();
+    void Show_Difference();
 
 private:
     explicit Form_Adjust_Txp(QWidget *parent = nullptr);
     void Form_Load();
     void Slider_Update(int level, int value);
+    void Show_Levels(const int levels[3]);
+    void Take_Image_Levels();
 
     Power_Transfer *Transfer_;
     bool Told_ = false;   // the user has been told why the link is down
-    bool Following_ = false;   // the sliders are taking the image's levels, not the user's
+    bool Showing_ = false;     // the sliders are being set by the program, not moved by the user
     bool Moved_ = false;       // a slider moved since the levels were last named as a step
+    int Radio_[3] = {-1, -1, -1};   // what the radio holds: its answer, then each acknowledged frame
+    int Sent_[3] = {-1, -1, -1};    // the levels of the frame last sent
+    int Image_[3] = {-1, -1, -1};   // the image's levels as this window last saw them
     QLabel *Label_Low;
     QLabel *Label_Mid;
     QLabel *Label_High;
@@ -56,6 +62,7 @@ private:
     QLabel *Label_L;
     QLabel *Label_M;
     QLabel *Label_H;
+    QLabel *Label_Differs;
     QPushButton *Command_Close;
     QPushButton *Command_Help;
 };

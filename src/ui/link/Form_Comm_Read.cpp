@@ -13,6 +13,7 @@
 #include "ui/edit_guards.h"
 #include "ui/host.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
@@ -22,6 +23,12 @@
 
 Form_Comm_Read *Form_Comm_Read::Open()
 {
+    // A transfer under way (or waiting to try again) is never cut off by opening the window anew:
+    // the running one is brought to the front instead.
+    if (QPointer<Form_Comm_Read> running = Host::Find<Form_Comm_Read>(); running && running->Transfer_->Busy()) {
+        Host::Bring_Forward(running);
+        return running;
+    }
     Host::Close_Open<Form_Comm_Read>();
     // What is still being typed in an editor is part of the image the read replaces.
     Commit_Pending_Edits();
@@ -47,6 +54,7 @@ Form_Comm_Read::Form_Comm_Read(QWidget *parent)
     Command_Help = c.help;
 
     connect(Command_read, &QPushButton::clicked, this, &Form_Comm_Read::Command_read_Click);
+    connect(Transfer_, &Link_Transfer::Retry_Countdown, this, &Form_Comm_Read::Transfer_Retry_Countdown);
     connect(Command_Cancel, &QPushButton::clicked, this, &Form_Comm_Read::Command_Cancel_Click);
     connect(Command_Help, &QPushButton::clicked, this, [] { Show_Help(QStringLiteral("Form_Comm_Read")); });
     connect(Link()->Dialog_Timer(), &QTimer::timeout, this, &Form_Comm_Read::Timer4_Timer);
@@ -69,6 +77,7 @@ void Form_Comm_Read::Form_Load()
     Command_Cancel->setText(tr("Cancel"));
     Command_Help->setText(tr("Help"));
     Label_tr_count->clear();
+    Transfer_->Set_Holder_Name(windowTitle());
 
     const QSize main = Host::Main_Size();
     const int w = int(main.width() / 1.6);
@@ -113,6 +122,24 @@ void Form_Comm_Read::Transfer_Progress(int value, const QString &label)
     Label_tr_count->setText(label);
 }
 
+void Form_Comm_Read::Transfer_Retry_Countdown(int seconds_left, int retry, int retries)
+{
+    // The pause before a retry looks like a hang unless it says what it waits for.
+    Label_tr_count->setText(Retry_Countdown_Text(seconds_left, retry, retries));
+}
+
+void Form_Comm_Read::keyPressEvent(QKeyEvent *event)
+{
+    // Escape is Cancel here, refused with Cancel's own words while a transfer runs or waits to
+    // retry; it must not reach the window's frame, which would close the window under the transfer.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        Command_Cancel_Click();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void Form_Comm_Read::Transfer_Completed()
 {
     // The read replaces blocks 0..253 whole; the blocks past the read keep what they held.
@@ -148,7 +175,13 @@ void Form_Comm_Read::Transfer_Failed(Link_Failure why)
 
 void Form_Comm_Read::closeEvent(QCloseEvent *event)
 {
-    // Closing by the window frame is never refused; the link ends with the window.
+    // As Cancel, closing by the frame waits until the transfer has ended, the pause before a retry
+    // included: a read broken off there would leave the radio in programming mode.
+    if (Transfer_->Busy()) {
+        event->ignore();
+        Prompt(Link_Engine::Busy_Close_Text());
+        return;
+    }
     Transfer_->Cancel();
     Read_Open = False_Flag;
     QWidget::closeEvent(event);

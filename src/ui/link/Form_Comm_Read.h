@@ -26,12 +26,14 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private slots:
     void Command_read_Click();
     void Command_Cancel_Click();
     void Timer4_Timer();
     void Transfer_Progress(int value, const QString &label);
+    void Transfer_Retry_Countdown(int seconds_left, int retry, int retries);
     void Transfer_Completed();
     void Transfer_Failed(Link_Failure why);
 

@@ -15,6 +15,7 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
@@ -23,6 +24,12 @@
 
 Form_Comm_Write *Form_Comm_Write::Open()
 {
+    // A transfer under way (or waiting to try again) is never cut off by opening the window anew:
+    // the running one is brought to the front instead.
+    if (QPointer<Form_Comm_Write> running = Host::Find<Form_Comm_Write>(); running && running->Transfer_->Busy()) {
+        Host::Bring_Forward(running);
+        return running;
+    }
     Host::Close_Open<Form_Comm_Write>();
     // What is still being typed in an editor must reach the radio with the rest.
     Commit_Pending_Edits();
@@ -55,6 +62,7 @@ Form_Comm_Write::Form_Comm_Write(QWidget *parent)
         outer->insertWidget(outer->indexOf(ProgressBar1) + 1, Check_Verify, 0, Qt::AlignHCenter);
 
     connect(Command_Write, &QPushButton::clicked, this, &Form_Comm_Write::Command_Write_Click);
+    connect(Transfer_, &Link_Transfer::Retry_Countdown, this, &Form_Comm_Write::Transfer_Retry_Countdown);
     connect(Command_Cancel, &QPushButton::clicked, this, &Form_Comm_Write::Command_Cancel_Click);
     connect(Command_Help, &QPushButton::clicked, this, [] { Show_Help(QStringLiteral("Form_Comm_Write")); });
     connect(Link()->Dialog_Timer(), &QTimer::timeout, this, &Form_Comm_Write::Timer4_Timer);
@@ -81,6 +89,7 @@ void Form_Comm_Write::Form_Load()
     Command_Help->setText(tr("Help"));
     Check_Verify->setText(tr("Verify after writing"));
     Label_tr_count->clear();
+    Transfer_->Set_Holder_Name(windowTitle());
 
     const QSize main = Host::Main_Size();
     const int w = int(main.width() / 1.6);
@@ -98,6 +107,12 @@ void Form_Comm_Write::Command_Write_Click()
         return;
     if (Transfer_->Busy()) {
         Prompt(Link_Engine::Busy_Start_Text());
+        return;
+    }
+    // Another window of ours on the same port: said before the image is prepared for nothing.
+    const QString held = Transfer_->Port_Held_Text();
+    if (!held.isEmpty()) {
+        Prompt(held);
         return;
     }
     // Derives the summary blocks and checks the band; a failed check has shown its message. What
@@ -131,6 +146,24 @@ void Form_Comm_Write::Transfer_Progress(int value, const QString &label)
 {
     ProgressBar1->setValue(value);
     Label_tr_count->setText(label);
+}
+
+void Form_Comm_Write::Transfer_Retry_Countdown(int seconds_left, int retry, int retries)
+{
+    // The pause before a retry looks like a hang unless it says what it waits for.
+    Label_tr_count->setText(Retry_Countdown_Text(seconds_left, retry, retries));
+}
+
+void Form_Comm_Write::keyPressEvent(QKeyEvent *event)
+{
+    // Escape is Cancel here, refused with Cancel's own words while a transfer runs or waits to
+    // retry; it must not reach the window's frame, which would close the window under the transfer.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        Command_Cancel_Click();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Form_Comm_Write::Finish()
@@ -195,12 +228,15 @@ QString Form_Comm_Write::Half_Written_Text() const
 
 void Form_Comm_Write::closeEvent(QCloseEvent *event)
 {
-    // Closing by the window frame is never refused; the link ends with the window. A write cut off
-    // so leaves the radio half old, half new, and the user must hear of it.
-    const QString half = Transfer_->Busy() ? Half_Written_Text() : QString();
+    // A write cut off by closing its window (its frame, Ctrl+F4) would leave the radio half old,
+    // half new and in programming mode; as Cancel, the close waits until the transfer has ended,
+    // the pause before a retry included.
+    if (Transfer_->Busy()) {
+        event->ignore();
+        Prompt(Link_Engine::Busy_Close_Text());
+        return;
+    }
     Transfer_->Cancel();
-    if (!half.isEmpty())
-        Prompt(half);
     Write_Open = False_Flag;
     QWidget::closeEvent(event);
 }

@@ -29,12 +29,14 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private slots:
     void Command_Write_Click();
     void Command_Cancel_Click();
     void Timer4_Timer();
     void Transfer_Progress(int value, const QString &label);
+    void Transfer_Retry_Countdown(int seconds_left, int retry, int retries);
     void Transfer_Completed();
     void Transfer_Verified(const QStringList &differences);
     void Transfer_Failed(Link_Failure why);

@@ -235,7 +235,7 @@ MDImain::MDImain(QWidget *parent)
     // A log-out while a transfer runs: the session is asked to wait, since ending the program
     // then would leave the radio half-programmed.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [](QSessionManager &session) {
-        if (!Link_Transfer::Any_Busy())
+        if (Answer_To_Quit(Link_Transfer::Program_Phase()) == Quit_Answer::Allowed)
             return;
         if (session.allowsInteraction()) {
             Prompt(Link_Engine::Busy_Close_Text());
@@ -586,7 +586,7 @@ void MDImain::closeEvent(QCloseEvent *event)
 {
     // A transfer cut off by quitting leaves the radio with part of its memory and no end byte: the
     // program stays, as the transfer's own window does, until the transfer has ended on its terms.
-    if (Link_Transfer::Any_Busy()) {
+    if (Answer_To_Quit(Link_Transfer::Program_Phase()) == Quit_Answer::Wait) {
         Prompt(Link_Engine::Busy_Close_Text());
         event->ignore();
         return;
