@@ -848,6 +848,22 @@ before writing; 6 verify found differences; 130 interrupted.</source>
         <source>%1 left</source>
         <translation>剩余 %1</translation>
     </message>
+    <message>
+        <source>a radio was refused: %1</source>
+        <translation>一台对讲机被拒绝：%1</translation>
+    </message>
+    <message>
+        <source>half-written after %1 of %2 blocks</source>
+        <translation>写入 %1/%2 个数据块后中断，对讲机只写了一部分</translation>
+    </message>
+    <message>
+        <source>%1 is programmed for %2 to %3 MHz, but this radio is programmed for %4 to %5 MHz: nothing was written. To change the radio&apos;s band, add --model %6.</source>
+        <translation>%1 的频段为 %2 至 %3 MHz，而这台对讲机的频段为 %4 至 %5 MHz：未写入任何内容。若要改变对讲机的频段，请加上 --model %6。</translation>
+    </message>
+    <message>
+        <source>the file&apos;s band is not the radio&apos;s</source>
+        <translation>文件的频段与对讲机的不同</translation>
+    </message>
 </context>
 <context>
     <name>Csv</name>

@@ -438,6 +438,7 @@ int Cli_App::Run(const QStringList &arguments)
                 return usage(Cli::tr("--model takes uhf or vhf."));
             if (!Is_Model(s.file, m == QLatin1String("vhf") ? 1 : 0))
                 return Exit_Bad_File;
+            s.band_named = true;
         }
         if (!Prepare_Write())
             return Exit_Bad_File;

@@ -190,6 +190,19 @@ bool Cli_Jobs::Poll_Failed(Job *job, Link_Failure why)
         Finish(job, Exit_Port);
         return true;
     }
+    // Something answers that is not a supported radio: said once while it stays on the cable (it
+    // is asked again at every look), in the output, the log and the summary, as a failed radio.
+    const Link_Transfer *poll = job->before ? static_cast<Link_Transfer *>(job->before) : job->transfer;
+    const bool foreign = why == Link_Failure::No_Answer && !poll->Engine()->Foreign_Reply().isEmpty();
+    if (foreign && !job->foreign_told) {
+        const QString reason = Cli_Failure_Reason(poll->Engine(), why);
+        ++job->failed;
+        job->worst = Worst_Exit(job->worst, Exit_No_Answer);
+        Log(job, Cli::tr("failed: %1").arg(reason));
+        Record(job, Cli::tr("failed"), QString(), false);
+        Job_Out(job->Prefix() + Cli::tr("a radio was refused: %1").arg(reason));
+    }
+    job->foreign_told = foreign;
     QTimer::singleShot(why == Link_Failure::Port ? Look_Ms() : 0, this, [this, job] { Await_Radio(job); });
     return true;
 }
@@ -247,9 +260,15 @@ void Cli_Jobs::Radio_Failed(Job *job, int code, const QString &reason, bool gone
     const QString half = job->reading_first
                              ? QString()
                              : Cli_Half_Written(static_cast<Write_Transfer *>(job->transfer), job->backup);
-    if (!half.isEmpty())
+    QString logged = Cli::tr("failed: %1").arg(reason);
+    if (!half.isEmpty()) {
         Job_Err(job->Prefix() + half);
-    Log(job, Cli::tr("failed: %1").arg(reason));
+        logged += QStringLiteral(", ")
+                  + Cli::tr("half-written after %1 of %2 blocks")
+                        .arg(static_cast<Write_Transfer *>(job->transfer)->Blocks_Written())
+                        .arg(Write_Blocks);
+    }
+    Log(job, logged);
     Record(job, Cli::tr("failed"), code == Exit_Differs ? Cli::tr("differs") : QString());
     Job_Out(job->Prefix() + Cli::tr("radio %1 failed: %2").arg(job->number).arg(reason));
     if (gone) {

@@ -71,7 +71,7 @@ void Cli_Jobs::Before_Done(Job *job)
     radio.replace(0, job->before->Memory().size(), job->before->Memory());
     if (settings_.backup) {
         QString path;
-        const QString why = Save_Backup(radio, &path, job->port.label);
+        const QString why = Save_Backup(radio, &path, job->port.label, batch_folder_);
         if (!why.isEmpty()) {
             Job_Err(job->Prefix() + why);
             Job_Err(job->Prefix() + Cli::tr("Nothing was written to the radio, as its programming could not be "
@@ -85,6 +85,29 @@ void Cli_Jobs::Before_Done(Job *job)
         Log(job, saved);
     }
     QByteArray image = settings_.image;
+    // A full write carries the file's band limits: into a radio of the other band it would change
+    // what the radio may transmit on. Only with --model has the user said that this is meant.
+    if (!settings_.channels_only && !settings_.band_named) {
+        int radio_low, radio_high, file_low, file_high;
+        Range_Of(radio, radio_low, radio_high);
+        Range_Of(image, file_low, file_high);
+        const int radio_model = Range_Model(radio_low, radio_high);
+        const int file_model = Range_Model(file_low, file_high);
+        // A radio whose range block names no band of ours cannot be told apart; it is written as before.
+        if (radio_model >= 0 && file_model >= 0 && radio_model != file_model) {
+            Job_Err(job->Prefix()
+                    + Cli::tr("%1 is programmed for %2 to %3 MHz, but this radio is programmed for %4 to %5 MHz: "
+                              "nothing was written. To change the radio's band, add --model %6.")
+                          .arg(QDir::toNativeSeparators(settings_.file))
+                          .arg(file_low)
+                          .arg(file_high)
+                          .arg(radio_low)
+                          .arg(radio_high)
+                          .arg(file_model == 1 ? QStringLiteral("vhf") : QStringLiteral("uhf")));
+            Before_Failed(job, Exit_Bad_File, Cli::tr("the file's band is not the radio's"));
+            return;
+        }
+    }
     if (settings_.channels_only) {
         image = Channels_Into(radio, settings_.image);
         if (image.isEmpty()) {

@@ -30,6 +30,7 @@ struct Cli_Jobs::Job
     bool leaving = false;      // --repeat: the radio just done is still answering
     bool port_seen = false;    // --repeat: the port has opened once, so it is the right one
     QByteArray device_identity;   // --repeat: of the device the last radio answered on
+    bool foreign_told = false; // --repeat: the radio on the cable was said to be no supported radio
     int number = 0;            // --repeat: radios that have answered; the one being written is this
     int written = 0;
     int verified = 0;

@@ -24,6 +24,8 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <memory>
+
 #include <cstdio>
 
 namespace {
@@ -84,6 +86,11 @@ int Cli_Jobs::Run(const QList<Cli_Port> &ports)
     // A log that cannot be kept is found out before any radio is touched, not after a day's batch.
     if (!Open_Log())
         return Exit_Usage;
+    // A batch keeps its backups together where no count removes them; old batches make room.
+    if (kind_ == Write && settings_.repeat && settings_.backup) {
+        batch_folder_ = New_Batch_Folder();
+        Prune_Batch_Folders(batch_folder_);
+    }
     Cli_Interrupt interrupt;
     connect(&interrupt, &Cli_Interrupt::Interrupted, this, &Cli_Jobs::Interrupted);
     for (const Cli_Port &port : ports) {
@@ -192,6 +199,17 @@ void Cli_Jobs::Wire(Job *job, Link_Transfer *t)
                                   .arg(where);
         Job_Err(prefix + retry);
         Log(job, retry);
+    });
+    // The pause before a retry is said once as it starts, so a wait of seconds is not taken for a
+    // hang; the next pause is said again.
+    auto told = std::make_shared<bool>(false);
+    connect(engine, &Link_Engine::Retrying, this, [told] { *told = false; });
+    connect(t, &Link_Transfer::Retry_Countdown, this, [job, prefix, told](int seconds, int retry, int retries) {
+        if (job->quiet_link || *told)
+            return;
+        *told = true;
+        job->progress->Finish();
+        Job_Err(prefix + Retry_Countdown_Text(seconds, retry, retries));
     });
 }
 
@@ -308,13 +326,19 @@ void Cli_Jobs::Interrupted()
         if (job->probe)
             job->probe->Cancel();
         job->progress->Finish();
+        QString stopped = Cli::tr("stopped (Ctrl+C)");
         if (kind_ == Write && mid_radio && !job->reading_first) {
-            const QString half = Cli_Half_Written(static_cast<Write_Transfer *>(job->transfer), job->backup);
-            if (!half.isEmpty())
+            const auto *t = static_cast<Write_Transfer *>(job->transfer);
+            const QString half = Cli_Half_Written(t, job->backup);
+            if (!half.isEmpty()) {
                 Job_Err(job->Prefix() + half);
+                // The log is read after the day's batch: it says what the radio now holds.
+                stopped += QStringLiteral(", ")
+                           + Cli::tr("half-written after %1 of %2 blocks").arg(t->Blocks_Written()).arg(Write_Blocks);
+            }
         }
         if (mid_radio || !settings_.repeat)
-            Log(job, Cli::tr("stopped (Ctrl+C)"));
+            Log(job, stopped);
         // A batch ends with its tally; a radio stopped half-way counts as failed.
         if (kind_ == Write && settings_.repeat && job->number > 0) {
             if (mid_radio) {

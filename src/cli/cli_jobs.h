@@ -26,6 +26,7 @@ struct Cli_Settings
     bool repeat = false;     // write: one radio after another on the same port
     bool backup = false;     // write: read the radio and keep it as a backup before writing
     bool channels_only = false;   // write: only the file's channels; every other block stays the radio's
+    bool band_named = false; // write: --model named the file's band, so a radio of another band takes it
     QByteArray start_up;     // write: the start-up image, for the blocks a read does not cover
     QString log;             // a file each radio's events are added to (empty: none)
     int power[3] = {-1, -1, -1};   // power: low, mid, high to set (-1: leave)
@@ -64,7 +65,9 @@ private:
     bool Open_Log();
     void Log(const Job *job, const QString &event);
     // One row of the table: a radio done, failed or stopped (result), its read-back (verify).
-    void Record(Job *job, const QString &result, const QString &verify);
+    // numbered: the row is of the radio the job counts now; else of one it did not take (no number,
+    // time or backup of its own).
+    void Record(Job *job, const QString &result, const QString &verify, bool numbered = true);
     void Record_Finish(Job *job, int code);
     QString Table() const;
 
@@ -90,6 +93,7 @@ private:
     QEventLoop *loop_ = nullptr;   // runs while jobs do
     int worst_ = 0;
     bool several_ = false;
+    QString batch_folder_;   // a batch's own backup folder (empty: not a batch)
     QFile *log_ = nullptr;
     struct Row
     {

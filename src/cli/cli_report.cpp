@@ -34,8 +34,10 @@ bool Cli_Jobs::Open_Log()
     if (settings_.log.isEmpty())
         return true;
     log_ = new QFile(settings_.log, this);
-    // Added to, never replaced: a day's batches and the days before stay in one file.
-    if (!log_->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+    // Added to, never replaced: a day's batches and the days before stay in one file. It names radios
+    // and backups, so a new one is the user's alone; the mode of one the user made is theirs.
+    if (!log_->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text,
+                    QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         Job_Err(Cli::tr("The log %1 cannot be opened: %2. No radio was touched.")
                     .arg(QDir::toNativeSeparators(settings_.log), log_->errorString()));
         delete log_;
@@ -61,16 +63,16 @@ void Cli_Jobs::Log(const Job *job, const QString &event)
     log_->flush();
 }
 
-void Cli_Jobs::Record(Job *job, const QString &result, const QString &verify)
+void Cli_Jobs::Record(Job *job, const QString &result, const QString &verify, bool numbered)
 {
     Row row;
     row.port = job->port.label;
-    row.radio = job->number > 0 ? QString::number(job->number) : QStringLiteral("-");
+    row.radio = numbered && job->number > 0 ? QString::number(job->number) : QStringLiteral("-");
     row.result = result;
     const qint64 s = job->clock.isValid() ? job->clock.elapsed() / 1000 : 0;
-    row.time = QStringLiteral("%1:%2").arg(s / 60).arg(s % 60, 2, 10, QLatin1Char('0'));
+    row.time = numbered ? QStringLiteral("%1:%2").arg(s / 60).arg(s % 60, 2, 10, QLatin1Char('0')) : QStringLiteral("-");
     row.verify = verify.isEmpty() ? QStringLiteral("-") : verify;
-    row.backup = job->backup.isEmpty() ? QStringLiteral("-") : QDir::toNativeSeparators(job->backup);
+    row.backup = !numbered || job->backup.isEmpty() ? QStringLiteral("-") : QDir::toNativeSeparators(job->backup);
     rows_.append(row);
 }
 

@@ -36,6 +36,13 @@ void Get_Range(int &low, int &high)
     high = Decode_Limit(r[2] & 0xFF, r[3] & 0xFF);
 }
 
+void Range_Of(const QByteArray &image, int &low, int &high)
+{
+    const auto at = [&image](int i) { return int(quint8(image.at(Range_Block * Block_Bytes + i))); };
+    low = Decode_Limit(at(0), at(1));
+    high = Decode_Limit(at(2), at(3));
+}
+
 static void Encode_Limit(int limit, int &units_byte, int &high_byte)
 {
     limit = qBound(0, limit, 999);

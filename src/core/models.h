@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <QByteArray>
 // Radio models, their bands and the range block (image block 153) that carries the band limits.
 #include <QString>
 
@@ -8,6 +9,8 @@ void Init_Model_List();
 
 // Band limits in whole MHz as the range block holds them.
 void Get_Range(int &low, int &high);
+// The same range as an image of 4096 bytes (a radio read, a file) holds it.
+void Range_Of(const QByteArray &image, int &low, int &high);
 // Stores whole-MHz limits in the range block (each clamped to 0..999 so every nibble is a digit).
 void Put_Range(int low, int high);
 // The limits of the range block when they form a sane band: every nibble that holds a digit of a

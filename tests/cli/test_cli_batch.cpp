@@ -3,7 +3,10 @@
 // backup of each radio before it is written, writing only the channels, the log of each radio's
 // events and the table of the radios at the end.
 #include "cli_run.h"
+#include "core/models.h"
+#include "formats/backup.h"
 
+#include <QDirIterator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -57,12 +60,22 @@ private slots:
     void write_with_backup();
     void channels_only_keeps_the_radios_settings();
     void batch_keeps_each_radio_and_sums_up();
+    void batch_backups_are_kept_and_private();
+    void band_of_the_radio_data();
+    void band_of_the_radio();
     void log_that_cannot_be_opened();
 
 private:
+    // The backups, as paths inside the backups' folder (a batch's are in a folder of their own).
     QStringList Backups() const
     {
-        return QDir(Path("data/radioprog/backups")).entryList({"*.chann"}, QDir::Files, QDir::Name);
+        const QDir top(Path("data/radioprog/backups"));
+        QStringList out;
+        QDirIterator it(top.path(), {"*.chann"}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            out.append(top.relativeFilePath(it.next()));
+        out.sort();
+        return out;
     }
     void Write_File(const QString &name, const radiosim::Memory &m)
     {
@@ -191,9 +204,10 @@ void Test_Cli_Batch::batch_keeps_each_radio_and_sums_up()
     Write_File("fleet.chann", Programmed_Memory());
     const QString log = Path("day.log");
     {
-        QFile old(log);   // a log is added to
+        QFile old(log);   // a log is added to, and keeps the mode its owner gave it
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("earlier line\n");
+        QVERIFY(old.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
     }
 
     std::unique_ptr<QProcess> p(Spawn_Cli(env,
@@ -252,6 +266,8 @@ void Test_Cli_Batch::batch_keeps_each_radio_and_sums_up()
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QString logged = QString::fromUtf8(f.readAll());
     QVERIFY2(logged.startsWith(QStringLiteral("earlier line\n")), qPrintable(logged));
+    // (Owner bits aside: the user, group and other bits are the file's mode.)
+    QCOMPARE(f.permissions() & 0x0FFF, QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther);
     const QString stamp = QStringLiteral("\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d(Z|[+-]\\d\\d:\\d\\d) ");
     const QStringList events = {
         "COM1 radio 1: started",
@@ -278,6 +294,96 @@ void Test_Cli_Batch::log_that_cannot_be_opened()
     QVERIFY2(r.err.contains("No radio was touched."), qPrintable(r.err));
     QCOMPARE(r.out, QString());
     QCOMPARE(fx->radio->received().size(), std::size_t(0));
+}
+
+// A batch's backups are all there after it, in a folder of its own that no count prunes, and no one
+// but the user can read them; batches a year old make room.
+void Test_Cli_Batch::batch_backups_are_kept_and_private()
+{
+    const QDir top(Path("data/radioprog/backups"));
+    QVERIFY(top.mkpath("batch-2020-01-01_00-00-00"));
+    const QString recent = "batch-" + QDateTime::currentDateTime().addDays(-2).toString("yyyy-MM-dd_HH-mm-ss");
+    QVERIFY(top.mkpath(recent));
+    for (const QString &name : {QString("batch-2020-01-01_00-00-00/radio-a.chann"), recent + "/radio-b.chann"}) {
+        QFile f(top.filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    for (int n = 0; n < Backup_Keep + 5; ++n) {
+        QFile f(top.filePath(QString("radio-2026-01-01_00-%1-00.chann").arg(n, 2, 10, QChar('0'))));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    Write_File("fleet.chann", Programmed_Memory());
+    const QString log = Path("new.log");
+
+    std::unique_ptr<QProcess> p(Spawn({"write", Path("fleet.chann"), "--repeat", "--log", log, "-q"}));
+    QByteArray out;
+    LINK_WAIT((out += p->readAllStandardOutput()).contains("COM1: written (1)"), 20000);
+    ::kill(pid_t(p->processId()), SIGINT);
+    QVERIFY(p->waitForFinished(5000));
+    out += p->readAllStandardOutput();
+    QCOMPARE(p->exitCode(), 0);
+
+    const QStringList batches = top.entryList({"batch-*"}, QDir::Dirs, QDir::Name);
+    QCOMPARE(batches.size(), 2);
+    QCOMPARE(batches.first(), recent);
+    const QString mine = batches.last();
+    const QStringList kept = QDir(top.filePath(mine)).entryList({"*.chann"}, QDir::Files);
+    QCOMPARE(kept.size(), 1);
+    const QString backup = top.filePath(mine + "/" + kept.first());
+    QVERIFY2(out.contains(("COM1: backup saved as " + backup + "\n").toUtf8()), out.constData());
+    QCOMPARE(top.entryList({"radio-*.chann"}, QDir::Files).size(), Backup_Keep + 5);   // not the batch's to prune
+
+    const auto mode = [](const QString &path) { return QFileInfo(path).permissions() & 0x0FFF; };
+    // The file's mode: the user, group and other bits (0700 and 0600).
+    const QFile::Permissions folder = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+    const QFile::Permissions file = QFile::ReadUser | QFile::WriteUser;
+    QCOMPARE(mode(top.path()), folder);
+    QCOMPARE(mode(top.filePath(mine)), folder);
+    QCOMPARE(mode(backup), file);
+    QCOMPARE(mode(log), file);
+}
+
+void Test_Cli_Batch::band_of_the_radio_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("read first: refused") << QStringList{"--backup"} << 5 << false;
+    QTest::newRow("read first, batch: refused") << QStringList{"--repeat"} << 0 << false;
+    QTest::newRow("read first, --model names the file's band") << QStringList{"--backup", "--model", "vhf"} << 0 << true;
+    QTest::newRow("not read first") << QStringList{"--no-backup"} << 0 << true;
+}
+
+// A file of the other band written over a radio that was read first: refused, unless --model says
+// that the band is meant to change.
+void Test_Cli_Batch::band_of_the_radio()
+{
+    QFETCH(QStringList, options);
+    QFETCH(int, code);
+    QFETCH(bool, written);
+    Init_Globals();
+    Choose_Model(1);   // a VHF file, no channels
+    Write_File("vhf.chann", Image_Memory());
+    Init_Globals();
+    const radiosim::Memory before = fx->radio->memory();
+    const QString refusal = QString("COM1: %1 is programmed for 136 to 174 MHz, but this radio is programmed for "
+                                    "400 to 470 MHz: nothing was written. To change the radio's band, add --model vhf.\n")
+                                .arg(Path("vhf.chann"));
+    if (options.contains("--repeat")) {
+        std::unique_ptr<QProcess> p(Spawn(QStringList{"write", Path("vhf.chann"), "-q"} + options));
+        QByteArray out;
+        LINK_WAIT((out += p->readAllStandardOutput()).contains("COM1: radio 1 failed: the file's band is not the radio's"), 20000);
+        ::kill(pid_t(p->processId()), SIGINT);
+        QVERIFY(p->waitForFinished(5000));
+        QVERIFY2(QString::fromUtf8(p->readAllStandardError()).contains(refusal), "refusal not said");
+    } else {
+        const Result r = Run(QStringList{"write", Path("vhf.chann"), "-q"} + options);
+        QCOMPARE(r.code, code);
+        QCOMPARE(r.err.contains(refusal), !written);
+    }
+    QCOMPARE(fx->radio->end_write_count(), written ? 1 : 0);
+    if (!written)
+        QVERIFY(fx->radio->memory() == before);
 }
 
 QTEST_MAIN(Test_Cli_Batch)

@@ -4,6 +4,7 @@
 #include "cli_run.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <csignal>
 #include <unistd.h>
@@ -24,6 +25,8 @@ private slots:
     void repeat_follows_a_port_that_comes_back();
     void repeat_goes_on_after_a_failed_radio();
     void repeat_on_several_ports();
+    void radio_that_failed_its_read_back_is_not_written_again();
+    void radio_of_another_kind_is_said_once();
 };
 
 void Test_Cli_Repeat::repeat_writes_one_radio_after_another()
@@ -195,6 +198,13 @@ void Test_Cli_Repeat::repeat_on_several_ports()
     QByteArray out;
     LINK_WAIT((out += p->readAllStandardOutput()).contains("COM1: written (1)") && out.contains("COM2: written (1)"), 30000);
     QCOMPARE(second.byte_at(1 * 16), int(Programmed_Memory()[16]));
+    // COM2's cable is pulled: that port's radio has left, not COM1's, which stays on its cable and
+    // is looked at again and again without being written a second time.
+    second.unplug();
+    const int idents = fx->radio->ident_count();
+    LINK_WAIT(fx->radio->ident_count() >= idents + 4, 15000);
+    QCOMPARE(fx->radio->end_write_count(), 1);
+    QVERIFY2(!(out += p->readAllStandardOutput()).contains("COM1: written (2)"), out.constData());
     ::kill(pid_t(p->processId()), SIGINT);
     QVERIFY(p->waitForFinished(5000));
     out += p->readAllStandardOutput();
@@ -202,6 +212,77 @@ void Test_Cli_Repeat::repeat_on_several_ports()
     QVERIFY2(out.contains("COM1: 1 radio(s) written, 0 verified, 0 failed\n"), out.constData());
     QVERIFY2(out.contains("COM2: 1 radio(s) written, 0 verified, 0 failed\n"), out.constData());
     second.stop();
+}
+
+// A radio whose read-back failed is a failed radio; while it stays on the cable it is the same radio,
+// not the next one, and is not written again.
+void Test_Cli_Repeat::radio_that_failed_its_read_back_is_not_written_again()
+{
+    QFile f(Path("fleet.chann"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(File_Of(Programmed_Memory()));
+    f.close();
+    radiosim::Radio *radio = fx->radio.get();
+    // As its write ends, the radio stops answering block 5 for longer than the read-back retries.
+    radio->set_on_end([radio](const radiosim::Memory &) {
+        radiosim::Faults f;
+        f.drop_block = 5;
+        f.drop_times = 100;
+        radio->set_faults(f);
+        radio->set_on_end(nullptr);
+    });
+    std::unique_ptr<QProcess> p(Spawn({"write", Path("fleet.chann"), "--repeat", "--verify", "--no-backup", "-q"}));
+    QByteArray out;
+    LINK_WAIT((out += p->readAllStandardOutput()).contains("COM1: radio 1 failed: "), 30000);
+    QVERIFY2(out.contains("COM1: radio 1 failed: the radio was written, but reading it back failed\n"), out.constData());
+    radio->set_faults(radiosim::Faults());
+    const int idents = radio->ident_count();
+    LINK_WAIT(radio->ident_count() >= idents + 4, 15000);
+    QCOMPARE(radio->end_write_count(), 1);
+    ::kill(pid_t(p->processId()), SIGINT);
+    QVERIFY(p->waitForFinished(5000));
+    out += p->readAllStandardOutput();
+    QVERIFY2(!out.contains("radio 2"), out.constData());
+    QVERIFY2(out.contains("COM1: 0 radio(s) written, 0 verified, 1 failed\n"), out.constData());
+}
+
+// Something on the cable that is not a supported radio is said once, in the output, the log and the
+// summary, however often the batch looks at it; the supported radio after it is written.
+void Test_Cli_Repeat::radio_of_another_kind_is_said_once()
+{
+    QFile f(Path("fleet.chann"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(File_Of(Programmed_Memory()));
+    f.close();
+    radiosim::Radio *radio = fx->radio.get();
+    radiosim::Faults other;
+    other.wrong_ident = true;
+    radio->set_faults(other);
+    const QString log = Path("day.log");
+
+    std::unique_ptr<QProcess> p(Spawn({"write", Path("fleet.chann"), "--repeat", "--no-backup", "--log", log, "-q"}));
+    QByteArray out;
+    LINK_WAIT((out += p->readAllStandardOutput()).contains("COM1: a radio was refused: "), 20000);
+    const int idents = radio->ident_count();
+    LINK_WAIT(radio->ident_count() >= idents + 4, 15000);
+    out += p->readAllStandardOutput();
+    QCOMPARE(out.count("a radio was refused"), 1);
+    QVERIFY2(out.contains("COM1: a radio was refused: this is not a supported radio: it answered \""), out.constData());
+    QCOMPARE(radio->end_write_count(), 0);
+
+    radio->set_faults(radiosim::Faults());
+    LINK_WAIT((out += p->readAllStandardOutput()).contains("COM1: written (1)"), 20000);
+    ::kill(pid_t(p->processId()), SIGINT);
+    QVERIFY(p->waitForFinished(5000));
+    out += p->readAllStandardOutput();
+    QCOMPARE(p->exitCode(), 3);
+    // Written and failed differ from verified: each count is its own.
+    QVERIFY2(out.contains("COM1: 1 radio(s) written, 0 verified, 1 failed\n"), out.constData());
+    QVERIFY2(QRegularExpression("\nCOM1 +- +failed +- +- +-\n").match(QString::fromUtf8(out)).hasMatch(), out.constData());
+    QFile l(log);
+    QVERIFY(l.open(QIODevice::ReadOnly));
+    const QString logged = QString::fromUtf8(l.readAll());
+    QCOMPARE(logged.count("failed: this is not a supported radio"), 1);
 }
 
 QTEST_MAIN(Test_Cli_Repeat)
