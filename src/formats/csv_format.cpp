@@ -213,7 +213,13 @@ bool Csv_Reader::Frequency(const QString &column, const QString &text, long long
                        .arg(column, Shown(text)));
         return false;
     }
-    if (Snap_Mhz(number, steps))
+    // A binary value written in full means the number it stands for: the snapping sees that
+    // number as a program that writes the shortest form gives it (446.0063, not
+    // 446.00630000000001), so both snap alike.
+    const QString trimmed = number.trimmed();
+    const int dot = trimmed.indexOf(QLatin1Char('.'));
+    const bool noise = !cut && dot >= 0 && trimmed.size() - dot - 1 > 5;
+    if (Snap_Mhz(noise ? Mhz_Shortest(steps) : number, steps))
         chk.changes.append(Csv::tr("the %1 column holds %2, between the radio's 5 and 6.25 kHz steps; "
                                    "the nearest step, %3 MHz, is stored")
                                .arg(column, Shown(text), Mhz_Text(steps)));

@@ -473,8 +473,8 @@ void Test_Csv_Format::changes_data()
         << "the name \"a.b\xC3\xA9\" holds characters the radio cannot show (.\xC3\xA9), stored as blanks: \"A B \""
         << "0C 0B 0D 0B FF" << "00 00 60 44";
     QTest::newRow("below 10 Hz") << QByteArray("A") << QByteArray("446.123456")
-        << "the RX MHz column holds 446.123456; the radio keeps 10 Hz steps, so 446.12345 MHz is stored"
-        << "0C FF FF FF FF" << "45 23 61 44";
+        << "the RX MHz column holds 446.123456; the radio keeps 10 Hz steps, so 446.12346 MHz is stored"
+        << "0C FF FF FF FF" << "46 23 61 44";
 }
 
 // A row the radio can take only changed is taken, and the change is shown with its line.

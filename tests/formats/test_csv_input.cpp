@@ -101,6 +101,19 @@ void Test_Csv_Input::off_step_frequencies_data()
     QTest::newRow("6.25 kHz step") << QByteArray("446.00625") << "25 06 60 44" << "";
     QTest::newRow("too far to be a rounding") << QByteArray("433.1234") << "40 23 31 43" << "";
     QTest::newRow("written to 10 Hz") << QByteArray("446.00630") << "30 06 60 44" << "";
+    // A binary value written in full (Gnumeric writes 17 digits) is the number it stands for.
+    QTest::newRow("Gnumeric 460.645") << QByteArray("460.64499999999999999") << "00 45 06 46" << "";
+    QTest::newRow("Gnumeric 460.645, shorter") << QByteArray("460.64499999999998") << "00 45 06 46" << "";
+    QTest::newRow("noise below a 6.25 kHz step") << QByteArray("446.0062499999") << "25 06 60 44" << "";
+    QTest::newRow("noise above a step") << QByteArray("439.10000000000002") << "00 00 91 43" << "";
+    QTest::newRow("Gnumeric 446.0063") << QByteArray("446.00630000000001") << "25 06 60 44"
+                                       << snapped.arg("446.00630000000001", "446.00625");
+    // Digits a millionth of a MHz or more from 10 Hz are a real change: rounded, and said.
+    const QString rounded = "the Frequency column holds %1; the radio keeps 10 Hz steps, so %2 MHz is stored";
+    QTest::newRow("1 Hz below 10 Hz") << QByteArray("446.006251") << "25 06 60 44" << rounded.arg("446.006251", "446.00625");
+    QTest::newRow("half a step rounds up") << QByteArray("446.006255") << "26 06 60 44" << rounded.arg("446.006255", "446.00626");
+    QTest::newRow("just under 1 Hz off") << QByteArray("446.0062591") << "26 06 60 44" << "";
+    QTest::newRow("1 Hz off, from below") << QByteArray("446.006259") << "26 06 60 44" << rounded.arg("446.006259", "446.00626");
 }
 
 // A frequency a spreadsheet rounded goes back to the step it came from, and the change is said;
