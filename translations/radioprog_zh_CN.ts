@@ -848,6 +848,16 @@ before writing; 6 verify found differences; 130 interrupted.</source>
         <source>%1 left</source>
         <translation>剩余 %1</translation>
     </message>
+    <message numerus="yes">
+        <source>No row can be taken (%n refused); nothing written.</source>
+        <translation>
+            <numerusform>没有可接受的行（%n 行被拒绝）；未写入任何内容。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list holds no channel rows; nothing written.</source>
+        <translation>列表中没有信道行；未写入任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>Csv</name>
@@ -1455,6 +1465,14 @@ before writing; 6 verify found differences; 130 interrupted.</source>
         <translation>
             <numerusform>……另有 %n 行经改动后采用</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No row of the file can be taken (see the reasons below): there is nothing to write.</source>
+        <translation>文件中没有可接受的行（原因见下）：没有可写入的内容。</translation>
+    </message>
+    <message>
+        <source>The file holds no channel rows: there is nothing to write.</source>
+        <translation>文件中没有信道行：没有可写入的内容。</translation>
     </message>
 </context>
 <context>

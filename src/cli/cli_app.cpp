@@ -185,6 +185,14 @@ int Import_Csv(const QString &in, const QString &out, const QString &base, bool 
         Err(Cli::tr("... and %n more row(s) refused", nullptr, list.unlisted_refused));
     if (list.unlisted_changed > 0)
         Err(Cli::tr("... and %n more row(s) taken with a change", nullptr, list.unlisted_changed));
+    // A list of which no row can be taken would write a channel file without its channels, which a
+    // write then sends to a radio: nothing is written, with --skip-bad or without.
+    if (list.channels.isEmpty()) {
+        Err(list.Refused_Count() > 0
+                ? Cli::tr("No row can be taken (%n refused); nothing written.", nullptr, list.Refused_Count())
+                : Cli::tr("The list holds no channel rows; nothing written."));
+        return Exit_Bad_File;
+    }
     if (list.Refused_Count() > 0 && !skip_bad) {
         Err(Cli::tr("%n row(s) refused; nothing written (--skip-bad writes the others).", nullptr,
                     list.Refused_Count()));

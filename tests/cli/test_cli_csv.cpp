@@ -30,6 +30,8 @@ private slots:
     void output_that_is_the_input();
     void hostile_lists();
     void standard_output_and_model();
+    void nothing_to_take_writes_nothing_data();
+    void nothing_to_take_writes_nothing();
 
 private:
     Result Run(const QStringList &args) { return Run_Cli(env, args); }
@@ -286,7 +288,7 @@ void Test_Cli_Csv::hostile_lists()
                                          "frequency in MHz").arg(Path("bad.csv")));
     QCOMPARE(lines.at(19), QStringLiteral("%1 line 21: the Frequency column is empty").arg(Path("bad.csv")));
     QCOMPARE(lines.at(20), QStringLiteral("... and 481 more row(s) refused"));
-    QCOMPARE(lines.at(21), QStringLiteral("501 row(s) refused; nothing written (--skip-bad writes the others)."));
+    QCOMPARE(lines.at(21), QStringLiteral("No row can be taken (501 refused); nothing written."));
     QVERIFY(!QFile::exists(Path("out.chann")));
 }
 
@@ -336,6 +338,51 @@ void Test_Cli_Csv::standard_output_and_model()
     QVERIFY2(r.err.startsWith(QStringLiteral("%1 is programmed for 400 to 470 MHz, not for the").arg(Path("radio.chann"))),
              qPrintable(r.err));
     QVERIFY(!QFile::exists(Path("x.chann")));
+}
+
+void Test_Cli_Csv::nothing_to_take_writes_nothing_data()
+{
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("last");   // the last line on standard error
+    const QByteArray refused = "Location,Name,Frequency\r\n1,FAR,146.5\r\n2,BAD,x\r\n";
+    const QString none = "No row can be taken (2 refused); nothing written.";
+    QTest::newRow("every row refused") << refused << QStringList{} << none;
+    QTest::newRow("every row refused, --skip-bad") << refused << QStringList{"--skip-bad"} << none;
+    QTest::newRow("every row refused, --skip-bad, --base")
+        << refused << QStringList{"--skip-bad", "--base", "radio.chann"} << none;
+    QTest::newRow("every row refused, --skip-bad, standard output")
+        << refused << QStringList{"--skip-bad", "-o", "-"} << none;
+    QTest::newRow("a header alone, --skip-bad")
+        << QByteArray("Location,Name,Frequency\r\n") << QStringList{"--skip-bad"}
+        << "The list holds no channel rows; nothing written.";
+}
+
+// A list of which no row can be taken writes no channel file, whatever the options: such a file
+// holds no channels, and writing it to a radio would empty the radio.
+void Test_Cli_Csv::nothing_to_take_writes_nothing()
+{
+    QFETCH(QByteArray, list);
+    QFETCH(QStringList, options);
+    QFETCH(QString, last);
+    QFile base(Path("radio.chann"));
+    QVERIFY(base.open(QIODevice::WriteOnly));
+    base.write(File_Of(Programmed_Memory()));
+    base.close();
+    QFile f(Path("list.csv"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(list);
+    f.close();
+    QStringList args{"import-csv", Path("list.csv")};
+    if (!options.contains("-o"))
+        args << "-o" << Path("out.chann");
+    for (const QString &o : options)
+        args << (o.endsWith(".chann") ? Path(o) : o);
+    const Result r = Run(args);
+    QCOMPARE(r.code, 5);
+    QCOMPARE(r.out, QString());
+    QVERIFY2(r.err.endsWith(last + "\n"), qPrintable(r.err));
+    QVERIFY(!QFile::exists(Path("out.chann")));
 }
 
 QTEST_MAIN(Test_Cli_Csv)

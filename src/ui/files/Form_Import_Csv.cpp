@@ -64,6 +64,7 @@ Form_Import_Csv::Form_Import_Csv(const QString &path, const Csv_Import &import, 
     Label_File = make_label("Label_File");
     Label_Channels = make_label("Label_Channels");
     Label_Problems = make_label("Label_Problems");
+    Label_Nothing = make_label("Label_Nothing");
     Label_Location = make_label("Label_Location");
     Label_Location->setWordWrap(false);
     Combo_Location = new QComboBox(this);
@@ -107,6 +108,7 @@ Form_Import_Csv::Form_Import_Csv(const QString &path, const Csv_Import &import, 
     auto *outer = new QVBoxLayout(this);
     outer->addWidget(Label_File);
     outer->addLayout(location);
+    outer->addWidget(Label_Nothing);
     outer->addWidget(Label_Channels);
     outer->addWidget(Grid_Channels, 3);
     outer->addWidget(Label_Problems);
@@ -153,9 +155,19 @@ void Form_Import_Csv::Show_Import()
     Label_Problems->setText(tr("Rows refused or changed: %1 refused, %2 changed")
                                 .arg(Import.Refused_Count())
                                 .arg(Import.Changed_Count()));
-    // Replacing all channels with none would only erase them: with nothing to write, only Cancel.
-    Command_Replace->setEnabled(!Import.channels.isEmpty());
-    Command_Only->setEnabled(!Import.channels.isEmpty());
+    // Replacing all channels with none would only erase them: with nothing to write, only Cancel,
+    // and the window says why.
+    const bool nothing = Import.channels.isEmpty();
+    Command_Replace->setEnabled(!nothing);
+    Command_Only->setEnabled(!nothing);
+    const QString why = Import.Refused_Count() > 0
+                            ? tr("No row of the file can be taken (see the reasons below): there is nothing "
+                                 "to write.")
+                            : tr("The file holds no channel rows: there is nothing to write.");
+    Label_Nothing->setText(nothing ? why : QString());
+    Label_Nothing->setVisible(nothing);
+    Command_Replace->setToolTip(nothing ? why : QString());
+    Command_Only->setToolTip(nothing ? why : QString());
     // Shown again with new counts, the labels take their letters again; before the window is in its
     // place the letters wait for it, to stay clear of the menus'.
     if (isVisible())

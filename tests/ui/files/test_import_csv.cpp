@@ -386,6 +386,27 @@ void Test_Import_Csv::nothing_to_write()
     QVERIFY(!C<QPushButton>(f, "Command_Replace")->isEnabled());
     QVERIFY(!C<QPushButton>(f, "Command_Only")->isEnabled());
     QVERIFY(C<QPushButton>(f, "Command_Cancel")->isEnabled());
+    // The window says why nothing can be written.
+    auto *why = C<QLabel>(f, "Label_Nothing");
+    QVERIFY(why->isVisible());
+    QCOMPARE(why->text(), QString("No row of the file can be taken (see the reasons below): there is nothing to write."));
+    QCOMPARE(C<QPushButton>(f, "Command_Only")->toolTip(), why->text());
+
+    // A header alone: nothing to write either, and the reason is another.
+    const QString empty = tmp->filePath("empty.csv");
+    Write_All(empty, Inter_Head);
+    f = Import_File(empty);
+    QVERIFY(f);
+    QVERIFY(!C<QPushButton>(f, "Command_Replace")->isEnabled());
+    QCOMPARE(C<QLabel>(f, "Label_Nothing")->text(), QString("The file holds no channel rows: there is nothing to write."));
+
+    // A list with a row to take shows no reason.
+    const QString one = tmp->filePath("one.csv");
+    Write_All(one, Inter_Head + "1,NEAR,440.000000\r\n");
+    f = Import_File(one);
+    QVERIFY(f);
+    QVERIFY(C<QPushButton>(f, "Command_Only")->isEnabled());
+    QVERIFY(!C<QLabel>(f, "Label_Nothing")->isVisible());
 }
 
 void Test_Import_Csv::preview_of_another_image_data()
