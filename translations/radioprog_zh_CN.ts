@@ -1001,6 +1001,10 @@ before writing; 6 verify found differences; 130 interrupted.</source>
         <source>the %1 column holds %2, between the radio&apos;s 5 and 6.25 kHz steps; the nearest step, %3 MHz, is stored</source>
         <translation>%1 列为 %2，不在对讲机的 5 kHz 和 6.25 kHz 步进上；已存入最近的步进 %3 MHz</translation>
     </message>
+    <message>
+        <source>the %1 column holds &quot;%2&quot;, which reads %3 with a decimal comma and %4 with a decimal point; write it with one decimal mark and no thousands separator</source>
+        <translation>%1 列为“%2”：按小数逗号读作 %3，按小数点读作 %4；请只用一种小数符号书写，且不用千位分隔符</translation>
+    </message>
 </context>
 <context>
     <name>Csv_Files</name>

@@ -194,10 +194,34 @@ int Csv_Reader::Number(const Csv_Record &r, int index, Row_Check &chk)
     return int(n);
 }
 
-QString Csv_Reader::Number_Text(const QString &text) const
+bool Csv_Reader::Number_Text(const QString &column, const QString &text, QString &number, Row_Check &chk) const
 {
-    return separator == QLatin1Char(';') ? QString(text).replace(QLatin1Char(','), QLatin1Char('.'))
-                                         : text;
+    number = text;
+    const int commas = int(text.count(QLatin1Char(',')));
+    if (commas == 0)
+        return true;
+    // Only a number made of digits and marks can be read two ways; any other text is judged, and
+    // refused, as it stands.
+    const QString t = text.trimmed();
+    for (const QChar c : t)
+        if (!c.isDigit() && c != QLatin1Char(',') && c != QLatin1Char('.'))
+            return true;
+    if (commas == 1 && !t.contains(QLatin1Char('.'))) {
+        number = QString(text).replace(QLatin1Char(','), QLatin1Char('.'));
+        return true;
+    }
+    // 1.234,5 or 1,234.5 or 1,234,5: a thousands separator this list may or may not use. Guessing
+    // would store a frequency a thousand times off, so the row is refused with both readings.
+    QString as_comma = t;
+    as_comma.remove(QLatin1Char('.'));
+    const int last = int(as_comma.lastIndexOf(QLatin1Char(',')));
+    as_comma = as_comma.left(last).remove(QLatin1Char(',')) + QLatin1Char('.') + as_comma.mid(last + 1);
+    QString as_point = t;
+    as_point.remove(QLatin1Char(','));
+    chk.Refuse(Csv::tr("the %1 column holds \"%2\", which reads %3 with a decimal comma and %4 with a "
+                       "decimal point; write it with one decimal mark and no thousands separator")
+                   .arg(column, Shown(text), Shown(as_comma), Shown(as_point)));
+    return false;
 }
 
 bool Csv_Reader::Frequency(const QString &column, const QString &text, long long &steps, Row_Check &chk)
@@ -207,7 +231,9 @@ bool Csv_Reader::Frequency(const QString &column, const QString &text, long long
         chk.Refuse(Csv::tr("the %1 column is empty").arg(column));
         return false;
     }
-    const QString number = Number_Text(text);
+    QString number;
+    if (!Number_Text(column, text, number, chk))
+        return false;
     if (!Parse_Mhz(number, steps, cut)) {
         chk.Refuse(Csv::tr("the %1 column holds \"%2\", which is not a frequency in MHz")
                        .arg(column, Shown(text)));
@@ -290,7 +316,10 @@ int Csv_Reader::Ours_Tone(const Csv_Record &r, const char *column, Row_Check &ch
         if (pol == QLatin1Char('N') || pol == QLatin1Char('I'))
             ok = Parse_Dcs(t.mid(1, t.size() - 2), pol == QLatin1Char('I'), entry);
     } else {
-        ok = Parse_Ctcss(Number_Text(t), entry);
+        QString number;
+        if (!Number_Text(col, t, number, chk))
+            return -1;
+        ok = Parse_Ctcss(number, entry);
     }
     if (!ok) {
         chk.Refuse(Csv::tr("the %1 column holds \"%2\", which is not a tone").arg(col, Shown(t)));
@@ -360,7 +389,10 @@ int Csv_Reader::Inter_Ctcss(const Csv_Record &r, const char *column, Row_Check &
 {
     const QString t = F(r, column);
     int entry = -1;
-    const bool parsed = Parse_Ctcss(Number_Text(t), entry);
+    QString number;
+    if (!Number_Text(QLatin1String(column), t, number, chk))
+        return -1;
+    const bool parsed = Parse_Ctcss(number, entry);
     return Inter_Tone(QLatin1String(column), t, parsed, entry, chk);
 }
 
@@ -491,8 +523,12 @@ void Csv_Reader::Inter_Row(const Csv_Record &r, Csv_Channel &ch, Row_Check &chk)
             if (w.endsWith(QLatin1Char('W'), Qt::CaseInsensitive))
                 w.chop(1);
             bool ok = false;
-            const double watts_value = Number_Text(w.trimmed()).toDouble(&ok);
-            if (ok && std::isfinite(watts_value) && watts_value >= 0)
+            QString number;
+            const bool one_mark = Number_Text(QStringLiteral("Power"), w.trimmed(), number, chk);
+            const double watts_value = number.toDouble(&ok);
+            if (!one_mark)
+                power = -1;
+            else if (ok && std::isfinite(watts_value) && watts_value >= 0)
                 power = Watts_Level(watts_value);
             else
                 chk.Refuse(Takes(QStringLiteral("Power"), p,

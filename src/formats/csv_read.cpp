@@ -63,7 +63,6 @@ Csv_Import Parse_Csv(const QByteArray &bytes, const Csv_Options &options, const 
     // the file however many rows it has: first the header, whether every quote closes and what
     // needs the whole list, then the rows.
     Csv_Reader reader(options);
-    reader.separator = sep;
     bool have_header = false;
     bool header_ok = false;
     Csv_Record r;

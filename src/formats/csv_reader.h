@@ -23,10 +23,6 @@ class Csv_Reader
 public:
     explicit Csv_Reader(const Csv_Options &o) : opt(o) {}
 
-    // The list's separator. With semicolons (a European spreadsheet's CSV) numbers may carry a
-    // decimal comma.
-    QChar separator = QLatin1Char(',');
-
     bool Header(const QStringList &fields, Csv_Import &out, const QString &name);
     void Row(const Csv_Record &r, int index, Csv_Import &out);
     // What needs the whole file, seen row by row before any row is read: whether locations start
@@ -51,8 +47,11 @@ private:
     bool Number_Only(const Csv_Record &r) const;
     bool Frequency(const QString &column, const QString &text, long long &steps, Row_Check &chk);
     void Name(const QString &text, quint8 *name, Row_Check &chk);
-    // A number as the program reads it: a decimal comma made a point where the list has one.
-    QString Number_Text(const QString &text) const;
+    // A number as the program reads it into number: a decimal comma made a point. Any field may
+    // hold one: a comma inside a field of a comma-separated list is quoted, and a list separated
+    // by semicolons or tabs is a European spreadsheet's. A number with a comma and a point, or two
+    // commas, is refused (false), naming both ways it reads.
+    bool Number_Text(const QString &column, const QString &text, QString &number, Row_Check &chk) const;
     bool Flag(const Csv_Record &r, const char *column, bool &value, Row_Check &chk);
     int Ours_Tone(const Csv_Record &r, const char *column, Row_Check &chk);
     void Ours_Row(const Csv_Record &r, Csv_Channel &ch, Row_Check &chk);

@@ -46,6 +46,10 @@ private slots:
 
     void spreadsheet_habits_data();
     void spreadsheet_habits();
+    void other_programs_round_trip_data();
+    void other_programs_round_trip();
+    void two_decimal_marks_data();
+    void two_decimal_marks();
     void off_step_frequencies_data();
     void off_step_frequencies();
     void echoed_values_data();
@@ -66,6 +70,18 @@ void Test_Csv_Input::spreadsheet_habits_data()
     QTest::newRow("interchange with semicolons, watts with a comma")
         << QByteArray("Location;Name;Frequency;Duplex;Offset;Power\r\n1;A;446,1;-;0,6;1,0W\r\n")
         << "00 00 61 44 00 00 06 00 | FF FF FF FF 80 20";
+    // A German spreadsheet's default CSV keeps the comma as separator and quotes decimal commas.
+    QTest::newRow("commas, quoted decimal commas")
+        << Ours_Head + "1,\"446,1\",,OFF,\"88,5\",High,Wide,Yes,No,No,No,A\r\n"
+        << "00 00 61 44 00 00 00 00 | FF FF 00 08 02 20";
+    QTest::newRow("interchange, quoted decimal commas")
+        << QByteArray("Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,Power\r\n"
+                      "1,A,\"446,1\",-,\"0,6\",Tone,\"88,5\",\"1,0W\"\r\n")
+        << "00 00 61 44 00 00 06 00 | FF FF 00 08 80 20";
+    // A German spreadsheet's clipboard: tabs, and decimal commas as they are.
+    QTest::newRow("tabs, decimal commas")
+        << QByteArray(Ours_Head).replace(',', '\t') + "1\t446,1\t\tOFF\t88,5\tHigh\tWide\tYes\tNo\tNo\tNo\tA,B\r\n"
+        << "00 00 61 44 00 00 00 00 | FF FF 00 08 02 20";
     QTest::newRow("TRUE and FALSE") << Ours_Head + "1,446.1,,OFF,88.5,High,Wide,FALSE,TRUE,false,true,A\r\n"
                                     << "00 00 61 44 00 00 00 00 | FF FF 00 08 06 70";
     QTest::newRow("Y and N") << Ours_Head + "1,446.1,,OFF,88.5,High,Wide,N,Y,y,n,A\r\n"
@@ -85,6 +101,108 @@ void Test_Csv_Input::spreadsheet_habits()
     QCOMPARE(in.channels.size(), 1);
     const quint8 *rec = in.channels.at(0).record;
     QCOMPARE(Hex(rec, 8) + " | " + Hex(rec + 8, 6), record);
+}
+
+namespace {
+
+// One list as other programs write it: the numbers are the placeholders' values in each program's
+// own spelling.
+QByteArray Written_As(QByteArray list, const QStringList &numbers)
+{
+    for (int i = 0; i < numbers.size(); ++i)
+        list.replace(QStringLiteral("{%1}").arg(i).toUtf8(), numbers.at(i).toUtf8());
+    return list;
+}
+
+const QByteArray Program_List =
+    "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,Mode,Power\r\n"
+    "1,PMR1,{0},,{1},Tone,{2},{2},FM,High\r\n"
+    "2,RPT,{3},-,{4},TSQL,{5},{5},NFM,{6}\r\n"
+    "3,GN,{7},+,{8},,{2},{2},FM,Low\r\n";
+
+} // namespace
+
+void Test_Csv_Input::other_programs_round_trip_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    const QStringList plain{"446.00625", "0", "88.5", "439.1", "7.6", "71.9", "5.0W", "460.645", "5"};
+    QTest::newRow("LibreOffice, English") << Written_As(Program_List, plain);
+    QTest::newRow("Python csv") << Written_As(Program_List, {"446.00625", "0.0", "88.5", "439.1", "7.6", "71.9",
+                                                             "5.0W", "460.645", "5.0"});
+    QTest::newRow("Gnumeric") << Written_As(Program_List,
+                                            {"446.00625000000002", "0", "88.5", "439.10000000000002",
+                                             "7.5999999999999996", "71.900000000000006", "5W",
+                                             "460.64499999999998", "5"});
+    QTest::newRow("Gnumeric, 20 digits")
+        << Written_As(Program_List, {"446.00624999999999999", "0", "88.5", "439.10000000000000001",
+                                     "7.59999999999999999", "71.9", "5W", "460.64499999999999999", "5"});
+    QStringList comma = plain;
+    for (QString &n : comma)
+        n = '"' + QString(n).replace('.', ',') + '"';
+    QTest::newRow("LibreOffice, German") << Written_As(Program_List, comma);
+    QByteArray semicolons = Program_List;
+    semicolons.replace(',', ';');
+    QStringList bare = plain;
+    for (QString &n : bare)
+        n.replace('.', ',');
+    QTest::newRow("LibreOffice, German, semicolons") << Written_As(semicolons, bare);
+    QByteArray tabs = Program_List;
+    tabs.replace(',', '\t');
+    QTest::newRow("German clipboard") << Written_As(tabs, bare);
+}
+
+// However another program spells the numbers, the list comes in as the same channels, without a
+// word of change, and goes out as the same bytes as the plainest spelling gives.
+void Test_Csv_Input::other_programs_round_trip()
+{
+    QFETCH(QByteArray, text);
+    const auto out = [](const QByteArray &list) {
+        Init_Globals();
+        const Csv_Import in = Parse(list);
+        if (!in.error.isEmpty() || !in.problems.isEmpty() || in.channels.size() != 3)
+            return QByteArray("not taken: ") + in.error.toUtf8() + Problems_Text(in).toUtf8();
+        Apply_Csv_Channels(in.channels, true);
+        return Format_Csv(Csv_Used_Channels(), Csv_Format::Interchange).toUtf8();
+    };
+    const QByteArray expected = out(Written_As(Program_List, {"446.00625", "0", "88.5", "439.1", "7.6", "71.9",
+                                                              "5.0W", "460.645", "5"}));
+    QVERIFY(expected.contains("3,GN,460.645000,+,5.000000"));
+    const QByteArray got = out(text);
+    QCOMPARE(got, expected);
+    // and once more through its own export: the same bytes
+    QCOMPARE(out(got), expected);
+}
+
+void Test_Csv_Input::two_decimal_marks_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("message");   // the row's one refusal
+    const QString two = "the %1 column holds \"%2\", which reads %3 with a decimal comma and %4 with a decimal "
+                        "point; write it with one decimal mark and no thousands separator";
+    QTest::newRow("point, then comma") << Inter_Head + "1,A,\"446.006,25\"\r\n"
+                                       << two.arg("Frequency", "446.006,25", "446006.25", "446.00625");
+    QTest::newRow("comma, then point") << Inter_Head + "1,A,\"1,446.1\"\r\n"
+                                       << two.arg("Frequency", "1,446.1", "1.4461", "1446.1");
+    QTest::newRow("two commas") << Inter_Head + "1,A,\"446,006,25\"\r\n"
+                                << two.arg("Frequency", "446,006,25", "446006.25", "44600625");
+    QTest::newRow("semicolons, a tone") << QByteArray("Location;Name;Frequency;Tone;rToneFreq\r\n1;A;446,1;Tone;1.088,5\r\n")
+                                        << two.arg("rToneFreq", "1.088,5", "1088.5", "1.0885");
+    QTest::newRow("watts") << QByteArray("Location;Name;Frequency;Power\r\n1;A;446,1;1.000,5W\r\n")
+                           << two.arg("Power", "1.000,5", "1000.5", "1.0005");
+    // A text that is no number at all is judged as it stands.
+    QTest::newRow("no number") << Inter_Head + "1,A,\"446,1 MHz\"\r\n"
+                               << "the Frequency column holds \"446,1 MHz\", which is not a frequency in MHz";
+}
+
+// A number that reads two ways is refused, and the message says both; nothing is guessed.
+void Test_Csv_Input::two_decimal_marks()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, message);
+    const Csv_Import in = Parse(text);
+    QVERIFY2(in.error.isEmpty(), qPrintable(in.error));
+    QCOMPARE(in.channels.size(), 0);
+    QCOMPARE(Problems_Text(in), "2:0:" + message);
 }
 
 void Test_Csv_Input::off_step_frequencies_data()
