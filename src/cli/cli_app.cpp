@@ -178,11 +178,16 @@ int Import_Csv(const QString &in, const QString &out, const QString &base, bool 
         return Exit_Bad_File;
     }
     const QString shown_in = Escaped(QDir::toNativeSeparators(in));
+    // The refused rows first, then the rows taken with a change; past a limit each, the rest are
+    // counted.
     for (const Csv_Problem &problem : list.problems)
-        Err(Cli::tr("%1 line %2: %3").arg(shown_in).arg(problem.line).arg(problem.text));
-    // A screenful of rows is listed; the rest are counted.
+        if (problem.kind == Csv_Problem::Refused)
+            Err(Cli::tr("%1 line %2: %3").arg(shown_in).arg(problem.line).arg(problem.text));
     if (list.unlisted_refused > 0)
         Err(Cli::tr("... and %n more row(s) refused", nullptr, list.unlisted_refused));
+    for (const Csv_Problem &problem : list.problems)
+        if (problem.kind != Csv_Problem::Refused)
+            Err(Cli::tr("%1 line %2: %3").arg(shown_in).arg(problem.line).arg(problem.text));
     if (list.unlisted_changed > 0)
         Err(Cli::tr("... and %n more row(s) taken with a change", nullptr, list.unlisted_changed));
     // A list of which no row can be taken would write a channel file without its channels, which a

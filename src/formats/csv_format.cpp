@@ -549,7 +549,7 @@ void Csv_Reader::Inter_Row(const Csv_Record &r, Csv_Channel &ch, Row_Check &chk)
     }
 }
 
-bool Csv_Reader::Listed()
+bool Csv_Reader::Listed(int &listed) const
 {
     if (opt.listed_rows > 0 && listed >= opt.listed_rows)
         return false;
@@ -614,7 +614,7 @@ void Csv_Reader::Row(const Csv_Record &r, int index, Csv_Import &out)
 
     if (!chk.refusals.isEmpty()) {
         ++out.refused_rows;
-        if (!Listed()) {
+        if (!Listed(listed_refused)) {
             ++out.unlisted_refused;
             return;
         }
@@ -624,7 +624,7 @@ void Csv_Reader::Row(const Csv_Record &r, int index, Csv_Import &out)
     }
     if (!chk.changes.isEmpty()) {
         ++out.changed_rows;
-        if (Listed()) {
+        if (Listed(listed_changed)) {
             for (const QString &what : std::as_const(chk.changes))
                 out.problems.append({r.line, Csv_Problem::Changed, Escaped(what)});
         } else {

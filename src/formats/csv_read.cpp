@@ -106,9 +106,13 @@ Csv_Import Parse_Csv(const QByteArray &bytes, const Csv_Options &options, const 
         }
         reader.Row(r, index++, out);
     }
+    // Refusals first: they are what keeps a row out of the radio, and a list with many names
+    // to shorten must not push them out of sight. Then the changes and notes, each in line order.
     std::stable_sort(out.problems.begin(), out.problems.end(),
                      [](const Csv_Problem &a, const Csv_Problem &b) {
-                         return a.line < b.line;
+                         const bool ra = a.kind == Csv_Problem::Refused;
+                         const bool rb = b.kind == Csv_Problem::Refused;
+                         return ra != rb ? ra : a.line < b.line;
                      });
     return out;
 }

@@ -65,12 +65,14 @@ private:
     Csv_Format format = Csv_Format::Ours;
     QHash<QString, int> cols;
     bool Surveying() const;
-    // Whether the problems of one more row go into the list.
-    bool Listed();
+    // Whether the problems of one more row go into the list, counted in listed (the refused rows
+    // and the rows taken with a change are listed up to the limit each).
+    bool Listed(int &listed) const;
 
     int shift = 0;   // added to each Location (1 when they start at 0)
     long long lowest = 1, highest = 0;   // the Locations of the list
     int lowest_line = 0;
-    int listed = 0;   // rows whose problems are in the list
+    int listed_refused = 0;   // rows whose problems are in the list
+    int listed_changed = 0;
     QHash<int, int> seen;   // channel number -> line that took it
 };

@@ -32,6 +32,7 @@ private slots:
     void standard_output_and_model();
     void nothing_to_take_writes_nothing_data();
     void nothing_to_take_writes_nothing();
+    void refusals_listed_first();
 
 private:
     Result Run(const QStringList &args) { return Run_Cli(env, args); }
@@ -283,12 +284,12 @@ void Test_Cli_Csv::hostile_lists()
     r = Run({"import-csv", Path("bad.csv"), "-o", Path("out.chann")});
     QCOMPARE(r.code, 5);
     const QStringList lines = r.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 22);
+    QCOMPARE(lines.size(), 102);
     QCOMPARE(lines.at(0), QStringLiteral("%1 line 2: the Frequency column holds \"4\\x00x\", which is not a "
                                          "frequency in MHz").arg(Path("bad.csv")));
-    QCOMPARE(lines.at(19), QStringLiteral("%1 line 21: the Frequency column is empty").arg(Path("bad.csv")));
-    QCOMPARE(lines.at(20), QStringLiteral("... and 481 more row(s) refused"));
-    QCOMPARE(lines.at(21), QStringLiteral("No row can be taken (501 refused); nothing written."));
+    QCOMPARE(lines.at(99), QStringLiteral("%1 line 101: the Frequency column is empty").arg(Path("bad.csv")));
+    QCOMPARE(lines.at(100), QStringLiteral("... and 401 more row(s) refused"));
+    QCOMPARE(lines.at(101), QStringLiteral("No row can be taken (501 refused); nothing written."));
     QVERIFY(!QFile::exists(Path("out.chann")));
 }
 
@@ -383,6 +384,28 @@ void Test_Cli_Csv::nothing_to_take_writes_nothing()
     QCOMPARE(r.out, QString());
     QVERIFY2(r.err.endsWith(last + "\n"), qPrintable(r.err));
     QVERIFY(!QFile::exists(Path("out.chann")));
+}
+
+// A list whose first rows are taken with a change and whose last is refused: the refusal is the
+// first line, the changes follow.
+void Test_Cli_Csv::refusals_listed_first()
+{
+    QFile f(Path("list.csv"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("Location,Name,Frequency\r\n");
+    for (int i = 1; i <= 25; ++i)
+        f.write(QByteArray::number(i) + ",REPEATER NORTH,446.1\r\n");
+    f.write("26,VHF,145.6\r\n");
+    f.close();
+    const Result r = Run({"import-csv", Path("list.csv"), "-o", Path("out.chann"), "--skip-bad"});
+    QCOMPARE(r.code, 0);
+    const QStringList lines = r.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 27);
+    QVERIFY2(lines.at(0).startsWith(QStringLiteral("%1 line 27: the receive frequency 145.60000 MHz is out of band")
+                                        .arg(Path("list.csv"))),
+             qPrintable(lines.at(0)));
+    QVERIFY2(lines.at(1).startsWith(QStringLiteral("%1 line 2: the name").arg(Path("list.csv"))), qPrintable(lines.at(1)));
+    QCOMPARE(lines.at(26), QStringLiteral("1 row(s) refused and left out (--skip-bad)."));
 }
 
 QTEST_MAIN(Test_Cli_Csv)

@@ -55,6 +55,7 @@ private slots:
     void echoed_values_data();
     void echoed_values();
     void a_screenful_of_rows();
+    void refusals_listed_first();
     void too_large();
 };
 
@@ -281,21 +282,24 @@ void Test_Csv_Input::echoed_values()
     QCOMPARE(in.problems.at(0).text, message);
 }
 
-// A file of many bad rows lists the first twenty and counts the rest; the counts stay exact.
+// A file of many bad rows lists the first hundred and counts the rest; the counts stay exact.
 void Test_Csv_Input::a_screenful_of_rows()
 {
     QByteArray text = Inter_Head;
     for (int i = 0; i < 1000; ++i)
         text += "1\r\n";
-    // one row taken, one with a change past the list
+    // one row taken, one with a change past the refusals
     text += "5,A,446.1\r\n6,TOOLONG,446.2\r\n";
     const Csv_Import in = Parse(text);
     QCOMPARE(in.Refused_Count(), 1000);
     QCOMPARE(in.Changed_Count(), 1);
-    QCOMPARE(in.unlisted_refused, 980);
-    QCOMPARE(in.unlisted_changed, 1);
-    QCOMPARE(in.problems.size(), 20);
-    QCOMPARE(in.problems.constLast().line, 21);
+    QCOMPARE(in.unlisted_refused, 900);
+    QCOMPARE(in.unlisted_changed, 0);
+    QCOMPARE(in.problems.size(), 101);
+    QCOMPARE(in.problems.at(99).line, 101);
+    QCOMPARE(in.problems.at(99).kind, Csv_Problem::Refused);
+    QCOMPARE(in.problems.constLast().line, 1003);
+    QVERIFY2(in.problems.constLast().text.contains("shortened"), qPrintable(Problems_Text(in)));
     QCOMPARE(in.channels.size(), 2);
 
     // The limit is the caller's: 0 lists every row.
@@ -305,6 +309,39 @@ void Test_Csv_Input::a_screenful_of_rows()
     QCOMPARE(every.problems.size(), 1001);
     QCOMPARE(every.unlisted_refused, 0);
     QVERIFY2(every.problems.constLast().text.contains("shortened"), qPrintable(Problems_Text(every)));
+}
+
+// A real repeater list: its first rows are taken with a change (long names), its last are refused
+// (out of band). The refusals come first and every one of them is listed; the changes follow.
+void Test_Csv_Input::refusals_listed_first()
+{
+    QByteArray text = Inter_Head;
+    for (int i = 1; i <= 30; ++i)
+        text += QByteArray::number(i) + ",REPEATER " + QByteArray::number(i) + ",43" + QByteArray::number(i % 10) + ".5\r\n";
+    for (int i = 31; i <= 35; ++i)
+        text += QByteArray::number(i) + ",VHF" + QByteArray::number(i) + ",145.6\r\n";
+    const Csv_Import in = Parse(text);
+    QCOMPARE(in.Refused_Count(), 5);
+    QCOMPARE(in.Changed_Count(), 30);
+    QCOMPARE(in.unlisted_refused, 0);
+    QCOMPARE(in.problems.size(), 35);
+    for (int k = 0; k < 5; ++k) {
+        QCOMPARE(in.problems.at(k).kind, Csv_Problem::Refused);
+        QCOMPARE(in.problems.at(k).line, 32 + k);
+    }
+    for (int k = 5; k < 35; ++k) {
+        QCOMPARE(in.problems.at(k).kind, Csv_Problem::Changed);
+        QCOMPARE(in.problems.at(k).line, k - 3);
+    }
+    // with a short list, the refusals still take it
+    Csv_Options few;
+    few.listed_rows = 3;
+    const Csv_Import short_list = Parse(text, few);
+    QCOMPARE(short_list.problems.size(), 6);
+    QCOMPARE(short_list.problems.at(2).line, 34);
+    QCOMPARE(short_list.problems.at(3).kind, Csv_Problem::Changed);
+    QCOMPARE(short_list.unlisted_refused, 2);
+    QCOMPARE(short_list.unlisted_changed, 27);
 }
 
 // A file too large is refused unread, with its own size.

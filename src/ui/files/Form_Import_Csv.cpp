@@ -225,24 +225,38 @@ void Form_Import_Csv::Fill_Problems()
     Grid_Problems->setColumnCount(3);
     Grid_Problems->setHorizontalHeaderLabels({tr("Line"), tr("Result"), tr("Reason")});
     Grid_Problems->horizontalHeader()->setStretchLastSection(true);
-    // The rows past the list are counted in rows of their own at the end.
-    QStringList more;
-    if (Import.unlisted_refused > 0)
-        more << tr("... and %n more row(s) refused", nullptr, Import.unlisted_refused);
-    if (Import.unlisted_changed > 0)
-        more << tr("... and %n more row(s) taken with a change", nullptr, Import.unlisted_changed);
-    Grid_Problems->setRowCount(int(Import.problems.size() + more.size()));
-    for (int k = 0; k < more.size(); ++k)
-        Grid_Problems->setItem(int(Import.problems.size()) + k, 2, new QTableWidgetItem(more.at(k)));
-    for (int r = 0; r < Import.problems.size(); ++r) {
-        const Csv_Problem &p = Import.problems.at(r);
+    // The refusals come first, then the changes and notes; the rows past the list of each are
+    // counted in a row of their own after it.
+    struct Row
+    {
+        QString line, result, reason;
+    };
+    QList<Row> rows;
+    const auto add = [&rows](const Csv_Problem &p) {
         const QString result = p.kind == Csv_Problem::Refused   ? tr("refused")
                                : p.kind == Csv_Problem::Changed ? tr("changed")
                                                                 : tr("note");
-        Grid_Problems->setItem(r, 0, new QTableWidgetItem(QString::number(p.line)));
-        Grid_Problems->setItem(r, 1, new QTableWidgetItem(result));
-        auto *reason = new QTableWidgetItem(p.text);
-        reason->setToolTip(p.text);
+        rows.append({QString::number(p.line), result, p.text});
+    };
+    for (const Csv_Problem &p : std::as_const(Import.problems))
+        if (p.kind == Csv_Problem::Refused)
+            add(p);
+    if (Import.unlisted_refused > 0)
+        rows.append({QString(), QString(), tr("... and %n more row(s) refused", nullptr, Import.unlisted_refused)});
+    for (const Csv_Problem &p : std::as_const(Import.problems))
+        if (p.kind != Csv_Problem::Refused)
+            add(p);
+    if (Import.unlisted_changed > 0)
+        rows.append({QString(), QString(),
+                     tr("... and %n more row(s) taken with a change", nullptr, Import.unlisted_changed)});
+    Grid_Problems->setRowCount(int(rows.size()));
+    for (int r = 0; r < rows.size(); ++r) {
+        if (!rows.at(r).line.isEmpty()) {
+            Grid_Problems->setItem(r, 0, new QTableWidgetItem(rows.at(r).line));
+            Grid_Problems->setItem(r, 1, new QTableWidgetItem(rows.at(r).result));
+        }
+        auto *reason = new QTableWidgetItem(rows.at(r).reason);
+        reason->setToolTip(rows.at(r).reason);
         Grid_Problems->setItem(r, 2, reason);
     }
     Grid_Problems->resizeColumnToContents(0);

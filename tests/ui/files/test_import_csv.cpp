@@ -268,16 +268,17 @@ void Test_Import_Csv::import_only_the_file_channels()
     QCOMPARE(channels->item(1, 3)->text(), QString("434.00000"));
     QCOMPARE(channels->item(1, 12)->text(), QString("RPT 1"));
     auto *problems = C<QTableWidget>(f, "Grid_Problems");
+    // the refusal first, then the changes
     QCOMPARE(problems->rowCount(), 3);
-    QCOMPARE(problems->item(0, 0)->text(), QString("2"));
-    QCOMPARE(problems->item(0, 1)->text(), QString("changed"));
-    QCOMPARE(problems->item(0, 2)->text(), QString("the name \"Simplex\" is shortened to 5 characters: \"SIMPL\""));
-    QCOMPARE(problems->item(1, 0)->text(), QString("3"));
-    QCOMPARE(problems->item(1, 2)->text(),
+    QCOMPARE(problems->item(0, 0)->text(), QString("6"));
+    QCOMPARE(problems->item(0, 1)->text(), QString("refused"));
+    QVERIFY(problems->item(0, 2)->text().startsWith("the mode AM is not supported"));
+    QCOMPARE(problems->item(1, 0)->text(), QString("2"));
+    QCOMPARE(problems->item(1, 1)->text(), QString("changed"));
+    QCOMPARE(problems->item(1, 2)->text(), QString("the name \"Simplex\" is shortened to 5 characters: \"SIMPL\""));
+    QCOMPARE(problems->item(2, 0)->text(), QString("3"));
+    QCOMPARE(problems->item(2, 2)->text(),
              QString("the name \"Rpt,1\" holds characters the radio cannot show (,), stored as blanks: \"RPT 1\""));
-    QCOMPARE(problems->item(2, 0)->text(), QString("6"));
-    QCOMPARE(problems->item(2, 1)->text(), QString("refused"));
-    QVERIFY(problems->item(2, 2)->text().startsWith("the mode AM is not supported"));
     QCOMPARE(Shown_Text(C<QLabel>(f, "Label_Problems")->text()), QString("Rows refused or changed: 1 refused, 2 changed"));
     QVERIFY(C<QLabel>(f, "Label_File")->text().contains("interchange columns"));
 
@@ -557,9 +558,9 @@ void Test_Import_Csv::chinese_preview()
     QVERIFY(!C<QTableWidget>(f, "Grid_Problems")->item(0, 2)->text().startsWith("the name"));
 }
 
-// A list saved with semicolons and rounded frequencies, below a thousand bad rows: the preview
-// takes it, says which frequency went to the nearest step, lists a screenful of the bad rows and
-// counts the rest.
+// A list saved with semicolons and rounded frequencies, above a thousand bad rows: the preview
+// takes it, lists the first hundred bad rows and counts the rest, then says which frequency went to
+// the nearest step.
 void Test_Import_Csv::a_spreadsheet_list_of_many_bad_rows()
 {
     const QString path = tmp->filePath("many.csv");
@@ -571,13 +572,16 @@ void Test_Import_Csv::a_spreadsheet_list_of_many_bad_rows()
     QCOMPARE(channels->rowCount(), 1);
     QCOMPARE(channels->item(0, 2)->text(), QString("446.00625"));
     QCOMPARE(Shown_Text(C<QLabel>(f, "Label_Problems")->text()), QString("Rows refused or changed: 1000 refused, 1 changed"));
-    QCOMPARE(problems->rowCount(), 21);
-    QCOMPARE(problems->item(0, 1)->text(), QString("changed"));
-    QCOMPARE(problems->item(0, 2)->text(),
+    QCOMPARE(problems->rowCount(), 102);
+    QCOMPARE(problems->item(0, 0)->text(), QString("3"));
+    QCOMPARE(problems->item(0, 1)->text(), QString("refused"));
+    QCOMPARE(problems->item(99, 0)->text(), QString("102"));
+    QCOMPARE(problems->item(100, 2)->text(), QString("... and 900 more row(s) refused"));
+    QCOMPARE(problems->item(101, 0)->text(), QString("2"));
+    QCOMPARE(problems->item(101, 1)->text(), QString("changed"));
+    QCOMPARE(problems->item(101, 2)->text(),
              QString("the Frequency column holds 446,0063, between the radio's 5 and 6.25 kHz steps; the nearest "
                      "step, 446.00625 MHz, is stored"));
-    QCOMPARE(problems->item(19, 0)->text(), QString("21"));
-    QCOMPARE(problems->item(20, 2)->text(), QString("... and 981 more row(s) refused"));
 }
 
 QTEST_MAIN(Test_Import_Csv)
