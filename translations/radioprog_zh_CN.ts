@@ -902,10 +902,6 @@ before writing; 6 verify found differences; 130 interrupted.</source>
         <translation>%1 列为 %2；对讲机以 10 Hz 为步进，因此存入 %3 MHz</translation>
     </message>
     <message>
-        <source>the name &quot;%1&quot; is shortened to 5 characters: &quot;%2&quot;</source>
-        <translation>名称“%1”缩短为 5 个字符：“%2”</translation>
-    </message>
-    <message>
         <source>the name &quot;%1&quot; holds characters the radio cannot show (%2), stored as blanks: &quot;%3&quot;</source>
         <translation>名称“%1”含有对讲机无法显示的字符（%2），以空格存入：“%3”</translation>
     </message>
@@ -1004,6 +1000,14 @@ before writing; 6 verify found differences; 130 interrupted.</source>
     <message>
         <source>the %1 column holds &quot;%2&quot;, which reads %3 with a decimal comma and %4 with a decimal point; write it with one decimal mark and no thousands separator</source>
         <translation>%1 列为“%2”：按小数逗号读作 %3，按小数点读作 %4；请只用一种小数符号书写，且不用千位分隔符</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; is shortened to &quot;%2&quot;: the radio shows 5 characters</source>
+        <translation>名称“%1”缩短为“%2”：电台只显示 5 个字符</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; is shortened to &quot;%2&quot;: the radio shows 5 characters, and not %3</source>
+        <translation>名称“%1”缩短为“%2”：电台只显示 5 个字符，且不能显示 %3</translation>
     </message>
 </context>
 <context>

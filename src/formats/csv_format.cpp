@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/image.h"
 #include "csv_fields.h"
+#include "csv_names.h"
 #include "csv_reader.h"
 #include "csv_text.h"
 
@@ -254,33 +255,6 @@ bool Csv_Reader::Frequency(const QString &column, const QString &text, long long
             Csv::tr("the %1 column holds %2; the radio keeps 10 Hz steps, so %3 MHz is stored")
                 .arg(column, Shown(text), Mhz_Text(steps)));
     return true;
-}
-
-void Csv_Reader::Name(const QString &text, quint8 *name, Row_Check &chk)
-{
-    const QList<uint> chars = text.toUcs4();
-    QString stored;
-    QString unknown;
-    for (int k = 0; k < Name_Len; ++k) {
-        name[k] = 0xFF;
-        if (k >= chars.size())
-            continue;
-        const QString ch = QString::fromUcs4(reinterpret_cast<const char32_t *>(&chars.at(k)), 1);
-        const int code = Cov_Char2Code(ch);
-        // Either case of a letter is the letter; anything else outside the set shows as a blank.
-        if (code == 11 && ch != QLatin1String(" ") && !unknown.contains(ch))
-            unknown += ch;
-        name[k] = quint8(code);
-        stored += Cov_Code2Char(code);
-    }
-    if (chars.size() > Name_Len)
-        chk.changes.append(
-            Csv::tr("the name \"%1\" is shortened to 5 characters: \"%2\"").arg(Shown(text), stored));
-    if (!unknown.isEmpty())
-        chk.changes.append(
-            Csv::tr("the name \"%1\" holds characters the radio cannot show (%2), stored as "
-                    "blanks: \"%3\"")
-                .arg(Shown(text), Shown(unknown), stored));
 }
 
 bool Csv_Reader::Flag(const Csv_Record &r, const char *column, bool &value, Row_Check &chk)
@@ -584,7 +558,6 @@ void Csv_Reader::Row(const Csv_Record &r, int index, Csv_Import &out)
             Ours_Row(r, ch, chk);
         else
             Inter_Row(r, ch, chk);
-        Name(F(r, "Name", false), ch.name, chk);
     }
 
     // The band is checked on what would be stored, once the frequencies have been read.
@@ -622,15 +595,54 @@ void Csv_Reader::Row(const Csv_Record &r, int index, Csv_Import &out)
             out.problems.append({r.line, Csv_Problem::Refused, Escaped(why)});
         return;
     }
-    if (!chk.changes.isEmpty()) {
-        ++out.changed_rows;
-        if (Listed(listed_changed)) {
-            for (const QString &what : std::as_const(chk.changes))
-                out.problems.append({r.line, Csv_Problem::Changed, Escaped(what)});
-        } else {
-            ++out.unlisted_changed;
-        }
-    }
+    // The names and the changes of a row taken wait for the end of the list: a name that must be
+    // shortened is shortened so that it stays apart from the others.
     seen.insert(ch.number, r.line);
     out.channels.append(ch);
+    taken.append({chk.changes, F(r, "Name", false), !empty});
+}
+
+void Csv_Reader::Finish(Csv_Import &out)
+{
+    QStringList names;
+    QList<int> named;   // index into out.channels of each of names
+    for (int k = 0; k < taken.size(); ++k)
+        if (taken.at(k).named) {
+            names.append(taken.at(k).name);
+            named.append(k);
+        }
+    const QList<Csv_Name> fitted = Fit_Names(names);
+    for (int j = 0; j < fitted.size(); ++j) {
+        const Csv_Name &n = fitted.at(j);
+        const int k = named.at(j);
+        quint8 *name = out.channels[k].name;
+        for (int i = 0; i < Name_Len; ++i)
+            name[i] = i < n.stored.size() ? quint8(Cov_Char2Code(n.stored.mid(i, 1))) : 0xFF;
+        const QString text = Shown(names.at(j));
+        QStringList &changes = taken[k].changes;
+        if (n.shortened && n.unknown.isEmpty())
+            changes.append(Csv::tr("the name \"%1\" is shortened to \"%2\": the radio shows 5 characters")
+                               .arg(text, n.stored));
+        else if (n.shortened)
+            changes.append(Csv::tr("the name \"%1\" is shortened to \"%2\": the radio shows 5 characters, "
+                                   "and not %3")
+                               .arg(text, n.stored, Shown(n.unknown)));
+        else if (!n.unknown.isEmpty())
+            changes.append(Csv::tr("the name \"%1\" holds characters the radio cannot show (%2), stored as "
+                                   "blanks: \"%3\"")
+                               .arg(text, Shown(n.unknown), n.stored));
+    }
+    for (int k = 0; k < taken.size(); ++k) {
+        const QStringList &changes = taken.at(k).changes;
+        if (changes.isEmpty())
+            continue;
+        ++out.changed_rows;
+        if (!Listed(listed_changed)) {
+            ++out.unlisted_changed;
+            continue;
+        }
+        for (const QString &what : changes)
+            out.problems.append({out.channels.at(k).line, Csv_Problem::Changed, Escaped(what)});
+    }
+    taken.clear();
 }

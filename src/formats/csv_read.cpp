@@ -106,6 +106,7 @@ Csv_Import Parse_Csv(const QByteArray &bytes, const Csv_Options &options, const 
         }
         reader.Row(r, index++, out);
     }
+    reader.Finish(out);
     // Refusals first: they are what keeps a row out of the radio, and a list with many names
     // to shorten must not push them out of sight. Then the changes and notes, each in line order.
     std::stable_sort(out.problems.begin(), out.problems.end(),

@@ -29,6 +29,9 @@ public:
     // at 0.
     void Survey_Row(const Csv_Record &r);
     void Survey_End(Csv_Import &out);
+    // After the last row: the names of the rows taken, fitted to the radio together, and the
+    // changes of those rows.
+    void Finish(Csv_Import &out);
 
 private:
     QString F(const Csv_Record &r, const char *column, bool trim = true) const
@@ -46,7 +49,6 @@ private:
     int Number(const Csv_Record &r, int index, Row_Check &chk);
     bool Number_Only(const Csv_Record &r) const;
     bool Frequency(const QString &column, const QString &text, long long &steps, Row_Check &chk);
-    void Name(const QString &text, quint8 *name, Row_Check &chk);
     // A number as the program reads it into number: a decimal comma made a point. Any field may
     // hold one: a comma inside a field of a comma-separated list is quoted, and a list separated
     // by semicolons or tabs is a European spreadsheet's. A number with a comma and a point, or two
@@ -75,4 +77,13 @@ private:
     int listed_refused = 0;   // rows whose problems are in the list
     int listed_changed = 0;
     QHash<int, int> seen;   // channel number -> line that took it
+    // Each row taken, beside its channel in Csv_Import::channels: at most one per channel, so a
+    // list of a million rows keeps no more than the radio holds.
+    struct Taken
+    {
+        QStringList changes;
+        QString name;
+        bool named = true;   // false for an empty row: its name is cleared
+    };
+    QList<Taken> taken;
 };

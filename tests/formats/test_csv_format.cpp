@@ -467,7 +467,7 @@ void Test_Csv_Format::changes_data()
     QTest::addColumn<QString>("name_bytes");
     QTest::addColumn<QString>("freq_bytes");
     QTest::newRow("long name") << QByteArray("REPEATER") << QByteArray("446.00000")
-                               << "the name \"REPEATER\" is shortened to 5 characters: \"REPEA\""
+                               << "the name \"REPEATER\" is shortened to \"REPEA\": the radio shows 5 characters"
                                << "1D 10 1B 10 0C" << "00 00 60 44";
     QTest::newRow("characters the radio lacks") << QByteArray("a.b\xC3\xA9") << QByteArray("446.00000")
         << "the name \"a.b\xC3\xA9\" holds characters the radio cannot show (.\xC3\xA9), stored as blanks: \"A B \""

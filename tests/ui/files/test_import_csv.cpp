@@ -275,7 +275,7 @@ void Test_Import_Csv::import_only_the_file_channels()
     QVERIFY(problems->item(0, 2)->text().startsWith("the mode AM is not supported"));
     QCOMPARE(problems->item(1, 0)->text(), QString("2"));
     QCOMPARE(problems->item(1, 1)->text(), QString("changed"));
-    QCOMPARE(problems->item(1, 2)->text(), QString("the name \"Simplex\" is shortened to 5 characters: \"SIMPL\""));
+    QCOMPARE(problems->item(1, 2)->text(), QString("the name \"Simplex\" is shortened to \"SIMPL\": the radio shows 5 characters"));
     QCOMPARE(problems->item(2, 0)->text(), QString("3"));
     QCOMPARE(problems->item(2, 2)->text(),
              QString("the name \"Rpt,1\" holds characters the radio cannot show (,), stored as blanks: \"RPT 1\""));
