@@ -33,6 +33,7 @@ private slots:
     void nothing_to_take_writes_nothing_data();
     void nothing_to_take_writes_nothing();
     void refusals_listed_first();
+    void standard_input();
 
 private:
     Result Run(const QStringList &args) { return Run_Cli(env, args); }
@@ -406,6 +407,45 @@ void Test_Cli_Csv::refusals_listed_first()
              qPrintable(lines.at(0)));
     QVERIFY2(lines.at(1).startsWith(QStringLiteral("%1 line 2: the name").arg(Path("list.csv"))), qPrintable(lines.at(1)));
     QCOMPARE(lines.at(26), QStringLiteral("1 row(s) refused and left out (--skip-bad)."));
+}
+
+// "import-csv -" reads the list from standard input; its messages name standard input.
+void Test_Cli_Csv::standard_input()
+{
+    const auto run = [this](const QByteArray &list, const QStringList &args) {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(RADIOPROG_CLI), args);
+        Result r;
+        if (!p.waitForStarted())
+            return r;
+        p.write(list);
+        p.closeWriteChannel();
+        if (!p.waitForFinished(60000))
+            return r;
+        r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+        r.out = QString::fromUtf8(p.readAllStandardOutput());
+        r.err = QString::fromUtf8(p.readAllStandardError());
+        return r;
+    };
+    Result r = run("Location,Name,Frequency\r\n1,PMR1,446.00625\r\n2,VHF,145.5\r\n",
+                   {"import-csv", "-", "-o", Path("out.chann"), "--skip-bad"});
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.err, QStringLiteral("standard input line 3: the receive frequency 145.50000 MHz is out of band for "
+                                   "the chosen model (400 to 470 MHz)\n"
+                                   "1 row(s) refused and left out (--skip-bad).\n"));
+    QByteArray image;
+    QCOMPARE(Load_Chann_File(Path("out.chann"), image), QString());
+    QCOMPARE(image.mid(16, 4), QByteArray("\x25\x06\x60\x44", 4));
+
+    // through to standard output, and nothing at all in
+    r = run("Location,Name,Frequency\r\n1,PMR1,446.00625\r\n", {"import-csv", "-", "-o", "-"});
+    QCOMPARE(r.code, 0);
+    QVERIFY(r.out.startsWith(QString::fromLatin1(Chann_File_Text(image).left(8))));
+    r = run("", {"import-csv", "-", "-o", Path("none.chann")});
+    QCOMPARE(r.code, 5);
+    QCOMPARE(r.err, QStringLiteral("The file (standard input) is empty: it holds no header line.\n"));
+    QVERIFY(!QFile::exists(Path("none.chann")));
 }
 
 QTEST_MAIN(Test_Cli_Csv)

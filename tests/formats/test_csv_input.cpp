@@ -48,6 +48,8 @@ private slots:
     void spreadsheet_habits();
     void other_programs_round_trip_data();
     void other_programs_round_trip();
+    void encodings_data();
+    void encodings();
     void two_decimal_marks_data();
     void two_decimal_marks();
     void off_step_frequencies_data();
@@ -172,6 +174,55 @@ void Test_Csv_Input::other_programs_round_trip()
     QCOMPARE(got, expected);
     // and once more through its own export: the same bytes
     QCOMPARE(out(got), expected);
+}
+
+void Test_Csv_Input::encodings_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("note");   // the one line that names the encoding, or empty
+    // The list in UTF-8; its Comment column (which the import passes over) holds an umlaut and a
+    // euro sign, so that each encoding below writes it in bytes of its own.
+    const QString list = QString::fromUtf8(Written_As(Program_List, {"446.00625", "0", "88.5", "439.1", "7.6", "71.9",
+                                                                     "5.0W", "460.645", "5"}))
+                             .replace("Power\r\n", "Power,Comment\r\n")
+                             .replace("High\r\n", QString::fromUtf8("High,Müller 5€\r\n"));
+    const QString utf16 = "The file is read as UTF-16 text, as its byte-order mark says.";
+    QTest::newRow("UTF-8") << list.toUtf8() << "";
+    QTest::newRow("UTF-8 with byte-order mark") << "\xEF\xBB\xBF" + list.toUtf8() << "";
+    QByteArray le("\xFF\xFE"), be("\xFE\xFF");
+    for (const QChar c : list) {
+        le += char(c.unicode() & 0xFF);
+        le += char(c.unicode() >> 8);
+        be += char(c.unicode() >> 8);
+        be += char(c.unicode() & 0xFF);
+    }
+    QTest::newRow("UTF-16 LE, as LibreOffice's Unicode text") << le << utf16;
+    QTest::newRow("UTF-16 BE") << be << utf16;
+    QByteArray cp1252 = list.toLatin1();
+    cp1252.replace('?', '\x80');   // the euro sign, which Latin-1 lacks
+    QTest::newRow("Windows-1252") << cp1252
+                                  << "The file is not UTF-8 text: it is read as Windows-1252, as older spreadsheets "
+                                     "save CSV.";
+}
+
+// A list saved in another encoding comes in as the same channels and goes out as the same UTF-8
+// bytes; the encoding, when it is not UTF-8, is said in one line.
+void Test_Csv_Input::encodings()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, note);
+    const Csv_Import in = Parse(text);
+    QVERIFY2(in.error.isEmpty(), qPrintable(in.error));
+    QCOMPARE(Problems_Text(in), note.isEmpty() ? QString() : "1:2:" + note);
+    QCOMPARE(in.channels.size(), 3);
+    Apply_Csv_Channels(in.channels, true);
+    const QByteArray got = Format_Csv(Csv_Used_Channels(), Csv_Format::Interchange).toUtf8();
+    Init_Globals();
+    Apply_Csv_Channels(Parse(Written_As(Program_List, {"446.00625", "0", "88.5", "439.1", "7.6", "71.9", "5.0W",
+                                                       "460.645", "5"}))
+                           .channels,
+                       true);
+    QCOMPARE(got, Format_Csv(Csv_Used_Channels(), Csv_Format::Interchange).toUtf8());
 }
 
 void Test_Csv_Input::two_decimal_marks_data()

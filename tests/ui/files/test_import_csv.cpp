@@ -354,7 +354,7 @@ void Test_Import_Csv::malformed_file_changes_nothing_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("open quote") << Inter_Head + "1,\"NEW,440.000000\r\n" << "the quote opened on line 2 is never closed.";
     QTest::newRow("not a list") << QByteArray(" 80  18  32 \r\n") << "is not a channel list";
-    QTest::newRow("not UTF-8") << Inter_Head + "1,\xE9,440.000000\r\n" << "is not UTF-8 text";
+    QTest::newRow("not UTF-8") << Inter_Head + "1,\xE9\x81,440.000000\r\n" << "is not UTF-8 text";
 }
 
 void Test_Import_Csv::malformed_file_changes_nothing()
