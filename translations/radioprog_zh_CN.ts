@@ -279,6 +279,14 @@ Copyright (C) Veltrona Communication Co., Ltd. All rights reserved.</source>
         <source>The channel plan was saved as %1.</source>
         <translation>信道规划表已保存为 %1。</translation>
     </message>
+    <message>
+        <source>channels not saved in a file</source>
+        <translation>未保存到文件的信道</translation>
+    </message>
+    <message>
+        <source>Channel Plan: %1, %2 %3-%4 MHz</source>
+        <translation>信道规划表：%1，%2 %3-%4 MHz</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>

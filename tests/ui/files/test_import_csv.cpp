@@ -5,6 +5,7 @@
 #include "core/image.h"
 #include "core/language.h"
 #include "ui/files/Form_Import_Csv.h"
+#include "ui/files/file_in_use.h"
 #include "formats/chann_file.h"
 #include "core/models.h"
 #include "formats/csv_format.h"
@@ -88,6 +89,7 @@ private slots:
     void export_through_menu();
     void export_tells_what_is_not_in_the_file();
     void export_fails_into_missing_folder();
+    void dialogs_start_beside_the_file_in_use();
     void import_only_the_file_channels();
     void import_replace_all();
     void cancel_and_escape_change_nothing_data();
@@ -118,6 +120,7 @@ void Test_Import_Csv::init()
 
 void Test_Import_Csv::cleanup()
 {
+    Set_File_In_Use(QString());
     Close_Main();
     delete tmp;
 }
@@ -245,6 +248,25 @@ void Test_Import_Csv::export_fails_into_missing_folder()
 
 // An interchange list from elsewhere, with simplex, duplex, split, CTCSS, DCS and cross rows and one
 // row the radio cannot take, written over only the channels it names.
+// With a channel file in use, Export CSV and Import CSV start in its folder; the export is named
+// after it.
+void Test_Import_Csv::dialogs_start_beside_the_file_in_use()
+{
+    QVERIFY(QDir(tmp->path()).mkpath("radios"));
+    const QString folder = tmp->filePath("radios");
+    Set_File_In_Use(QDir(folder).filePath("club.chann"));
+    QFileDialog *d = Pick("File_ExportCsv", "Dialog_Export_Csv");
+    QVERIFY(d);
+    QCOMPARE(QDir(d->directory()).canonicalPath(), QDir(folder).canonicalPath());
+    QCOMPARE(QFileInfo(d->selectedFiles().value(0)).fileName(), QString("club.csv"));
+    d->reject();
+    QTRY_VERIFY(!w->findChild<QFileDialog *>("Dialog_Export_Csv"));
+    d = Pick("File_ImportCsv", "Dialog_Import_Csv");
+    QVERIFY(d);
+    QCOMPARE(QDir(d->directory()).canonicalPath(), QDir(folder).canonicalPath());
+    d->reject();
+}
+
 void Test_Import_Csv::import_only_the_file_channels()
 {
     Make_Channel(1, "KEEP");
