@@ -66,6 +66,7 @@ bool Plan_Print::Write_Pdf(const QString &path)
                    .arg(QDir::toNativeSeparators(path), reason));
         return false;
     }
-    Prompt(Channel_Plan::tr("The channel plan was saved as %1.").arg(QDir::toNativeSeparators(path)));
+    // Done as asked: a report, not a warning.
+    Inform(Channel_Plan::tr("The channel plan was saved as %1.").arg(QDir::toNativeSeparators(path)));
     return true;
 }

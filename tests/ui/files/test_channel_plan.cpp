@@ -363,8 +363,9 @@ void Test_Channel_Plan::export_beside_the_file_in_use()
     static_cast<QDialog *>(dialog)->accept();
     const QString pdf = QDir(folder).filePath(QStringLiteral("club.pdf"));
     QVERIFY(QFile::exists(pdf));
-    // "plan saved" names the file
+    // "plan saved" names the file, in an information box
     QCOMPARE(rec->texts(), QStringList{QStringLiteral("The channel plan was saved as %1.").arg(QDir::toNativeSeparators(pdf))});
+    QVERIFY(rec->messages.at(0).information);
 
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {pdf});
@@ -385,6 +386,7 @@ void Test_Channel_Plan::export_failure_keeps_the_old_file()
     QCOMPARE(rec->texts().size(), 1);
     QVERIFY(rec->texts().at(0).startsWith(
         QStringLiteral("The channel plan could not be saved as %1: ").arg(QDir::toNativeSeparators(missing))));
+    QVERIFY(!rec->messages.at(0).information);   // a failure warns
     QVERIFY(!QFile::exists(missing));
 
     // An existing plan stays as it was when the new one cannot be written.
