@@ -279,6 +279,14 @@ Copyright (C) Veltrona Communication Co., Ltd. All rights reserved.</source>
         <source>The channel plan was saved as %1.</source>
         <translation>信道规划表已保存为 %1。</translation>
     </message>
+    <message>
+        <source>channels not saved in a file</source>
+        <translation>未保存到文件的信道</translation>
+    </message>
+    <message>
+        <source>Channel Plan: %1, %2 %3-%4 MHz</source>
+        <translation>信道规划表：%1，%2 %3-%4 MHz</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
@@ -457,10 +465,6 @@ Copyright (C) Veltrona Communication Co., Ltd. All rights reserved.</source>
         <translation>ports、read、write、verify、power、export-csv 或 import-csv。</translation>
     </message>
     <message>
-        <source>The channel file (write, verify, export-csv) or CSV list (import-csv).</source>
-        <translation>信道文件（write、verify、export-csv）或 CSV 列表（import-csv）。</translation>
-    </message>
-    <message>
         <source>Say what to do: ports, read, write, verify, power, export-csv or import-csv.</source>
         <translation>请给出要做的事：ports、read、write、verify、power、export-csv 或 import-csv。</translation>
     </message>
@@ -503,49 +507,6 @@ Copyright (C) Veltrona Communication Co., Ltd. All rights reserved.</source>
         <translation>
             <numerusform>……另有 %n 行经改动后采用</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Commands:
-  ports                          list COM1..COM8 and the serial devices present
-  read -o FILE.chann             read the radio into a channel file
-  write FILE.chann [--verify] [--repeat] [--model uhf|vhf]
-        [--backup | --no-backup] [--channels-only]
-                                 write a channel file into the radio
-  verify FILE.chann              compare the radio with a channel file
-  power [--low N] [--mid N] [--high N] [--base FILE.chann]
-                                 show or set the transmit power alignment
-  export-csv FILE.chann -o FILE.csv [--format ours|interchange]
-                                 the channels of a channel file as a CSV list
-  import-csv FILE.csv -o FILE.chann [--base FILE.chann | --model uhf|vhf] [--skip-bad]
-             [--first-location 0|1]
-                                 a CSV list into a channel file
-
---port takes COM1..COM8 or a device path; read and write take it more than once
-to work on several radios at the same time.
-
-Exit codes: 0 done; 1 usage; 2 port cannot be opened; 3 radio does not answer or
-identifies wrongly; 4 transfer failed midway; 5 file unreadable or fails the checks
-before writing; 6 verify found differences; 130 interrupted.</source>
-        <translation>命令：
-  ports                          列出 COM1..COM8 及现有的串口设备
-  read -o FILE.chann             把对讲机读入信道文件
-  write FILE.chann [--verify] [--repeat] [--model uhf|vhf]
-        [--backup | --no-backup] [--channels-only]
-                                 把信道文件写入对讲机
-  verify FILE.chann              比较对讲机与信道文件
-  power [--low N] [--mid N] [--high N] [--base FILE.chann]
-                                 显示或设置发射功率校准值
-  export-csv FILE.chann -o FILE.csv [--format ours|interchange]
-                                 把信道文件的信道导出为 CSV 列表
-  import-csv FILE.csv -o FILE.chann [--base FILE.chann | --model uhf|vhf] [--skip-bad]
-             [--first-location 0|1]
-                                 把 CSV 列表导入信道文件
-
---port 取 COM1..COM8 或设备路径；read 和 write 可多次给出，
-同时对多台对讲机操作。
-
-退出码：0 完成；1 用法错误；2 端口无法打开；3 对讲机无应答或识别不符；
-4 传输中途失败；5 文件无法读取或未通过写入前检查；6 校验发现差异；130 被中断。</translation>
     </message>
     <message>
         <source>Standard output cannot be written.</source>
@@ -864,6 +825,80 @@ before writing; 6 verify found differences; 130 interrupted.</source>
         <source>the file&apos;s band is not the radio&apos;s</source>
         <translation>文件的频段与对讲机的不同</translation>
     </message>
+    <message numerus="yes">
+        <source>No row can be taken (%n refused); nothing written.</source>
+        <translation>
+            <numerusform>没有可接受的行（%n 行被拒绝）；未写入任何内容。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list holds no channel rows; nothing written.</source>
+        <translation>列表中没有信道行；未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>Standard input cannot be read.</source>
+        <translation>无法读取标准输入。</translation>
+    </message>
+    <message>
+        <source>(standard input)</source>
+        <translation>（标准输入）</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>标准输入</translation>
+    </message>
+    <message>
+        <source>The channel file (write, verify, export-csv) or CSV list (import-csv; - reads standard input).</source>
+        <translation>信道文件（write、verify、export-csv）或 CSV 列表（import-csv；- 表示读取标准输入）。</translation>
+    </message>
+    <message>
+        <source>[FILE]</source>
+        <comment>the second argument as the usage line shows it</comment>
+        <translation>[文件]</translation>
+    </message>
+    <message>
+        <source>Commands:
+  ports                          list COM1..COM8 and the serial devices present
+  read -o FILE.chann             read the radio into a channel file
+  write FILE.chann [--verify] [--repeat] [--model uhf|vhf]
+        [--backup | --no-backup] [--channels-only]
+                                 write a channel file into the radio
+  verify FILE.chann              compare the radio with a channel file
+  power [--low N] [--mid N] [--high N] [--base FILE.chann]
+                                 show or set the transmit power alignment
+  export-csv FILE.chann -o FILE.csv [--format ours|interchange]
+                                 the channels of a channel file as a CSV list
+  import-csv FILE.csv|- -o FILE.chann [--base FILE.chann | --model uhf|vhf] [--skip-bad]
+             [--first-location 0|1]
+                                 a CSV list into a channel file
+
+--port takes COM1..COM8 or a device path; read and write take it more than once
+to work on several radios at the same time.
+
+Exit codes: 0 done; 1 usage; 2 port cannot be opened; 3 radio does not answer or
+identifies wrongly; 4 transfer failed midway; 5 file unreadable or fails the checks
+before writing; 6 verify found differences; 130 interrupted.</source>
+        <translation>命令：
+  ports                          列出 COM1..COM8 及现有的串口设备
+  read -o FILE.chann             把对讲机读入信道文件
+  write FILE.chann [--verify] [--repeat] [--model uhf|vhf]
+        [--backup | --no-backup] [--channels-only]
+                                 把信道文件写入对讲机
+  verify FILE.chann              比较对讲机与信道文件
+  power [--low N] [--mid N] [--high N] [--base FILE.chann]
+                                 显示或设置发射功率校准值
+  export-csv FILE.chann -o FILE.csv [--format ours|interchange]
+                                 把信道文件的信道导出为 CSV 列表
+  import-csv FILE.csv|- -o FILE.chann [--base FILE.chann | --model uhf|vhf] [--skip-bad]
+             [--first-location 0|1]
+                                 把 CSV 列表导入信道文件
+
+--port 取 COM1..COM8 或设备路径；read 和 write 可多次给出，
+同时对多台对讲机操作。
+
+退出码：0 完成；1 用法错误；2 端口无法打开；3 对讲机无应答或识别不符；
+4 传输中途失败；5 文件无法读取或未通过写入前检查；6 校验发现差异；130 被中断。</translation>
+    </message>
 </context>
 <context>
     <name>Csv</name>
@@ -908,10 +943,6 @@ before writing; 6 verify found differences; 130 interrupted.</source>
         <translation>%1 列为 %2；对讲机以 10 Hz 为步进，因此存入 %3 MHz</translation>
     </message>
     <message>
-        <source>the name &quot;%1&quot; is shortened to 5 characters: &quot;%2&quot;</source>
-        <translation>名称“%1”缩短为 5 个字符：“%2”</translation>
-    </message>
-    <message>
         <source>the name &quot;%1&quot; holds characters the radio cannot show (%2), stored as blanks: &quot;%3&quot;</source>
         <translation>名称“%1”含有对讲机无法显示的字符（%2），以空格存入：“%3”</translation>
     </message>
@@ -946,10 +977,6 @@ before writing; 6 verify found differences; 130 interrupted.</source>
     <message>
         <source>The file %1 is too large for a channel list (%2 bytes).</source>
         <translation>文件 %1 太大，不是信道列表（%2 字节）。</translation>
-    </message>
-    <message>
-        <source>The file %1 is not UTF-8 text; save it from the spreadsheet as CSV UTF-8.</source>
-        <translation>文件 %1 不是 UTF-8 文本；请在电子表格中另存为 CSV UTF-8。</translation>
     </message>
     <message>
         <source>In the file %1 the quote opened on line %2 is never closed.</source>
@@ -1006,6 +1033,34 @@ before writing; 6 verify found differences; 130 interrupted.</source>
     <message>
         <source>the %1 column holds %2, between the radio&apos;s 5 and 6.25 kHz steps; the nearest step, %3 MHz, is stored</source>
         <translation>%1 列为 %2，不在对讲机的 5 kHz 和 6.25 kHz 步进上；已存入最近的步进 %3 MHz</translation>
+    </message>
+    <message>
+        <source>the %1 column holds &quot;%2&quot;, which reads %3 with a decimal comma and %4 with a decimal point; write it with one decimal mark and no thousands separator</source>
+        <translation>%1 列为“%2”：按小数逗号读作 %3，按小数点读作 %4；请只用一种小数符号书写，且不用千位分隔符</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; is shortened to &quot;%2&quot;: the radio shows 5 characters</source>
+        <translation>名称“%1”缩短为“%2”：电台只显示 5 个字符</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; is shortened to &quot;%2&quot;: the radio shows 5 characters, and not %3</source>
+        <translation>名称“%1”缩短为“%2”：电台只显示 5 个字符，且不能显示 %3</translation>
+    </message>
+    <message>
+        <source>The file %1 starts as UTF-16 text but is not: save it from the spreadsheet as CSV UTF-8.</source>
+        <translation>文件 %1 以 UTF-16 文本开头，但并不是 UTF-16 文本：请在电子表格中另存为 CSV UTF-8。</translation>
+    </message>
+    <message>
+        <source>The file is read as UTF-16 text, as its byte-order mark says.</source>
+        <translation>按文件的字节顺序标记，以 UTF-16 文本读取该文件。</translation>
+    </message>
+    <message>
+        <source>The file is not UTF-8 text: it is read as Windows-1252, as older spreadsheets save CSV.</source>
+        <translation>文件不是 UTF-8 文本：按 Windows-1252 读取（旧版电子表格以此保存 CSV）。</translation>
+    </message>
+    <message>
+        <source>The file %1 is not UTF-8 text, nor Windows-1252: byte 0x%2 on line %3 is no character; save it from the spreadsheet as CSV UTF-8.</source>
+        <translation>文件 %1 既不是 UTF-8 文本，也不是 Windows-1252 文本：第 %3 行的字节 0x%2 不是字符；请在电子表格中另存为 CSV UTF-8。</translation>
     </message>
 </context>
 <context>
@@ -1475,6 +1530,14 @@ before writing; 6 verify found differences; 130 interrupted.</source>
         <translation>
             <numerusform>……另有 %n 行经改动后采用</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No row of the file can be taken (see the reasons below): there is nothing to write.</source>
+        <translation>文件中没有可接受的行（原因见下）：没有可写入的内容。</translation>
+    </message>
+    <message>
+        <source>The file holds no channel rows: there is nothing to write.</source>
+        <translation>文件中没有信道行：没有可写入的内容。</translation>
     </message>
 </context>
 <context>

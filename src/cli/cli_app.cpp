@@ -172,19 +172,50 @@ int Import_Csv(const QString &in, const QString &out, const QString &base, bool 
     options.band_low = Band_Low;
     options.band_high = Band_High;
     options.first_location = first_location;
-    const Csv_Import list = Read_Csv_File(in, options);
+    const bool from_stdin = in == QLatin1String("-");
+    Csv_Import list;
+    if (from_stdin) {
+        // "-" is standard input, as "-o -" is standard output: a list made by another program
+        // comes in through a pipe. One byte past the limit tells a list too large.
+        QFile input;
+        if (!input.open(stdin, QIODevice::ReadOnly)) {
+            Err(Cli::tr("Standard input cannot be read."));
+            return Exit_Bad_File;
+        }
+        const QByteArray bytes = input.read(options.max_bytes + 1);
+        if (input.error() != QFileDevice::NoError) {
+            Err(Cli::tr("Standard input cannot be read."));
+            return Exit_Bad_File;
+        }
+        list = Parse_Csv(bytes, options, Cli::tr("(standard input)"));
+    } else {
+        list = Read_Csv_File(in, options);
+    }
     if (!list.error.isEmpty()) {
         Err(list.error);
         return Exit_Bad_File;
     }
-    const QString shown_in = Escaped(QDir::toNativeSeparators(in));
+    const QString shown_in = from_stdin ? Cli::tr("standard input") : Escaped(QDir::toNativeSeparators(in));
+    // The refused rows first, then the rows taken with a change; past a limit each, the rest are
+    // counted.
     for (const Csv_Problem &problem : list.problems)
-        Err(Cli::tr("%1 line %2: %3").arg(shown_in).arg(problem.line).arg(problem.text));
-    // A screenful of rows is listed; the rest are counted.
+        if (problem.kind == Csv_Problem::Refused)
+            Err(Cli::tr("%1 line %2: %3").arg(shown_in).arg(problem.line).arg(problem.text));
     if (list.unlisted_refused > 0)
         Err(Cli::tr("... and %n more row(s) refused", nullptr, list.unlisted_refused));
+    for (const Csv_Problem &problem : list.problems)
+        if (problem.kind != Csv_Problem::Refused)
+            Err(Cli::tr("%1 line %2: %3").arg(shown_in).arg(problem.line).arg(problem.text));
     if (list.unlisted_changed > 0)
         Err(Cli::tr("... and %n more row(s) taken with a change", nullptr, list.unlisted_changed));
+    // A list of which no row can be taken would write a channel file without its channels, which a
+    // write then sends to a radio: nothing is written, with --skip-bad or without.
+    if (list.channels.isEmpty()) {
+        Err(list.Refused_Count() > 0
+                ? Cli::tr("No row can be taken (%n refused); nothing written.", nullptr, list.Refused_Count())
+                : Cli::tr("The list holds no channel rows; nothing written."));
+        return Exit_Bad_File;
+    }
     if (list.Refused_Count() > 0 && !skip_bad) {
         Err(Cli::tr("%n row(s) refused; nothing written (--skip-bad writes the others).", nullptr,
                     list.Refused_Count()));
@@ -290,8 +321,9 @@ int Cli_App::Run(const QStringList &arguments)
     p.addPositionalArgument(Cli::tr("command", "the name of the first argument in the usage line"),
                             Cli::tr("ports, read, write, verify, power, export-csv or import-csv."));
     p.addPositionalArgument(Cli::tr("file", "the name of the second argument in the usage line"),
-                            Cli::tr("The channel file (write, verify, export-csv) or CSV list (import-csv)."),
-                            QStringLiteral("[FILE]"));
+                            Cli::tr("The channel file (write, verify, export-csv) or CSV list (import-csv; - "
+                                    "reads standard input)."),
+                            Cli::tr("[FILE]", "the second argument as the usage line shows it"));
 
     const bool parsed = p.parse(arguments);
     if (!lang_known || !Choose_Language(p.value(lang))) {

@@ -18,7 +18,7 @@ QString Cli_Commands_Help()
               "                                 show or set the transmit power alignment\n"
               "  export-csv FILE.chann -o FILE.csv [--format ours|interchange]\n"
               "                                 the channels of a channel file as a CSV list\n"
-              "  import-csv FILE.csv -o FILE.chann [--base FILE.chann | --model uhf|vhf] [--skip-bad]\n"
+              "  import-csv FILE.csv|- -o FILE.chann [--base FILE.chann | --model uhf|vhf] [--skip-bad]\n"
               "             [--first-location 0|1]\n"
               "                                 a CSV list into a channel file\n"
               "\n"
@@ -47,7 +47,7 @@ QString Synopsis(const QString &command)
         {"verify", "radioprog-cli verify FILE.chann [--port P] [--log FILE] [--quiet]"},
         {"power", "radioprog-cli power [--port P] [--low N] [--mid N] [--high N] [--base FILE.chann]"},
         {"export-csv", "radioprog-cli export-csv FILE.chann -o FILE.csv|- [--format ours|interchange]"},
-        {"import-csv", "radioprog-cli import-csv FILE.csv -o FILE.chann|- [--base FILE.chann | --model uhf|vhf]\n"
+        {"import-csv", "radioprog-cli import-csv FILE.csv|- -o FILE.chann|- [--base FILE.chann | --model uhf|vhf]\n"
                        "                         [--skip-bad] [--first-location 0|1]"},
     };
     for (const auto &l : lines)

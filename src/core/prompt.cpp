@@ -26,6 +26,17 @@ void Prompt(const QString &text, const QString &title, const QString &detail)
     std::fprintf(stderr, "%s: %s\n", qPrintable(m.title), qPrintable(m.text));
 }
 
+void Inform(const QString &text, const QString &title)
+{
+    Prompt_Message m{text, title.isEmpty() ? Prompt_Title() : title, QString()};
+    m.information = true;
+    if (prompt_handler) {
+        prompt_handler(m);
+        return;
+    }
+    std::fprintf(stderr, "%s: %s\n", qPrintable(m.title), qPrintable(m.text));
+}
+
 Prompt_Handler Set_Prompt_Handler(Prompt_Handler handler)
 {
     Prompt_Handler old = std::move(prompt_handler);

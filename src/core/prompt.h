@@ -15,6 +15,9 @@ struct Prompt_Message
     QString text;
     QString title;
     QString detail;   // operating-system reason and the like, for the box's detailed text
+    // A report that what was asked is done (a file saved), shown with an information icon rather
+    // than a warning.
+    bool information = false;
 };
 
 // The answers to a question whose answer may throw work away.
@@ -28,6 +31,8 @@ using Status_Handler = std::function<void(int panel, const QString &text)>;
 QString Prompt_Title();
 // Shows a message; an empty title means the default title.
 void Prompt(const QString &text, const QString &title = QString(), const QString &detail = QString());
+// Reports that what the user asked for is done, through the same handler.
+void Inform(const QString &text, const QString &title = QString());
 // Installs the handler and returns the previous one.
 Prompt_Handler Set_Prompt_Handler(Prompt_Handler handler);
 

@@ -60,6 +60,18 @@ QString Shown(const QString &value)
 
 // ---- frequencies, as whole 10 Hz steps ----
 
+namespace {
+
+long long Power_Of_Ten(int n)
+{
+    long long p = 1;
+    while (n-- > 0)
+        p *= 10;
+    return p;
+}
+
+} // namespace
+
 long long Steps_Of(const quint8 *b)
 {
     long long n = 0;
@@ -101,8 +113,6 @@ QString Mhz_Text(long long steps, bool six)
     return s;
 }
 
-// A frequency in MHz: digits, an optional point and decimals; nothing else. Digits below 10 Hz
-// are dropped (cut tells whether any of them was not 0).
 bool Parse_Mhz(const QString &text, long long &steps, bool &cut)
 {
     const QString s = text.trimmed();
@@ -116,20 +126,31 @@ bool Parse_Mhz(const QString &text, long long &steps, bool &cut)
     for (const QChar c : whole + frac)
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return false;
+    // Whole digits: the text is read as written, never through a binary fraction.
     steps = whole.toLongLong() * 100000;
-    cut = false;
-    for (int i = 0; i < frac.size(); ++i) {
-        const int d = frac.at(i).digitValue();
-        if (i < 5) {
-            long long scale = 1;
-            for (int k = i; k < 4; ++k)
-                scale *= 10;
-            steps += d * scale;
-        } else if (d != 0) {
-            cut = true;
-        }
-    }
+    for (int i = 0; i < 5; ++i)
+        steps = i < frac.size() ? steps + frac.at(i).digitValue() * Power_Of_Ten(4 - i) : steps;
+    // The digits below 10 Hz, as a fraction of a step, round half up. It lies less than a tenth
+    // of a step (a millionth of a MHz) from the stored value when it starts with 0, or with 9 and
+    // more digits: that is a binary value written in full, the same number.
+    const int next = frac.size() > 5 ? frac.at(5).digitValue() : 0;
+    bool more = false;
+    for (int i = 6; i < frac.size(); ++i)
+        more = more || frac.at(i) != QLatin1Char('0');
+    if (next >= 5)
+        ++steps;
+    cut = !(next == 0 || (next == 9 && more));
     return true;
+}
+
+QString Mhz_Shortest(long long steps)
+{
+    QString s = Mhz_Text(steps);
+    while (s.endsWith(QLatin1Char('0')))
+        s.chop(1);
+    if (s.endsWith(QLatin1Char('.')))
+        s.chop(1);
+    return s;
 }
 
 bool Snap_Mhz(const QString &text, long long &steps)

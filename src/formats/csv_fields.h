@@ -38,9 +38,13 @@ void Put_Steps(quint8 *b, long long steps);
 long long Tx_Steps_Of(const quint8 *rec);
 // 446.00625, or with six decimals 446.006250 as the interchange files write them.
 QString Mhz_Text(long long steps, bool six = false);
-// A frequency in MHz: digits, an optional point and decimals; nothing else. Digits below 10 Hz
-// are dropped (cut tells whether any of them was not 0).
+// A frequency in MHz: digits, an optional point and decimals; nothing else. It is rounded to the
+// nearest 10 Hz; cut tells whether that moved it by a millionth of a MHz (1 Hz) or more. Less is
+// no change: it is how a spreadsheet writes a number's binary value in full (460.64499999999998
+// for 460.645).
 bool Parse_Mhz(const QString &text, long long &steps, bool &cut);
+// The steps as the shortest text that reads back to them: 460.645, 446.00625, 439.1.
+QString Mhz_Shortest(long long steps);
 // The radio tunes in steps of 5 and 6.25 kHz (and their multiples). A frequency off those steps that
 // is a step rounded to the decimals it is written with (446.0063 or 446.006 for 446.00625, as a
 // spreadsheet shows a number to four or three decimals) gives that step, and true. A frequency on a

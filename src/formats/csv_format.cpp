@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/image.h"
 #include "csv_fields.h"
+#include "csv_names.h"
 #include "csv_reader.h"
 #include "csv_text.h"
 
@@ -194,10 +195,34 @@ int Csv_Reader::Number(const Csv_Record &r, int index, Row_Check &chk)
     return int(n);
 }
 
-QString Csv_Reader::Number_Text(const QString &text) const
+bool Csv_Reader::Number_Text(const QString &column, const QString &text, QString &number, Row_Check &chk) const
 {
-    return separator == QLatin1Char(';') ? QString(text).replace(QLatin1Char(','), QLatin1Char('.'))
-                                         : text;
+    number = text;
+    const int commas = int(text.count(QLatin1Char(',')));
+    if (commas == 0)
+        return true;
+    // Only a number made of digits and marks can be read two ways; any other text is judged, and
+    // refused, as it stands.
+    const QString t = text.trimmed();
+    for (const QChar c : t)
+        if (!c.isDigit() && c != QLatin1Char(',') && c != QLatin1Char('.'))
+            return true;
+    if (commas == 1 && !t.contains(QLatin1Char('.'))) {
+        number = QString(text).replace(QLatin1Char(','), QLatin1Char('.'));
+        return true;
+    }
+    // 1.234,5 or 1,234.5 or 1,234,5: a thousands separator this list may or may not use. Guessing
+    // would store a frequency a thousand times off, so the row is refused with both readings.
+    QString as_comma = t;
+    as_comma.remove(QLatin1Char('.'));
+    const int last = int(as_comma.lastIndexOf(QLatin1Char(',')));
+    as_comma = as_comma.left(last).remove(QLatin1Char(',')) + QLatin1Char('.') + as_comma.mid(last + 1);
+    QString as_point = t;
+    as_point.remove(QLatin1Char(','));
+    chk.Refuse(Csv::tr("the %1 column holds \"%2\", which reads %3 with a decimal comma and %4 with a "
+                       "decimal point; write it with one decimal mark and no thousands separator")
+                   .arg(column, Shown(text), Shown(as_comma), Shown(as_point)));
+    return false;
 }
 
 bool Csv_Reader::Frequency(const QString &column, const QString &text, long long &steps, Row_Check &chk)
@@ -207,13 +232,21 @@ bool Csv_Reader::Frequency(const QString &column, const QString &text, long long
         chk.Refuse(Csv::tr("the %1 column is empty").arg(column));
         return false;
     }
-    const QString number = Number_Text(text);
+    QString number;
+    if (!Number_Text(column, text, number, chk))
+        return false;
     if (!Parse_Mhz(number, steps, cut)) {
         chk.Refuse(Csv::tr("the %1 column holds \"%2\", which is not a frequency in MHz")
                        .arg(column, Shown(text)));
         return false;
     }
-    if (Snap_Mhz(number, steps))
+    // A binary value written in full means the number it stands for: the snapping sees that
+    // number as a program that writes the shortest form gives it (446.0063, not
+    // 446.00630000000001), so both snap alike.
+    const QString trimmed = number.trimmed();
+    const int dot = trimmed.indexOf(QLatin1Char('.'));
+    const bool noise = !cut && dot >= 0 && trimmed.size() - dot - 1 > 5;
+    if (Snap_Mhz(noise ? Mhz_Shortest(steps) : number, steps))
         chk.changes.append(Csv::tr("the %1 column holds %2, between the radio's 5 and 6.25 kHz steps; "
                                    "the nearest step, %3 MHz, is stored")
                                .arg(column, Shown(text), Mhz_Text(steps)));
@@ -222,33 +255,6 @@ bool Csv_Reader::Frequency(const QString &column, const QString &text, long long
             Csv::tr("the %1 column holds %2; the radio keeps 10 Hz steps, so %3 MHz is stored")
                 .arg(column, Shown(text), Mhz_Text(steps)));
     return true;
-}
-
-void Csv_Reader::Name(const QString &text, quint8 *name, Row_Check &chk)
-{
-    const QList<uint> chars = text.toUcs4();
-    QString stored;
-    QString unknown;
-    for (int k = 0; k < Name_Len; ++k) {
-        name[k] = 0xFF;
-        if (k >= chars.size())
-            continue;
-        const QString ch = QString::fromUcs4(reinterpret_cast<const char32_t *>(&chars.at(k)), 1);
-        const int code = Cov_Char2Code(ch);
-        // Either case of a letter is the letter; anything else outside the set shows as a blank.
-        if (code == 11 && ch != QLatin1String(" ") && !unknown.contains(ch))
-            unknown += ch;
-        name[k] = quint8(code);
-        stored += Cov_Code2Char(code);
-    }
-    if (chars.size() > Name_Len)
-        chk.changes.append(
-            Csv::tr("the name \"%1\" is shortened to 5 characters: \"%2\"").arg(Shown(text), stored));
-    if (!unknown.isEmpty())
-        chk.changes.append(
-            Csv::tr("the name \"%1\" holds characters the radio cannot show (%2), stored as "
-                    "blanks: \"%3\"")
-                .arg(Shown(text), Shown(unknown), stored));
 }
 
 bool Csv_Reader::Flag(const Csv_Record &r, const char *column, bool &value, Row_Check &chk)
@@ -284,7 +290,10 @@ int Csv_Reader::Ours_Tone(const Csv_Record &r, const char *column, Row_Check &ch
         if (pol == QLatin1Char('N') || pol == QLatin1Char('I'))
             ok = Parse_Dcs(t.mid(1, t.size() - 2), pol == QLatin1Char('I'), entry);
     } else {
-        ok = Parse_Ctcss(Number_Text(t), entry);
+        QString number;
+        if (!Number_Text(col, t, number, chk))
+            return -1;
+        ok = Parse_Ctcss(number, entry);
     }
     if (!ok) {
         chk.Refuse(Csv::tr("the %1 column holds \"%2\", which is not a tone").arg(col, Shown(t)));
@@ -354,7 +363,10 @@ int Csv_Reader::Inter_Ctcss(const Csv_Record &r, const char *column, Row_Check &
 {
     const QString t = F(r, column);
     int entry = -1;
-    const bool parsed = Parse_Ctcss(Number_Text(t), entry);
+    QString number;
+    if (!Number_Text(QLatin1String(column), t, number, chk))
+        return -1;
+    const bool parsed = Parse_Ctcss(number, entry);
     return Inter_Tone(QLatin1String(column), t, parsed, entry, chk);
 }
 
@@ -485,8 +497,12 @@ void Csv_Reader::Inter_Row(const Csv_Record &r, Csv_Channel &ch, Row_Check &chk)
             if (w.endsWith(QLatin1Char('W'), Qt::CaseInsensitive))
                 w.chop(1);
             bool ok = false;
-            const double watts_value = Number_Text(w.trimmed()).toDouble(&ok);
-            if (ok && std::isfinite(watts_value) && watts_value >= 0)
+            QString number;
+            const bool one_mark = Number_Text(QStringLiteral("Power"), w.trimmed(), number, chk);
+            const double watts_value = number.toDouble(&ok);
+            if (!one_mark)
+                power = -1;
+            else if (ok && std::isfinite(watts_value) && watts_value >= 0)
                 power = Watts_Level(watts_value);
             else
                 chk.Refuse(Takes(QStringLiteral("Power"), p,
@@ -507,7 +523,7 @@ void Csv_Reader::Inter_Row(const Csv_Record &r, Csv_Channel &ch, Row_Check &chk)
     }
 }
 
-bool Csv_Reader::Listed()
+bool Csv_Reader::Listed(int &listed) const
 {
     if (opt.listed_rows > 0 && listed >= opt.listed_rows)
         return false;
@@ -542,7 +558,6 @@ void Csv_Reader::Row(const Csv_Record &r, int index, Csv_Import &out)
             Ours_Row(r, ch, chk);
         else
             Inter_Row(r, ch, chk);
-        Name(F(r, "Name", false), ch.name, chk);
     }
 
     // The band is checked on what would be stored, once the frequencies have been read.
@@ -572,7 +587,7 @@ void Csv_Reader::Row(const Csv_Record &r, int index, Csv_Import &out)
 
     if (!chk.refusals.isEmpty()) {
         ++out.refused_rows;
-        if (!Listed()) {
+        if (!Listed(listed_refused)) {
             ++out.unlisted_refused;
             return;
         }
@@ -580,15 +595,54 @@ void Csv_Reader::Row(const Csv_Record &r, int index, Csv_Import &out)
             out.problems.append({r.line, Csv_Problem::Refused, Escaped(why)});
         return;
     }
-    if (!chk.changes.isEmpty()) {
-        ++out.changed_rows;
-        if (Listed()) {
-            for (const QString &what : std::as_const(chk.changes))
-                out.problems.append({r.line, Csv_Problem::Changed, Escaped(what)});
-        } else {
-            ++out.unlisted_changed;
-        }
-    }
+    // The names and the changes of a row taken wait for the end of the list: a name that must be
+    // shortened is shortened so that it stays apart from the others.
     seen.insert(ch.number, r.line);
     out.channels.append(ch);
+    taken.append({chk.changes, F(r, "Name", false), !empty});
+}
+
+void Csv_Reader::Finish(Csv_Import &out)
+{
+    QStringList names;
+    QList<int> named;   // index into out.channels of each of names
+    for (int k = 0; k < taken.size(); ++k)
+        if (taken.at(k).named) {
+            names.append(taken.at(k).name);
+            named.append(k);
+        }
+    const QList<Csv_Name> fitted = Fit_Names(names);
+    for (int j = 0; j < fitted.size(); ++j) {
+        const Csv_Name &n = fitted.at(j);
+        const int k = named.at(j);
+        quint8 *name = out.channels[k].name;
+        for (int i = 0; i < Name_Len; ++i)
+            name[i] = i < n.stored.size() ? quint8(Cov_Char2Code(n.stored.mid(i, 1))) : 0xFF;
+        const QString text = Shown(names.at(j));
+        QStringList &changes = taken[k].changes;
+        if (n.shortened && n.unknown.isEmpty())
+            changes.append(Csv::tr("the name \"%1\" is shortened to \"%2\": the radio shows 5 characters")
+                               .arg(text, n.stored));
+        else if (n.shortened)
+            changes.append(Csv::tr("the name \"%1\" is shortened to \"%2\": the radio shows 5 characters, "
+                                   "and not %3")
+                               .arg(text, n.stored, Shown(n.unknown)));
+        else if (!n.unknown.isEmpty())
+            changes.append(Csv::tr("the name \"%1\" holds characters the radio cannot show (%2), stored as "
+                                   "blanks: \"%3\"")
+                               .arg(text, Shown(n.unknown), n.stored));
+    }
+    for (int k = 0; k < taken.size(); ++k) {
+        const QStringList &changes = taken.at(k).changes;
+        if (changes.isEmpty())
+            continue;
+        ++out.changed_rows;
+        if (!Listed(listed_changed)) {
+            ++out.unlisted_changed;
+            continue;
+        }
+        for (const QString &what : changes)
+            out.problems.append({out.channels.at(k).line, Csv_Problem::Changed, Escaped(what)});
+    }
+    taken.clear();
 }

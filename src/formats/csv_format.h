@@ -45,9 +45,10 @@ struct Csv_Import
     QString error;   // the file as a whole cannot be taken; nothing else is filled then
     Csv_Format format = Csv_Format::Ours;
     QList<Csv_Channel> channels;   // the rows that will be written, in file order
-    // Refused and changed rows, in line order: the problems of the first Csv_Options::listed_rows
-    // such rows only, so that a hostile file of a million bad rows does not fill the memory or the
-    // screen. The rows left out are only counted.
+    // The refusals, in line order, then the changes and notes, in line order: the problems of the
+    // first Csv_Options::listed_rows refused rows and of as many rows taken with a change, so that
+    // a hostile file of a million bad rows does not fill the memory or the screen. The rows left
+    // out are only counted.
     QList<Csv_Problem> problems;
     int refused_rows = 0;
     int changed_rows = 0;
@@ -74,8 +75,9 @@ struct Csv_Options
     // to, name included. That is how a copy of the channel table's rows carries an empty row, so a
     // paste leaves the gap where it was. Off for files: there a row without a frequency is refused.
     bool empty_rows = false;
-    // The problems of at most this many rows are kept (0: all of them).
-    int listed_rows = 20;
+    // The problems of at most this many refused rows, and of this many rows taken with a change,
+    // are kept (0: all of them).
+    int listed_rows = 100;
     // A larger file is refused unread: a channel list of 128 rows is a few kilobytes.
     qint64 max_bytes = 8 * 1024 * 1024;
 };

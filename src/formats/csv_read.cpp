@@ -24,6 +24,65 @@ bool Blank_Row(const Csv_Record &r)
     return r.error.isEmpty();
 }
 
+// Offset of the first byte that starts no well-formed UTF-8 sequence, or -1 when there is none.
+qsizetype First_Bad_Utf8(const QByteArray &bytes)
+{
+    const auto *b = reinterpret_cast<const uchar *>(bytes.constData());
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n;) {
+        const uchar c = b[i];
+        int more = 0;
+        uchar low = 0x80, high = 0xBF;   // the range of the second byte
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if (c >= 0xC2 && c <= 0xDF) {
+            more = 1;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            more = 2;
+            low = c == 0xE0 ? 0xA0 : 0x80;
+            high = c == 0xED ? 0x9F : 0xBF;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            more = 3;
+            low = c == 0xF0 ? 0x90 : 0x80;
+            high = c == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            return i;
+        }
+        if (i + more >= n)
+            return i;
+        for (int k = 1; k <= more; ++k) {
+            const uchar lo = k == 1 ? low : 0x80;
+            const uchar hi = k == 1 ? high : 0xBF;
+            if (b[i + k] < lo || b[i + k] > hi)
+                return i;
+        }
+        i += more + 1;
+    }
+    return -1;
+}
+
+// Windows-1252, what older spreadsheets save CSV in: Latin-1 but for 0x80..0x9F, five of which
+// are no character at all (0 in the table).
+const char16_t Cp1252_High[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+bool Cp1252_Text(const QByteArray &bytes, QString &text)
+{
+    text.clear();
+    text.reserve(bytes.size());
+    for (const char ch : bytes) {
+        const uchar c = uchar(ch);
+        const char16_t u = c >= 0x80 && c < 0xA0 ? Cp1252_High[c - 0x80] : char16_t(c);
+        if (u == 0)
+            return false;
+        text += QChar(u);
+    }
+    return true;
+}
+
 QString Too_Large(const QString &name, qint64 size)
 {
     return Csv::tr("The file %1 is too large for a channel list (%2 bytes).").arg(name).arg(size);
@@ -39,12 +98,35 @@ Csv_Import Parse_Csv(const QByteArray &bytes, const Csv_Options &options, const 
         out.error = Too_Large(name, bytes.size());
         return out;
     }
-    QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decode(bytes);
-    if (decode.hasError()) {
-        out.error =
-            Csv::tr("The file %1 is not UTF-8 text; save it from the spreadsheet as CSV UTF-8.")
-                .arg(name);
+    // UTF-8, as spreadsheets save "CSV UTF-8", unless a byte-order mark says UTF-16 (what some
+    // save as "Unicode text") or the bytes are no UTF-8 and read as Windows-1252 (what older ones
+    // save). Any other encoding is said in one line.
+    QString text;
+    QString encoding;
+    const bool le = bytes.startsWith("\xFF\xFE"), be = bytes.startsWith("\xFE\xFF");
+    const qsizetype bad = le || be ? -1 : First_Bad_Utf8(bytes);
+    if (le || be) {
+        QStringDecoder decode(le ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                              QStringDecoder::Flag::Stateless);
+        text = decode(bytes.mid(2));
+        if (decode.hasError() || bytes.size() % 2 != 0) {
+            out.error = Csv::tr("The file %1 starts as UTF-16 text but is not: save it from the "
+                                "spreadsheet as CSV UTF-8.")
+                            .arg(name);
+            return out;
+        }
+        encoding = Csv::tr("The file is read as UTF-16 text, as its byte-order mark says.");
+    } else if (bad < 0) {
+        text = QString::fromUtf8(bytes);
+    } else if (Cp1252_Text(bytes, text)) {
+        encoding = Csv::tr("The file is not UTF-8 text: it is read as Windows-1252, as older "
+                           "spreadsheets save CSV.");
+    } else {
+        out.error = Csv::tr("The file %1 is not UTF-8 text, nor Windows-1252: byte 0x%2 on line %3 "
+                            "is no character; save it from the spreadsheet as CSV UTF-8.")
+                        .arg(name)
+                        .arg(uchar(bytes.at(bad)), 2, 16, QLatin1Char('0'))
+                        .arg(bytes.left(bad).count('\n') + 1);
         return out;
     }
     if (text.startsWith(QChar(0xFEFF)))
@@ -63,7 +145,6 @@ Csv_Import Parse_Csv(const QByteArray &bytes, const Csv_Options &options, const 
     // the file however many rows it has: first the header, whether every quote closes and what
     // needs the whole list, then the rows.
     Csv_Reader reader(options);
-    reader.separator = sep;
     bool have_header = false;
     bool header_ok = false;
     Csv_Record r;
@@ -94,6 +175,8 @@ Csv_Import Parse_Csv(const QByteArray &bytes, const Csv_Options &options, const 
     if (!header_ok)
         return out;
     reader.Survey_End(out);
+    if (!encoding.isEmpty())
+        out.problems.append({1, Csv_Problem::Note, encoding});
 
     Csv_Splitter split(text, sep);
     bool header_seen = false;
@@ -107,9 +190,14 @@ Csv_Import Parse_Csv(const QByteArray &bytes, const Csv_Options &options, const 
         }
         reader.Row(r, index++, out);
     }
+    reader.Finish(out);
+    // Refusals first: they are what keeps a row out of the radio, and a list with many names
+    // to shorten must not push them out of sight. Then the changes and notes, each in line order.
     std::stable_sort(out.problems.begin(), out.problems.end(),
                      [](const Csv_Problem &a, const Csv_Problem &b) {
-                         return a.line < b.line;
+                         const bool ra = a.kind == Csv_Problem::Refused;
+                         const bool rb = b.kind == Csv_Problem::Refused;
+                         return ra != rb ? ra : a.line < b.line;
                      });
     return out;
 }

@@ -23,16 +23,15 @@ class Csv_Reader
 public:
     explicit Csv_Reader(const Csv_Options &o) : opt(o) {}
 
-    // The list's separator. With semicolons (a European spreadsheet's CSV) numbers may carry a
-    // decimal comma.
-    QChar separator = QLatin1Char(',');
-
     bool Header(const QStringList &fields, Csv_Import &out, const QString &name);
     void Row(const Csv_Record &r, int index, Csv_Import &out);
     // What needs the whole file, seen row by row before any row is read: whether locations start
     // at 0.
     void Survey_Row(const Csv_Record &r);
     void Survey_End(Csv_Import &out);
+    // After the last row: the names of the rows taken, fitted to the radio together, and the
+    // changes of those rows.
+    void Finish(Csv_Import &out);
 
 private:
     QString F(const Csv_Record &r, const char *column, bool trim = true) const
@@ -50,9 +49,11 @@ private:
     int Number(const Csv_Record &r, int index, Row_Check &chk);
     bool Number_Only(const Csv_Record &r) const;
     bool Frequency(const QString &column, const QString &text, long long &steps, Row_Check &chk);
-    void Name(const QString &text, quint8 *name, Row_Check &chk);
-    // A number as the program reads it: a decimal comma made a point where the list has one.
-    QString Number_Text(const QString &text) const;
+    // A number as the program reads it into number: a decimal comma made a point. Any field may
+    // hold one: a comma inside a field of a comma-separated list is quoted, and a list separated
+    // by semicolons or tabs is a European spreadsheet's. A number with a comma and a point, or two
+    // commas, is refused (false), naming both ways it reads.
+    bool Number_Text(const QString &column, const QString &text, QString &number, Row_Check &chk) const;
     bool Flag(const Csv_Record &r, const char *column, bool &value, Row_Check &chk);
     int Ours_Tone(const Csv_Record &r, const char *column, Row_Check &chk);
     void Ours_Row(const Csv_Record &r, Csv_Channel &ch, Row_Check &chk);
@@ -66,12 +67,23 @@ private:
     Csv_Format format = Csv_Format::Ours;
     QHash<QString, int> cols;
     bool Surveying() const;
-    // Whether the problems of one more row go into the list.
-    bool Listed();
+    // Whether the problems of one more row go into the list, counted in listed (the refused rows
+    // and the rows taken with a change are listed up to the limit each).
+    bool Listed(int &listed) const;
 
     int shift = 0;   // added to each Location (1 when they start at 0)
     long long lowest = 1, highest = 0;   // the Locations of the list
     int lowest_line = 0;
-    int listed = 0;   // rows whose problems are in the list
+    int listed_refused = 0;   // rows whose problems are in the list
+    int listed_changed = 0;
     QHash<int, int> seen;   // channel number -> line that took it
+    // Each row taken, beside its channel in Csv_Import::channels: at most one per channel, so a
+    // list of a million rows keeps no more than the radio holds.
+    struct Taken
+    {
+        QStringList changes;
+        QString name;
+        bool named = true;   // false for an empty row: its name is cleared
+    };
+    QList<Taken> taken;
 };

@@ -9,7 +9,8 @@
 void Install_Prompt_Box()
 {
     Set_Prompt_Handler([](const Prompt_Message &m) {
-        QMessageBox box(QMessageBox::Warning, m.title, m.text, QMessageBox::Ok,
+        QMessageBox box(m.information ? QMessageBox::Information : QMessageBox::Warning, m.title, m.text,
+                        QMessageBox::Ok,
                         QApplication::activeWindow());
         if (!m.detail.isEmpty())
             box.setDetailedText(m.detail);

@@ -30,6 +30,10 @@ private slots:
     void output_that_is_the_input();
     void hostile_lists();
     void standard_output_and_model();
+    void nothing_to_take_writes_nothing_data();
+    void nothing_to_take_writes_nothing();
+    void refusals_listed_first();
+    void standard_input();
 
 private:
     Result Run(const QStringList &args) { return Run_Cli(env, args); }
@@ -281,12 +285,12 @@ void Test_Cli_Csv::hostile_lists()
     r = Run({"import-csv", Path("bad.csv"), "-o", Path("out.chann")});
     QCOMPARE(r.code, 5);
     const QStringList lines = r.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 22);
+    QCOMPARE(lines.size(), 102);
     QCOMPARE(lines.at(0), QStringLiteral("%1 line 2: the Frequency column holds \"4\\x00x\", which is not a "
                                          "frequency in MHz").arg(Path("bad.csv")));
-    QCOMPARE(lines.at(19), QStringLiteral("%1 line 21: the Frequency column is empty").arg(Path("bad.csv")));
-    QCOMPARE(lines.at(20), QStringLiteral("... and 481 more row(s) refused"));
-    QCOMPARE(lines.at(21), QStringLiteral("501 row(s) refused; nothing written (--skip-bad writes the others)."));
+    QCOMPARE(lines.at(99), QStringLiteral("%1 line 101: the Frequency column is empty").arg(Path("bad.csv")));
+    QCOMPARE(lines.at(100), QStringLiteral("... and 401 more row(s) refused"));
+    QCOMPARE(lines.at(101), QStringLiteral("No row can be taken (501 refused); nothing written."));
     QVERIFY(!QFile::exists(Path("out.chann")));
 }
 
@@ -336,6 +340,112 @@ void Test_Cli_Csv::standard_output_and_model()
     QVERIFY2(r.err.startsWith(QStringLiteral("%1 is programmed for 400 to 470 MHz, not for the").arg(Path("radio.chann"))),
              qPrintable(r.err));
     QVERIFY(!QFile::exists(Path("x.chann")));
+}
+
+void Test_Cli_Csv::nothing_to_take_writes_nothing_data()
+{
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("last");   // the last line on standard error
+    const QByteArray refused = "Location,Name,Frequency\r\n1,FAR,146.5\r\n2,BAD,x\r\n";
+    const QString none = "No row can be taken (2 refused); nothing written.";
+    QTest::newRow("every row refused") << refused << QStringList{} << none;
+    QTest::newRow("every row refused, --skip-bad") << refused << QStringList{"--skip-bad"} << none;
+    QTest::newRow("every row refused, --skip-bad, --base")
+        << refused << QStringList{"--skip-bad", "--base", "radio.chann"} << none;
+    QTest::newRow("every row refused, --skip-bad, standard output")
+        << refused << QStringList{"--skip-bad", "-o", "-"} << none;
+    QTest::newRow("a header alone, --skip-bad")
+        << QByteArray("Location,Name,Frequency\r\n") << QStringList{"--skip-bad"}
+        << "The list holds no channel rows; nothing written.";
+}
+
+// A list of which no row can be taken writes no channel file, whatever the options: such a file
+// holds no channels, and writing it to a radio would empty the radio.
+void Test_Cli_Csv::nothing_to_take_writes_nothing()
+{
+    QFETCH(QByteArray, list);
+    QFETCH(QStringList, options);
+    QFETCH(QString, last);
+    QFile base(Path("radio.chann"));
+    QVERIFY(base.open(QIODevice::WriteOnly));
+    base.write(File_Of(Programmed_Memory()));
+    base.close();
+    QFile f(Path("list.csv"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(list);
+    f.close();
+    QStringList args{"import-csv", Path("list.csv")};
+    if (!options.contains("-o"))
+        args << "-o" << Path("out.chann");
+    for (const QString &o : options)
+        args << (o.endsWith(".chann") ? Path(o) : o);
+    const Result r = Run(args);
+    QCOMPARE(r.code, 5);
+    QCOMPARE(r.out, QString());
+    QVERIFY2(r.err.endsWith(last + "\n"), qPrintable(r.err));
+    QVERIFY(!QFile::exists(Path("out.chann")));
+}
+
+// A list whose first rows are taken with a change and whose last is refused: the refusal is the
+// first line, the changes follow.
+void Test_Cli_Csv::refusals_listed_first()
+{
+    QFile f(Path("list.csv"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("Location,Name,Frequency\r\n");
+    for (int i = 1; i <= 25; ++i)
+        f.write(QByteArray::number(i) + ",REPEATER NORTH,446.1\r\n");
+    f.write("26,VHF,145.6\r\n");
+    f.close();
+    const Result r = Run({"import-csv", Path("list.csv"), "-o", Path("out.chann"), "--skip-bad"});
+    QCOMPARE(r.code, 0);
+    const QStringList lines = r.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 27);
+    QVERIFY2(lines.at(0).startsWith(QStringLiteral("%1 line 27: the receive frequency 145.60000 MHz is out of band")
+                                        .arg(Path("list.csv"))),
+             qPrintable(lines.at(0)));
+    QVERIFY2(lines.at(1).startsWith(QStringLiteral("%1 line 2: the name").arg(Path("list.csv"))), qPrintable(lines.at(1)));
+    QCOMPARE(lines.at(26), QStringLiteral("1 row(s) refused and left out (--skip-bad)."));
+}
+
+// "import-csv -" reads the list from standard input; its messages name standard input.
+void Test_Cli_Csv::standard_input()
+{
+    const auto run = [this](const QByteArray &list, const QStringList &args) {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(RADIOPROG_CLI), args);
+        Result r;
+        if (!p.waitForStarted())
+            return r;
+        p.write(list);
+        p.closeWriteChannel();
+        if (!p.waitForFinished(60000))
+            return r;
+        r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+        r.out = QString::fromUtf8(p.readAllStandardOutput());
+        r.err = QString::fromUtf8(p.readAllStandardError());
+        return r;
+    };
+    Result r = run("Location,Name,Frequency\r\n1,PMR1,446.00625\r\n2,VHF,145.5\r\n",
+                   {"import-csv", "-", "-o", Path("out.chann"), "--skip-bad"});
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.err, QStringLiteral("standard input line 3: the receive frequency 145.50000 MHz is out of band for "
+                                   "the chosen model (400 to 470 MHz)\n"
+                                   "1 row(s) refused and left out (--skip-bad).\n"));
+    QByteArray image;
+    QCOMPARE(Load_Chann_File(Path("out.chann"), image), QString());
+    QCOMPARE(image.mid(16, 4), QByteArray("\x25\x06\x60\x44", 4));
+
+    // through to standard output, and nothing at all in
+    r = run("Location,Name,Frequency\r\n1,PMR1,446.00625\r\n", {"import-csv", "-", "-o", "-"});
+    QCOMPARE(r.code, 0);
+    QVERIFY(r.out.startsWith(QString::fromLatin1(Chann_File_Text(image).left(8))));
+    r = run("", {"import-csv", "-", "-o", Path("none.chann")});
+    QCOMPARE(r.code, 5);
+    QCOMPARE(r.err, QStringLiteral("The file (standard input) is empty: it holds no header line.\n"));
+    QVERIFY(!QFile::exists(Path("none.chann")));
 }
 
 QTEST_MAIN(Test_Cli_Csv)

@@ -247,6 +247,12 @@ void Test_Cli_Shown::help_in_chinese()
     const Result r = Run(args);
     QCOMPARE(r.code, 0);
     QVERIFY(r.out.contains(QStringLiteral("用法：")));
+    // the arguments' names in the usage line are Chinese too
+    bool general = true;
+    for (const QString &a : args)
+        general = general && (a.startsWith(QLatin1Char('-')) || a == QLatin1String("zh"));
+    if (general)
+        QVERIFY2(r.out.section(QLatin1Char('\n'), 0, 0).endsWith(QStringLiteral("命令 [文件]")), qPrintable(r.out));
     static const QRegularExpression typed(
         QStringLiteral("--?[a-z][a-z-]*(=\\S*)?"        // options
                        "|<[^>]*>"                        // their values

@@ -467,14 +467,14 @@ void Test_Csv_Format::changes_data()
     QTest::addColumn<QString>("name_bytes");
     QTest::addColumn<QString>("freq_bytes");
     QTest::newRow("long name") << QByteArray("REPEATER") << QByteArray("446.00000")
-                               << "the name \"REPEATER\" is shortened to 5 characters: \"REPEA\""
+                               << "the name \"REPEATER\" is shortened to \"REPEA\": the radio shows 5 characters"
                                << "1D 10 1B 10 0C" << "00 00 60 44";
     QTest::newRow("characters the radio lacks") << QByteArray("a.b\xC3\xA9") << QByteArray("446.00000")
         << "the name \"a.b\xC3\xA9\" holds characters the radio cannot show (.\xC3\xA9), stored as blanks: \"A B \""
         << "0C 0B 0D 0B FF" << "00 00 60 44";
     QTest::newRow("below 10 Hz") << QByteArray("A") << QByteArray("446.123456")
-        << "the RX MHz column holds 446.123456; the radio keeps 10 Hz steps, so 446.12345 MHz is stored"
-        << "0C FF FF FF FF" << "45 23 61 44";
+        << "the RX MHz column holds 446.123456; the radio keeps 10 Hz steps, so 446.12346 MHz is stored"
+        << "0C FF FF FF FF" << "46 23 61 44";
 }
 
 // A row the radio can take only changed is taken, and the change is shown with its line.
@@ -556,7 +556,15 @@ void Test_Csv_Format::file_errors_data()
         << "The file list.csv lacks the column TX Stop.";
     QTest::newRow("quote never closed") << Inter_Head + "1,\"A,446.000000\r\n2,B,446.000000\r\n"
         << "In the file list.csv the quote opened on line 2 is never closed.";
-    QTest::newRow("not UTF-8") << Inter_Head + "1,\xE9t\xE9,446.000000\r\n" << "The file list.csv is not UTF-8 text";
+    // 0x81 is no character in UTF-8 nor in Windows-1252
+    QTest::newRow("neither UTF-8 nor Windows-1252")
+        << Inter_Head + "1,\xE9t\xE9\x81,446.000000\r\n"
+        << "The file list.csv is not UTF-8 text, nor Windows-1252: byte 0xe9 on line 2 is no character; save it "
+           "from the spreadsheet as CSV UTF-8.";
+    QTest::newRow("UTF-8 cut short") << Inter_Head + "1,A,446.000000\r\n\r\n2,\xE4\xB8\x81\x9D\r\n"
+        << "The file list.csv is not UTF-8 text, nor Windows-1252: byte 0x9d on line 4";
+    QTest::newRow("UTF-16 of an odd length") << QByteArray("\xFF\xFEL\0o\0c\0x", 9)
+        << "The file list.csv starts as UTF-16 text but is not";
 }
 
 void Test_Csv_Format::file_errors()

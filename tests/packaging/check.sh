@@ -136,6 +136,26 @@ deb)
   [ -s "$out/main.png" ] || fail "no screenshot: $said"
   echo "$said"
   ;;
+plan-fonts)
+  # The Chinese channel plan with no font but those the package's dependencies install: the text
+  # layer of its PDF must give back the characters printed.
+  need dpkg-query dpkg
+  depends=$1 test=$2
+  root=$(mktemp -d); trap 'rm -rf "$root"' EXIT
+  mkdir -p "$root/fonts" "$root/cache"
+  IFS=',' read -r -a packages <<<"$depends"
+  for p in "${packages[@]}"; do
+    p=${p%%(*}; p=${p%%|*}; p=$(echo $p)   # the first choice, without a version
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || {
+      echo "SKIPPED: $p, a dependency of the package, is not installed (scripts/setup installs it)"; exit 77; }
+    dpkg-query -L "$p" | grep -E '\.(ttf|ttc|otf)$' | while read -r f; do ln -sf "$f" "$root/fonts/"; done
+  done
+  echo "fonts of the dependencies: $(ls "$root/fonts" | tr '\n' ' ')"
+  printf '<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">\n<fontconfig><dir>%s</dir><cachedir>%s</cachedir></fontconfig>\n' \
+    "$root/fonts" "$root/cache" >"$root/fonts.conf"
+  FONTCONFIG_FILE=$root/fonts.conf QT_QPA_PLATFORM=offscreen "$test" chinese_plan \
+    || fail "the Chinese plan with the fonts of the package's dependencies alone"
+  ;;
 lintian)
   need lintian lintian
   build=$1

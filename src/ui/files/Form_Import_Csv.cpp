@@ -64,6 +64,7 @@ Form_Import_Csv::Form_Import_Csv(const QString &path, const Csv_Import &import, 
     Label_File = make_label("Label_File");
     Label_Channels = make_label("Label_Channels");
     Label_Problems = make_label("Label_Problems");
+    Label_Nothing = make_label("Label_Nothing");
     Label_Location = make_label("Label_Location");
     Label_Location->setWordWrap(false);
     Combo_Location = new QComboBox(this);
@@ -107,6 +108,7 @@ Form_Import_Csv::Form_Import_Csv(const QString &path, const Csv_Import &import, 
     auto *outer = new QVBoxLayout(this);
     outer->addWidget(Label_File);
     outer->addLayout(location);
+    outer->addWidget(Label_Nothing);
     outer->addWidget(Label_Channels);
     outer->addWidget(Grid_Channels, 3);
     outer->addWidget(Label_Problems);
@@ -153,9 +155,19 @@ void Form_Import_Csv::Show_Import()
     Label_Problems->setText(tr("Rows refused or changed: %1 refused, %2 changed")
                                 .arg(Import.Refused_Count())
                                 .arg(Import.Changed_Count()));
-    // Replacing all channels with none would only erase them: with nothing to write, only Cancel.
-    Command_Replace->setEnabled(!Import.channels.isEmpty());
-    Command_Only->setEnabled(!Import.channels.isEmpty());
+    // Replacing all channels with none would only erase them: with nothing to write, only Cancel,
+    // and the window says why.
+    const bool nothing = Import.channels.isEmpty();
+    Command_Replace->setEnabled(!nothing);
+    Command_Only->setEnabled(!nothing);
+    const QString why = Import.Refused_Count() > 0
+                            ? tr("No row of the file can be taken (see the reasons below): there is nothing "
+                                 "to write.")
+                            : tr("The file holds no channel rows: there is nothing to write.");
+    Label_Nothing->setText(nothing ? why : QString());
+    Label_Nothing->setVisible(nothing);
+    Command_Replace->setToolTip(nothing ? why : QString());
+    Command_Only->setToolTip(nothing ? why : QString());
     // Shown again with new counts, the labels take their letters again; before the window is in its
     // place the letters wait for it, to stay clear of the menus'.
     if (isVisible())
@@ -213,24 +225,38 @@ void Form_Import_Csv::Fill_Problems()
     Grid_Problems->setColumnCount(3);
     Grid_Problems->setHorizontalHeaderLabels({tr("Line"), tr("Result"), tr("Reason")});
     Grid_Problems->horizontalHeader()->setStretchLastSection(true);
-    // The rows past the list are counted in rows of their own at the end.
-    QStringList more;
-    if (Import.unlisted_refused > 0)
-        more << tr("... and %n more row(s) refused", nullptr, Import.unlisted_refused);
-    if (Import.unlisted_changed > 0)
-        more << tr("... and %n more row(s) taken with a change", nullptr, Import.unlisted_changed);
-    Grid_Problems->setRowCount(int(Import.problems.size() + more.size()));
-    for (int k = 0; k < more.size(); ++k)
-        Grid_Problems->setItem(int(Import.problems.size()) + k, 2, new QTableWidgetItem(more.at(k)));
-    for (int r = 0; r < Import.problems.size(); ++r) {
-        const Csv_Problem &p = Import.problems.at(r);
+    // The refusals come first, then the changes and notes; the rows past the list of each are
+    // counted in a row of their own after it.
+    struct Row
+    {
+        QString line, result, reason;
+    };
+    QList<Row> rows;
+    const auto add = [&rows](const Csv_Problem &p) {
         const QString result = p.kind == Csv_Problem::Refused   ? tr("refused")
                                : p.kind == Csv_Problem::Changed ? tr("changed")
                                                                 : tr("note");
-        Grid_Problems->setItem(r, 0, new QTableWidgetItem(QString::number(p.line)));
-        Grid_Problems->setItem(r, 1, new QTableWidgetItem(result));
-        auto *reason = new QTableWidgetItem(p.text);
-        reason->setToolTip(p.text);
+        rows.append({QString::number(p.line), result, p.text});
+    };
+    for (const Csv_Problem &p : std::as_const(Import.problems))
+        if (p.kind == Csv_Problem::Refused)
+            add(p);
+    if (Import.unlisted_refused > 0)
+        rows.append({QString(), QString(), tr("... and %n more row(s) refused", nullptr, Import.unlisted_refused)});
+    for (const Csv_Problem &p : std::as_const(Import.problems))
+        if (p.kind != Csv_Problem::Refused)
+            add(p);
+    if (Import.unlisted_changed > 0)
+        rows.append({QString(), QString(),
+                     tr("... and %n more row(s) taken with a change", nullptr, Import.unlisted_changed)});
+    Grid_Problems->setRowCount(int(rows.size()));
+    for (int r = 0; r < rows.size(); ++r) {
+        if (!rows.at(r).line.isEmpty()) {
+            Grid_Problems->setItem(r, 0, new QTableWidgetItem(rows.at(r).line));
+            Grid_Problems->setItem(r, 1, new QTableWidgetItem(rows.at(r).result));
+        }
+        auto *reason = new QTableWidgetItem(rows.at(r).reason);
+        reason->setToolTip(rows.at(r).reason);
         Grid_Problems->setItem(r, 2, reason);
     }
     Grid_Problems->resizeColumnToContents(0);

@@ -47,6 +47,8 @@ private:
     void Close_Window();
 
     QLabel *Label_File = nullptr;
+    // Why nothing can be written, when no row of the file can be taken.
+    QLabel *Label_Nothing = nullptr;
     // Where an interchange list's Locations start: as the list shows, 0 or 1.
     QLabel *Label_Location = nullptr;
     QComboBox *Combo_Location = nullptr;

@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/image.h"
 #include "core/prompt.h"
+#include "file_in_use.h"
 #include "ui/edit_guards.h"
 #include "ui/host.h"
 
@@ -64,6 +65,7 @@ bool Form_open_chann::Open_File(const QString &path)
         return false;
     }
     Image_Stored();
+    Set_File_In_Use(path);
     Prompt(tr("Succeed fold the channel parameter from file."));
     return true;
 }

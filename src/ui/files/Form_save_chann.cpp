@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/image.h"
 #include "core/prompt.h"
+#include "file_in_use.h"
 #include "ui/edit_guards.h"
 #include "ui/host.h"
 
@@ -58,6 +59,7 @@ void Form_save_chann::Command_enter_Click()
         return;
     }
     Image_Stored();
+    Set_File_In_Use(path);
     Remember_Folder();
     Prompt(tr("Complete storing channel parameter."));
     Close_Window();

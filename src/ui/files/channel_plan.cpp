@@ -5,9 +5,12 @@
 #include "core/models.h"
 #include "formats/plan_text.h"
 #include "formats/safe_write.h"
+#include "file_in_use.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -139,6 +142,15 @@ void Channel_Plan::Paint_Foot(QPainter &painter, double width, double top, int p
                      tr("Page %1 of %2").arg(page).arg(pages));
 }
 
+QString Channel_Plan::Title() const
+{
+    const QString file = File_In_Use().isEmpty() ? tr("channels not saved in a file")
+                                                 : QFileInfo(File_In_Use()).fileName();
+    const int row = Model_Index >= 0 && Model_Index <= 6 ? int(Model_Index) : 0;
+    return tr("Channel Plan: %1, %2 %3-%4 MHz")
+        .arg(file, Model_List[row].trimmed(), Num_Trim(Band_Low), Num_Trim(Band_High));
+}
+
 QString Channel_Plan::Write_Pdf(const QString &path) const
 {
     // Drawn in memory first, so that a disk error shows up in the write below with its reason
@@ -147,8 +159,8 @@ QString Channel_Plan::Write_Pdf(const QString &path) const
     pdf.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&pdf);
-        writer.setCreator(QStringLiteral("radioprog"));
-        writer.setTitle(tr("Channel Plan"));
+        writer.setCreator(QStringLiteral("radioprog %1").arg(QCoreApplication::applicationVersion()).trimmed());
+        writer.setTitle(Title());
         writer.setPageLayout(Page_Layout());
         if (!Paint(&writer))
             return tr("the document could not be drawn");

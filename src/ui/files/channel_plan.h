@@ -24,6 +24,10 @@ public:
     // date at the foot of each page. False when the device cannot be painted on.
     bool Paint(QPagedPaintDevice *device) const;
 
+    // The document's title, as a PDF reader or a printer queue shows it: the channel file in use
+    // and the model ("Channel Plan: radio.chann, Tavro UHF 400-470 MHz").
+    QString Title() const;
+
     // Page size, orientation and margins of the plan, on paper and in PDF.
     static QPageLayout Page_Layout();
 

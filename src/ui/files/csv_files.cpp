@@ -2,6 +2,7 @@
 #include "csv_files.h"
 
 #include "Form_Import_Csv.h"
+#include "file_in_use.h"
 #include "core/prompt.h"
 #include "formats/csv_format.h"
 
@@ -19,8 +20,7 @@ QString Last_Folder;
 
 QFileDialog *Make_Dialog(QWidget *parent, const char *name, const QString &title)
 {
-    auto *d =
-        new QFileDialog(parent, title, Last_Folder.isEmpty() ? QDir::homePath() : Last_Folder);
+    auto *d = new QFileDialog(parent, title, Start_Folder(Last_Folder));
     d->setObjectName(QLatin1String(name));
     d->setAttribute(Qt::WA_DeleteOnClose);
     return d;
@@ -38,6 +38,8 @@ QFileDialog *Export_Csv(QWidget *parent)
     d->setAcceptMode(QFileDialog::AcceptSave);
     d->setFileMode(QFileDialog::AnyFile);
     d->setDefaultSuffix(QStringLiteral("csv"));
+    if (!File_In_Use().isEmpty())
+        d->selectFile(Name_Beside(QStringLiteral("csv"), QString()));
     const QString ours =
         QCoreApplication::translate("Csv_Files", "CSV, this program's columns (*.csv)");
     const QString inter =

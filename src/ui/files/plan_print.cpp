@@ -3,6 +3,7 @@
 
 #include "channel_plan.h"
 #include "core/prompt.h"
+#include "file_in_use.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -20,7 +21,7 @@ QPrintPreviewDialog *Plan_Print::Preview(QWidget *parent)
 {
     auto *printer = new QPrinter(QPrinter::HighResolution);
     printer->setPageLayout(Channel_Plan::Page_Layout());
-    printer->setDocName(Channel_Plan::tr("Channel Plan"));
+    printer->setDocName(Channel_Plan().Title());
 
     auto *dialog = new QPrintPreviewDialog(printer, parent);
     dialog->setObjectName(QStringLiteral("Print_Preview"));
@@ -39,9 +40,10 @@ QPrintPreviewDialog *Plan_Print::Preview(QWidget *parent)
 
 QFileDialog *Plan_Print::Export_Pdf(QWidget *parent)
 {
-    const QString folder = Last_Folder.isEmpty() ? QDir::homePath() : Last_Folder;
+    // Beside the channel file in use, named after it.
+    const QString name = Name_Beside(QStringLiteral("pdf"), QStringLiteral("channel-plan.pdf"));
     auto *dialog = new QFileDialog(parent, Channel_Plan::tr("Export PDF"),
-                                   QDir(folder).filePath(QStringLiteral("channel-plan.pdf")),
+                                   QDir(Start_Folder(Last_Folder)).filePath(name),
                                    Channel_Plan::tr("PDF files (*.pdf)"));
     dialog->setObjectName(QStringLiteral("Pdf_Dialog"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -64,6 +66,7 @@ bool Plan_Print::Write_Pdf(const QString &path)
                    .arg(QDir::toNativeSeparators(path), reason));
         return false;
     }
-    Prompt(Channel_Plan::tr("The channel plan was saved as %1.").arg(QDir::toNativeSeparators(path)));
+    // Done as asked: a report, not a warning.
+    Inform(Channel_Plan::tr("The channel plan was saved as %1.").arg(QDir::toNativeSeparators(path)));
     return true;
 }

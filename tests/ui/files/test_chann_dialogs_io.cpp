@@ -3,6 +3,7 @@
 // other file layouts, bad files, disk and permission failures, and pending edits.
 #include "chann_dialogs_fixture.h"
 #include "core/startup.h"
+#include "ui/files/file_in_use.h"
 
 class Test_Chann_Dialogs_Io : public QObject, protected Chann_Dialogs_Fixture
 {
@@ -40,6 +41,7 @@ void Test_Chann_Dialogs_Io::init()
 
 void Test_Chann_Dialogs_Io::cleanup()
 {
+    Set_File_In_Use(QString());
     Tear_Down();
 }
 
@@ -60,8 +62,11 @@ void Test_Chann_Dialogs_Io::save_right_after_start_then_open()
              QByteArray(" 80  18  32  70  0  0  0  1  255  255  255  255  2  32  255  255 \r\n"));
     QCOMPARE(file.count("\r\n"), 256);
     QCOMPARE(Image_Bytes(), start);
+    // the saved file is the one in use: the other file dialogs start beside it
+    QCOMPARE(File_In_Use(), QFileInfo(tmp->filePath("radio.chann")).absoluteFilePath());
 
     Edit_Image();
+    Set_File_In_Use(QString());
     rec->clear();
     d = Open_Dialog(Open_Kind);
     // the folder of the save is where the next dialog starts, on the drive that holds it
@@ -75,6 +80,7 @@ void Test_Chann_Dialogs_Io::save_right_after_start_then_open()
     QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(files->item(0)).center());
     Confirm(d);
     QCOMPARE(rec->texts(), QStringList({"Succeed fold the channel parameter from file."}));
+    QCOMPARE(File_In_Use(), QFileInfo(tmp->filePath("radio.chann")).absoluteFilePath());
     QVERIFY(!Find_Dialog(Open_Kind));
     QCOMPARE(int(OpenChann_Open), 0);
     QCOMPARE(Image_Bytes(), start);

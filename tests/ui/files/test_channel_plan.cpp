@@ -7,6 +7,7 @@
 #include "core/language.h"
 #include "core/startup.h"
 #include "ui/files/channel_plan.h"
+#include "ui/files/file_in_use.h"
 #include "ui/files/plan_print.h"
 #include "prompt_recorder.h"
 #include "ui/shell/MDImain.h"
@@ -114,6 +115,7 @@ private slots:
     void features_and_presets_in_words();
     void chinese_plan();
     void export_through_the_menu();
+    void export_beside_the_file_in_use();
     void export_failure_keeps_the_old_file();
     void print_preview();
 
@@ -140,6 +142,7 @@ void Test_Channel_Plan::init()
 
 void Test_Channel_Plan::cleanup()
 {
+    Set_File_In_Use(QString());
     delete tmp;
     delete rec;
     if (Lang_Flag != 0) {
@@ -343,6 +346,38 @@ void Test_Channel_Plan::export_through_the_menu()
     dialog->reject();
 }
 
+// With a channel file in use, Export PDF starts in its folder and names the plan after it; the
+// PDF's title names the file and the model, and its creator the program.
+void Test_Channel_Plan::export_beside_the_file_in_use()
+{
+    QVERIFY(QDir(tmp->path()).mkpath(QStringLiteral("radios")));
+    const QString folder = tmp->filePath(QStringLiteral("radios"));
+    Set_File_In_Use(QDir(folder).filePath(QStringLiteral("club.chann")));
+    MDImain w;
+    w.MDIForm_Load();
+    w.Menu_Item(QStringLiteral("File_pdf"))->trigger();
+    auto *dialog = w.findChild<QFileDialog *>(QStringLiteral("Pdf_Dialog"));
+    QVERIFY(dialog);
+    QCOMPARE(QDir(dialog->directory()).canonicalPath(), QDir(folder).canonicalPath());
+    QCOMPARE(QFileInfo(dialog->selectedFiles().value(0)).fileName(), QStringLiteral("club.pdf"));
+    static_cast<QDialog *>(dialog)->accept();
+    const QString pdf = QDir(folder).filePath(QStringLiteral("club.pdf"));
+    QVERIFY(QFile::exists(pdf));
+    // "plan saved" names the file, in an information box
+    QCOMPARE(rec->texts(), QStringList{QStringLiteral("The channel plan was saved as %1.").arg(QDir::toNativeSeparators(pdf))});
+    QVERIFY(rec->messages.at(0).information);
+
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY(info.waitForFinished(60000));
+    const QString said = QString::fromUtf8(info.readAllStandardOutput());
+    QVERIFY2(said.contains(QRegularExpression(QStringLiteral("^Title: +Channel Plan: club\\.chann, Tavro UHF 400-470 MHz$"),
+                                              QRegularExpression::MultilineOption)),
+             qPrintable(said));
+    QVERIFY2(said.contains(QRegularExpression(QStringLiteral("^Creator: +radioprog"), QRegularExpression::MultilineOption)),
+             qPrintable(said));
+}
+
 void Test_Channel_Plan::export_failure_keeps_the_old_file()
 {
     // A folder that is not there, and a file whose folder cannot be written: both are reported.
@@ -351,6 +386,7 @@ void Test_Channel_Plan::export_failure_keeps_the_old_file()
     QCOMPARE(rec->texts().size(), 1);
     QVERIFY(rec->texts().at(0).startsWith(
         QStringLiteral("The channel plan could not be saved as %1: ").arg(QDir::toNativeSeparators(missing))));
+    QVERIFY(!rec->messages.at(0).information);   // a failure warns
     QVERIFY(!QFile::exists(missing));
 
     // An existing plan stays as it was when the new one cannot be written.

@@ -5,6 +5,7 @@
 #include "core/image.h"
 #include "core/language.h"
 #include "ui/files/Form_Import_Csv.h"
+#include "ui/files/file_in_use.h"
 #include "formats/chann_file.h"
 #include "core/models.h"
 #include "formats/csv_format.h"
@@ -88,6 +89,7 @@ private slots:
     void export_through_menu();
     void export_tells_what_is_not_in_the_file();
     void export_fails_into_missing_folder();
+    void dialogs_start_beside_the_file_in_use();
     void import_only_the_file_channels();
     void import_replace_all();
     void cancel_and_escape_change_nothing_data();
@@ -118,6 +120,7 @@ void Test_Import_Csv::init()
 
 void Test_Import_Csv::cleanup()
 {
+    Set_File_In_Use(QString());
     Close_Main();
     delete tmp;
 }
@@ -245,6 +248,25 @@ void Test_Import_Csv::export_fails_into_missing_folder()
 
 // An interchange list from elsewhere, with simplex, duplex, split, CTCSS, DCS and cross rows and one
 // row the radio cannot take, written over only the channels it names.
+// With a channel file in use, Export CSV and Import CSV start in its folder; the export is named
+// after it.
+void Test_Import_Csv::dialogs_start_beside_the_file_in_use()
+{
+    QVERIFY(QDir(tmp->path()).mkpath("radios"));
+    const QString folder = tmp->filePath("radios");
+    Set_File_In_Use(QDir(folder).filePath("club.chann"));
+    QFileDialog *d = Pick("File_ExportCsv", "Dialog_Export_Csv");
+    QVERIFY(d);
+    QCOMPARE(QDir(d->directory()).canonicalPath(), QDir(folder).canonicalPath());
+    QCOMPARE(QFileInfo(d->selectedFiles().value(0)).fileName(), QString("club.csv"));
+    d->reject();
+    QTRY_VERIFY(!w->findChild<QFileDialog *>("Dialog_Export_Csv"));
+    d = Pick("File_ImportCsv", "Dialog_Import_Csv");
+    QVERIFY(d);
+    QCOMPARE(QDir(d->directory()).canonicalPath(), QDir(folder).canonicalPath());
+    d->reject();
+}
+
 void Test_Import_Csv::import_only_the_file_channels()
 {
     Make_Channel(1, "KEEP");
@@ -268,16 +290,17 @@ void Test_Import_Csv::import_only_the_file_channels()
     QCOMPARE(channels->item(1, 3)->text(), QString("434.00000"));
     QCOMPARE(channels->item(1, 12)->text(), QString("RPT 1"));
     auto *problems = C<QTableWidget>(f, "Grid_Problems");
+    // the refusal first, then the changes
     QCOMPARE(problems->rowCount(), 3);
-    QCOMPARE(problems->item(0, 0)->text(), QString("2"));
-    QCOMPARE(problems->item(0, 1)->text(), QString("changed"));
-    QCOMPARE(problems->item(0, 2)->text(), QString("the name \"Simplex\" is shortened to 5 characters: \"SIMPL\""));
-    QCOMPARE(problems->item(1, 0)->text(), QString("3"));
-    QCOMPARE(problems->item(1, 2)->text(),
+    QCOMPARE(problems->item(0, 0)->text(), QString("6"));
+    QCOMPARE(problems->item(0, 1)->text(), QString("refused"));
+    QVERIFY(problems->item(0, 2)->text().startsWith("the mode AM is not supported"));
+    QCOMPARE(problems->item(1, 0)->text(), QString("2"));
+    QCOMPARE(problems->item(1, 1)->text(), QString("changed"));
+    QCOMPARE(problems->item(1, 2)->text(), QString("the name \"Simplex\" is shortened to \"SIMPL\": the radio shows 5 characters"));
+    QCOMPARE(problems->item(2, 0)->text(), QString("3"));
+    QCOMPARE(problems->item(2, 2)->text(),
              QString("the name \"Rpt,1\" holds characters the radio cannot show (,), stored as blanks: \"RPT 1\""));
-    QCOMPARE(problems->item(2, 0)->text(), QString("6"));
-    QCOMPARE(problems->item(2, 1)->text(), QString("refused"));
-    QVERIFY(problems->item(2, 2)->text().startsWith("the mode AM is not supported"));
     QCOMPARE(Shown_Text(C<QLabel>(f, "Label_Problems")->text()), QString("Rows refused or changed: 1 refused, 2 changed"));
     QVERIFY(C<QLabel>(f, "Label_File")->text().contains("interchange columns"));
 
@@ -353,7 +376,7 @@ void Test_Import_Csv::malformed_file_changes_nothing_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("open quote") << Inter_Head + "1,\"NEW,440.000000\r\n" << "the quote opened on line 2 is never closed.";
     QTest::newRow("not a list") << QByteArray(" 80  18  32 \r\n") << "is not a channel list";
-    QTest::newRow("not UTF-8") << Inter_Head + "1,\xE9,440.000000\r\n" << "is not UTF-8 text";
+    QTest::newRow("not UTF-8") << Inter_Head + "1,\xE9\x81,440.000000\r\n" << "is not UTF-8 text";
 }
 
 void Test_Import_Csv::malformed_file_changes_nothing()
@@ -386,6 +409,27 @@ void Test_Import_Csv::nothing_to_write()
     QVERIFY(!C<QPushButton>(f, "Command_Replace")->isEnabled());
     QVERIFY(!C<QPushButton>(f, "Command_Only")->isEnabled());
     QVERIFY(C<QPushButton>(f, "Command_Cancel")->isEnabled());
+    // The window says why nothing can be written.
+    auto *why = C<QLabel>(f, "Label_Nothing");
+    QVERIFY(why->isVisible());
+    QCOMPARE(why->text(), QString("No row of the file can be taken (see the reasons below): there is nothing to write."));
+    QCOMPARE(C<QPushButton>(f, "Command_Only")->toolTip(), why->text());
+
+    // A header alone: nothing to write either, and the reason is another.
+    const QString empty = tmp->filePath("empty.csv");
+    Write_All(empty, Inter_Head);
+    f = Import_File(empty);
+    QVERIFY(f);
+    QVERIFY(!C<QPushButton>(f, "Command_Replace")->isEnabled());
+    QCOMPARE(C<QLabel>(f, "Label_Nothing")->text(), QString("The file holds no channel rows: there is nothing to write."));
+
+    // A list with a row to take shows no reason.
+    const QString one = tmp->filePath("one.csv");
+    Write_All(one, Inter_Head + "1,NEAR,440.000000\r\n");
+    f = Import_File(one);
+    QVERIFY(f);
+    QVERIFY(C<QPushButton>(f, "Command_Only")->isEnabled());
+    QVERIFY(!C<QLabel>(f, "Label_Nothing")->isVisible());
 }
 
 void Test_Import_Csv::preview_of_another_image_data()
@@ -536,9 +580,9 @@ void Test_Import_Csv::chinese_preview()
     QVERIFY(!C<QTableWidget>(f, "Grid_Problems")->item(0, 2)->text().startsWith("the name"));
 }
 
-// A list saved with semicolons and rounded frequencies, below a thousand bad rows: the preview
-// takes it, says which frequency went to the nearest step, lists a screenful of the bad rows and
-// counts the rest.
+// A list saved with semicolons and rounded frequencies, above a thousand bad rows: the preview
+// takes it, lists the first hundred bad rows and counts the rest, then says which frequency went to
+// the nearest step.
 void Test_Import_Csv::a_spreadsheet_list_of_many_bad_rows()
 {
     const QString path = tmp->filePath("many.csv");
@@ -550,13 +594,16 @@ void Test_Import_Csv::a_spreadsheet_list_of_many_bad_rows()
     QCOMPARE(channels->rowCount(), 1);
     QCOMPARE(channels->item(0, 2)->text(), QString("446.00625"));
     QCOMPARE(Shown_Text(C<QLabel>(f, "Label_Problems")->text()), QString("Rows refused or changed: 1000 refused, 1 changed"));
-    QCOMPARE(problems->rowCount(), 21);
-    QCOMPARE(problems->item(0, 1)->text(), QString("changed"));
-    QCOMPARE(problems->item(0, 2)->text(),
+    QCOMPARE(problems->rowCount(), 102);
+    QCOMPARE(problems->item(0, 0)->text(), QString("3"));
+    QCOMPARE(problems->item(0, 1)->text(), QString("refused"));
+    QCOMPARE(problems->item(99, 0)->text(), QString("102"));
+    QCOMPARE(problems->item(100, 2)->text(), QString("... and 900 more row(s) refused"));
+    QCOMPARE(problems->item(101, 0)->text(), QString("2"));
+    QCOMPARE(problems->item(101, 1)->text(), QString("changed"));
+    QCOMPARE(problems->item(101, 2)->text(),
              QString("the Frequency column holds 446,0063, between the radio's 5 and 6.25 kHz steps; the nearest "
                      "step, 446.00625 MHz, is stored"));
-    QCOMPARE(problems->item(19, 0)->text(), QString("21"));
-    QCOMPARE(problems->item(20, 2)->text(), QString("... and 981 more row(s) refused"));
 }
 
 QTEST_MAIN(Test_Import_Csv)
