@@ -1934,6 +1934,10 @@ before writing; 6 verify found differences; 130 interrupted.</source>
         <extracomment>%1 is the channel number; keep one blank on each side of it</extracomment>
         <translation>信道 %1 中的接收或发射频率超出频率限制范围</translation>
     </message>
+    <message>
+        <source>Over the range of TX frequency .</source>
+        <translation>发射频率超出范围 ！</translation>
+    </message>
 </context>
 <context>
     <name>Setting_Words</name>

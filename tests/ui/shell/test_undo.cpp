@@ -711,7 +711,9 @@ void Test_Undo::looking_keeps_the_steps()
     w->Menu_Item("Menu_exit")->trigger();
     QCOMPARE(rec->questions.size(), 1);
     QVERIFY(!w->isVisible());
-    QVERIFY2(rec->texts().isEmpty(), qPrintable(rec->texts().join(" | ")));
+    // Optional Features warns of the file's duplex shift out of the band once, however often undo
+    // and redo show the record again.
+    QCOMPARE(rec->texts(), kind == Options ? QStringList{"Over the range of TX frequency ."} : QStringList());
 }
 
 void Test_Undo::a_step_holds_only_its_own_change()
