@@ -245,7 +245,8 @@ frm_chann::frm_chann(QWidget *parent)
 
     connect(Image_Notifier(), &Image_Signals::imageReplaced, this, &frm_chann::Image_Replaced);
     connect(Image_Notifier(), &Image_Signals::imageChanged, this, &frm_chann::Image_Changed_Elsewhere);
-    On_Commit_Pending(this, [this] { Commit_Pending(); });
+    On_Commit_Pending(this, [this] { Commit_Pending(); },
+                      [this] { return Closed || !Text_Pending() ? QString() : Cell_Step(Open_Row, Open_Col); });
     new Chann_Rows_Menu(this, MSF_chann);   // copy, cut, paste, clear, insert, delete of rows
 }
 

@@ -435,7 +435,7 @@ void frm_option::Build_Layout()
 
     connect(Image_Notifier(), &Image_Signals::imageReplaced, this, &frm_option::Image_Replaced);
     connect(Image_Notifier(), &Image_Signals::imageChanged, this, &frm_option::Image_Changed_Elsewhere);
-    On_Commit_Pending(this, [this] { Commit_Pending(); });
+    On_Commit_Pending(this, [this] { Commit_Pending(); }, [this] { return Pending_Step(); });
 }
 
 void frm_option::Form_Load()

@@ -132,6 +132,10 @@ private:
     bool Take_Box(QObject *box, bool forced);
     // Tells the other windows, and the undo history under the name of the control.
     void Announce(QObject *control);
+    // The undo step's name of a change made with control: "option Time Out Timer[Min]".
+    QString Step_Name(QObject *control) const;
+    // The step a commit of what is being typed would make now, or the empty text.
+    QString Pending_Step() const;
     // Announces a box that stores at each key, when something was typed in it since its last step.
     void Announce_Typed(QLineEdit *box);
     // The boxes that store at each key.
