@@ -176,6 +176,12 @@ void Test_Chann_Keys::keys_by_column()
             Verify_No_Editor();
             QVERIFY2(Expect::Snapshot() == before, qPrintable(QString("key %1").arg(int(k), 0, 16)));
         }
+        // Shift+Tab leaves the grid itself for the window's buttons, and Tab comes back
+        Table_Driver::key(Qt::Key_Backtab);
+        QVERIFY(qobject_cast<QPushButton *>(Table_Driver::focus()));
+        Table_Driver::key(Qt::Key_Tab);
+        QCOMPARE(Table_Driver::focus(), t.grid);
+        QVERIFY(Expect::Snapshot() == before);
         break;
     case Way::F2_Arrows:
     case Way::Enter_Arrows: {
