@@ -78,6 +78,14 @@ Copyright (C) Veltrona Communication Co., Ltd. All rights reserved.</source>
         <source>open file %1</source>
         <translation>打开文件 %1</translation>
     </message>
+    <message>
+        <source>Line %1 holds %2 numbers where each line of a channel file holds 16. The numbers were read in order all the same, so every value after it went into another byte than its line stands for.</source>
+        <translation>第 %1 行有 %2 个数，而信道参数文件每行应有 16 个数。各数仍按顺序读入，因此该行之后的每个值都落到了与其所在行不对应的字节中。</translation>
+    </message>
+    <message>
+        <source>The file goes on after its 4096 numbers, from line %1; that part was not read.</source>
+        <translation>文件在 4096 个数之后还有内容（从第 %1 行起），这部分未读入。</translation>
+    </message>
 </context>
 <context>
     <name>Chann_Rows</name>
@@ -2035,6 +2043,10 @@ before writing; 6 verify found differences; 130 interrupted.</source>
         <source>Channel %1 that Receiving or transmitting frequency  out of frequency limitation range </source>
         <extracomment>%1 is the channel number; keep one blank on each side of it</extracomment>
         <translation>信道 %1 中的接收或发射频率超出频率限制范围</translation>
+    </message>
+    <message>
+        <source>Over the range of TX frequency .</source>
+        <translation>发射频率超出范围 ！</translation>
     </message>
 </context>
 <context>

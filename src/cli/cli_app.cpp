@@ -487,8 +487,9 @@ int Cli_App::Run(const QStringList &arguments)
         s.file = args.at(1);
         if (!Load_File(s.file))
             return Exit_Bad_File;
-        // The radio holds the file as a write leaves it: with the fields a write derives.
-        Radio_Data[Option_Block][1] &= Integer(~0x10 & 0xFF);
+        // The radio holds the file as a write leaves it: with the values as the windows show them and
+        // the fields a write derives.
+        Normalize_Shown_Values();
         Set_First_Chann();
         Build_Chann_Map();
         s.image = Image_Snapshot();

@@ -35,7 +35,8 @@ QByteArray Channels_Into(const QByteArray &radio, const QByteArray &file)
         Radio_Data[i / Block_Bytes][i % Block_Bytes] = Integer(quint8(image.at(i)));
     // The band the channels are checked against is the radio's.
     Recompute_Band();
-    if (!Prepare_Write())
+    // The radio's own settings stay as the radio has them; the file's channels go as shown.
+    if (!Prepare_Write(false))
         return QByteArray();
     return Image_Snapshot();
 }

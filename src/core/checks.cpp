@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "checks.h"
 
+#include "chann_freq.h"
 #include "codecs.h"
+#include "decode.h"
 #include "globals.h"
 #include "image.h"
 #include "models.h"
@@ -44,7 +46,68 @@ bool Out_Of_Range(int block, int low, int high)
     return std::floor(t) < low || std::floor(t) > high;
 }
 
+// A tone pair as the tone it shows: a kind the radio knows with an index past its list shows, and
+// becomes, the list's last tone; an index or kind 0xFF shows, and becomes, OFF (FF FF). A kind no
+// list has stays as stored.
+void Settle_Tone(int block, int byte)
+{
+    const int entry = Cov_Code2Tone(Radio_Data[block][byte] & 0xFF, Radio_Data[block][byte + 1] & 0xFF);
+    if (entry < 0)
+        return;
+    int type, index;
+    Cov_Tone2Code(entry, type, index);
+    Radio_Data[block][byte] = Integer(type);
+    Radio_Data[block][byte + 1] = Integer(index);
+}
+
 } // namespace
+
+void Normalize_Shown_Values(bool settings)
+{
+    for (int n = 1; n <= Chann_Count; ++n) {
+        if (!Not_Empty(n))
+            continue;
+        Settle_Tone(n, Ch_Decode);
+        Settle_Tone(n, Ch_Encode);
+    }
+    if (!settings)
+        return;
+    Radio_Data[Option_Block][1] &= Integer(~0x10 & 0xFF);
+    Radio_Data[Option_Block][10] &= Integer(~0x01 & 0xFF);
+    for (Setting s : {Setting::Sql, Setting::Scan, Setting::Mdf, Setting::Lamp, Setting::Pon_Mode, Setting::TOT,
+                      Setting::APO, Setting::VOX_Level, Setting::VOX_Delay, Setting::KL_Mode, Setting::Vfo_Shift,
+                      Setting::Vfo_Power, Setting::Vfo_Step, Setting::Vfo_Wide})
+        if (Setting_Field(s) != Setting_Index(s))
+            Store_Setting(s, Setting_Index(s));
+    if (Switch_On(Switch::Only_Chann))
+        Radio_Data[Option_Block][2] |= 0x40;
+    Settle_Tone(Vfo_Block, 8);
+    Settle_Tone(Vfo_Block, 10);
+    for (int p = 0; p < Fm_Count; ++p) {
+        if (Fm_Preset_Step(p) > Fm_Last_Step)
+            Radio_Data[p < 16 ? Fm_Block : Fm_Block + 1][p % 16] = 0xFF;
+    }
+}
+
+int Check_Vfo_Shift()
+{
+    // The direction as the duplex list shows it (both bits set show, and are sent, as minus); an
+    // offset of four 0xFF is the empty offset box, no offset.
+    const int d = Setting_Index(Setting::Vfo_Shift);
+    if (d != 1 && d != 2)
+        return 0;
+    bool no_offset = true;
+    for (int i = 4; i < 8; ++i)
+        no_offset = no_offset && Radio_Data[Vfo_Block][i] == 0xFF;
+    const long long rx = Chann_Freq::Steps_At(Vfo_Block, 0);
+    const long long off = no_offset ? 0 : Chann_Freq::Steps_At(Vfo_Block, 4);
+    return In_Band_Steps(d == 1 ? rx + off : rx - off) ? 0 : 1;
+}
+
+QString Vfo_Shift_Text()
+{
+    return QCoreApplication::translate("RangeCheck", "Over the range of TX frequency .");
+}
 
 void Set_First_Chann()
 {
@@ -105,13 +168,18 @@ QString Chann_Range_Text(int n)
         .arg(Num_Trim(n));
 }
 
-bool Prepare_Write()
+bool Prepare_Write(bool settings)
 {
     Radio_Data[Option_Block][1] &= Integer(~0x10 & 0xFF);
+    Normalize_Shown_Values(settings);
     Set_First_Chann();
     Build_Chann_Map();
     if (Check_Vfo_Range() > 0) {
         Prompt(Vfo_Range_Text());
+        return false;
+    }
+    if (settings && Check_Vfo_Shift() > 0) {
+        Prompt(Vfo_Shift_Text());
         return false;
     }
     const int n = Check_Chann_Range();

@@ -129,6 +129,13 @@ int Setting_Index(Setting s)
     return qMin(Setting_Field(s), Setting_Items(s) - 1);
 }
 
+void Store_Setting(Setting s, int index)
+{
+    const Field f = Field_Of(s);
+    const int kept = Cell(f.block, f.byte) & ~(f.mask << f.shift);
+    Radio_Data[f.block][f.byte] = Integer((kept | ((index & f.mask) << f.shift)) & 0xFF);
+}
+
 bool Switch_On(Switch s)
 {
     switch (s) {

@@ -38,6 +38,8 @@ int Setting_Field(Setting s);
 int Setting_Items(Setting s);
 // The list item the stored field shows: a field past the end of the list shows the last item.
 int Setting_Index(Setting s);
+// Stores a list index into the setting's field; the other bits of its byte stay.
+void Store_Setting(Setting s, int index);
 
 // The check boxes and work-mode buttons of the optional features window, as ticked on screen.
 enum class Switch {

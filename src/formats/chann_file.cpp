@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
@@ -35,6 +37,38 @@ QString Shown(const QByteArray &token, bool cut)
     return s;
 }
 
+// What a file that opened holds besides its 4096 numbers, for the user to know; or nothing.
+QString Chann_File_Note(const QMap<int, int> &per_line, int more_line)
+{
+    QStringList notes;
+    // A file laid out in lines of 16 (the program's own, or one edited by hand): a line with another
+    // count moved every later value. Files laid out otherwise (all on one line) are read as they are.
+    int sixteen = 0;
+    for (int n : per_line)
+        sixteen += n == Block_Bytes ? 1 : 0;
+    if (per_line.size() > 1 && 2 * sixteen >= per_line.size()) {
+        for (auto it = per_line.cbegin(); it != per_line.cend(); ++it) {
+            // the line where the reading ended may hold fewer: the rest of it is told of below
+            if (it.value() == Block_Bytes || (it.key() == per_line.lastKey() && it.value() < Block_Bytes))
+                continue;
+            notes << QCoreApplication::translate(
+                         "Chann_File",
+                         "Line %1 holds %2 numbers where each line of a channel file holds 16. The numbers "
+                         "were read in order all the same, so every value after it went into another byte "
+                         "than its line stands for.")
+                         .arg(it.key())
+                         .arg(it.value());
+            break;
+        }
+    }
+    if (more_line > 0)
+        notes << QCoreApplication::translate("Chann_File",
+                                             "The file goes on after its 4096 numbers, from line %1; that "
+                                             "part was not read.")
+                     .arg(more_line);
+    return notes.join(QLatin1Char('\n'));
+}
+
 } // namespace
 
 QByteArray Chann_File_Text()
@@ -58,9 +92,13 @@ QByteArray Chann_File_Text(const QByteArray &image)
     return out;
 }
 
-QString Parse_Chann_File(QIODevice &in, const QString &name, quint8 (&values)[Chann_File_Values])
+QString Parse_Chann_File(QIODevice &in, const QString &name, quint8 (&values)[Chann_File_Values], QString *note)
 {
     constexpr int Keep = 24;   // characters of a bad token worth showing in a message
+    if (note)
+        note->clear();
+    QMap<int, int> per_line;   // numbers taken from each line that holds any
+    int more_line = 0;         // line where text goes on after the 4096th number, or 0
     int count = 0;
     int line = 1;              // line of the character being looked at
     int token_line = 1;        // line where the latest token began
@@ -104,6 +142,7 @@ QString Parse_Chann_File(QIODevice &in, const QString &name, quint8 (&values)[Ch
                 .arg(token_line)
                 .arg(name, Shown(token, token_cut));
         values[count++] = quint8(v);
+        ++per_line[token_line];
         token.clear();
         return QString();
     };
@@ -145,7 +184,7 @@ QString Parse_Chann_File(QIODevice &in, const QString &name, quint8 (&values)[Ch
 
     QByteArray chunk(64 * 1024, Qt::Uninitialized);
     char *const buffer = chunk.data();
-    while (count < Chann_File_Values) {
+    while (count < Chann_File_Values || (note && more_line == 0)) {
         qint64 got = in.read(buffer, chunk.size());
         // A sequential device (a pipe, a socket) may have nothing yet without having ended.
         if (got == 0 && in.isSequential() && in.waitForReadyRead(Sequential_Wait_Ms))
@@ -176,6 +215,16 @@ QString Parse_Chann_File(QIODevice &in, const QString &name, quint8 (&values)[Ch
             if (!bad.isEmpty())
                 return bad;
         }
+        // Past the 4096th number only whether anything follows is looked for, and where.
+        for (; i < got && count == Chann_File_Values && more_line == 0; ++i) {
+            const char c = buffer[i];
+            if (!Is_Separator(c)) {
+                more_line = line;
+            } else if (c == '\r' || (c == '\n' && !prev_cr)) {
+                ++line;
+            }
+            prev_cr = c == '\r';
+        }
     }
     if (!head_done) {
         // the text ended inside what could have been the mark
@@ -190,8 +239,11 @@ QString Parse_Chann_File(QIODevice &in, const QString &name, quint8 (&values)[Ch
         if (!bad.isEmpty())
             return bad;
     }
-    if (count == Chann_File_Values)
+    if (count == Chann_File_Values) {
+        if (note)
+            *note = Chann_File_Note(per_line, more_line);
         return QString();
+    }
     if (!seen_anything)
         return QCoreApplication::translate(
                    "Chann_File", "The file %1 is empty: a channel file holds 4096 numbers.")
@@ -203,7 +255,7 @@ QString Parse_Chann_File(QIODevice &in, const QString &name, quint8 (&values)[Ch
         .arg(count);
 }
 
-QString Load_Chann_File(const QString &path, QByteArray &image)
+QString Load_Chann_File(const QString &path, QByteArray &image, QString *note)
 {
     const QString name = QDir::toNativeSeparators(path);
     QFile file(path);
@@ -211,17 +263,17 @@ QString Load_Chann_File(const QString &path, QByteArray &image)
         return QCoreApplication::translate("Chann_File", "The file %1 cannot be opened: %2")
             .arg(name, file.errorString());
     quint8 values[Chann_File_Values];
-    const QString bad = Parse_Chann_File(file, name, values);
+    const QString bad = Parse_Chann_File(file, name, values, note);
     if (!bad.isEmpty())
         return bad;
     image = QByteArray(reinterpret_cast<const char *>(values), Chann_File_Values);
     return QString();
 }
 
-QString Read_Chann_File(QIODevice &in, const QString &name)
+QString Read_Chann_File(QIODevice &in, const QString &name, QString *note)
 {
     quint8 values[Chann_File_Values];
-    const QString bad = Parse_Chann_File(in, name, values);
+    const QString bad = Parse_Chann_File(in, name, values, note);
     if (!bad.isEmpty())
         return bad;
     Image_Data image;
@@ -230,14 +282,14 @@ QString Read_Chann_File(QIODevice &in, const QString &name)
     return QString();
 }
 
-QString Read_Chann_File(const QString &path)
+QString Read_Chann_File(const QString &path, QString *note)
 {
     const QString name = QDir::toNativeSeparators(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QCoreApplication::translate("Chann_File", "The file %1 cannot be opened: %2")
             .arg(name, file.errorString());
-    return Read_Chann_File(file, name);
+    return Read_Chann_File(file, name, note);
 }
 
 QString Write_Chann_File(const QString &path)

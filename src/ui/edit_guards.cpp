@@ -18,6 +18,7 @@ struct Pending_Commit
 {
     QPointer<QObject> editor;
     std::function<void()> commit;
+    std::function<QString()> step;
 };
 
 // The registered editors, in the order they registered.
@@ -116,14 +117,14 @@ void Decimal_Comma(QLineEdit *box, std::function<bool()> when)
     });
 }
 
-void On_Commit_Pending(QObject *editor, std::function<void()> commit)
+void On_Commit_Pending(QObject *editor, std::function<void()> commit, std::function<QString()> step)
 {
     auto &list = Pending_Commits();
     // Registrations of editors that are gone end here; the guarded pointer tells which.
     list.erase(std::remove_if(list.begin(), list.end(),
                               [](const Pending_Commit &p) { return p.editor.isNull(); }),
                list.end());
-    list.push_back({editor, std::move(commit)});
+    list.push_back({editor, std::move(commit), std::move(step)});
 }
 
 void Commit_Pending_Edits()
@@ -134,4 +135,18 @@ void Commit_Pending_Edits()
     for (const Pending_Commit &p : list)
         if (!p.editor.isNull())
             p.commit();
+}
+
+QString Pending_Step_Name()
+{
+    // The commits run in order, each its own step: the last of them is the step Undo takes back.
+    QString last;
+    for (const Pending_Commit &p : Pending_Commits()) {
+        if (p.editor.isNull() || !p.step)
+            continue;
+        const QString name = p.step();
+        if (!name.isEmpty())
+            last = name;
+    }
+    return last;
 }

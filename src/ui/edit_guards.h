@@ -3,6 +3,8 @@
 // Guards that keep the input devices from changing a stored value the user did not mean to change.
 #include <functional>
 
+#include <QString>
+
 class QComboBox;
 class QLineEdit;
 class QObject;
@@ -13,8 +15,13 @@ class QObject;
 // destroyed. Whatever takes the image as it stands (read, write, open, save, export, import, print,
 // undo, redo, exit) calls Commit_Pending_Edits() first, so that nothing the screen shows as typed is
 // left out; no caller needs to know which windows are open.
-void On_Commit_Pending(QObject *editor, std::function<void()> commit);
+// step, when given, names the undo step that the editor's commit would make now, or gives the empty
+// text while the editor holds nothing to commit.
+void On_Commit_Pending(QObject *editor, std::function<void()> commit, std::function<QString()> step = {});
 void Commit_Pending_Edits();
+// The name of the step Commit_Pending_Edits() would make last, or the empty text: what Undo takes
+// back while something is being typed.
+QString Pending_Step_Name();
 
 // The list takes the mouse wheel only after the user has clicked it, while it keeps the focus; until
 // then a turn of the wheel over it scrolls whatever lies beneath (the table, the window), as it would

@@ -47,6 +47,12 @@ private slots:
             << 240
             << QStringList{"Frequency mode", "Channel 2: receive frequency", "FM presets",
                            "Optional features", "Power-on password", "Power-on message"};
+        // the password's last byte and the message's first, side by side: each on its own line
+        QTest::newRow("password and message both differ")
+            << QList<int>{209 * 16 + 4, 209 * 16 + 3} << 240
+            << QStringList{"Power-on password", "Power-on message"};
+        QTest::newRow("message alone, its first byte")
+            << QList<int>{209 * 16 + 4} << 240 << QStringList{"Power-on message"};
         QTest::newRow("unnamed memory by block")
             << QList<int>{140 * 16} << 240 << QStringList{"Memory block 140"};
         // The last block a write covers is compared like every other.

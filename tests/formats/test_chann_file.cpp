@@ -77,6 +77,8 @@ private slots:
     void round_trip();
     void separators_data();
     void separators();
+    void notes_data();
+    void notes();
     void bad_text_data();
     void bad_text();
     void small_pieces_data();
@@ -159,6 +161,55 @@ void Test_Chann_File::separators()
     QCOMPARE(Parse_Chann_File(in, "x.chann", values), QString());
     for (int i = 0; i < Chann_File_Values; ++i)
         QCOMPARE(int(values[i]), (i * 11 + 3) % 256);
+}
+
+void Test_Chann_File::notes_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("note");
+    const QString more = "The file goes on after its 4096 numbers, from line %1; that part was not read.";
+    const QString line = "Line %1 holds %2 numbers where each line of a channel file holds 16. The numbers were "
+                         "read in order all the same, so every value after it went into another byte than its "
+                         "line stands for.";
+    const QByteArray own = Numbers(4096, "  ");
+    // the text with one more number put at the end of line `at` (1-based), or one taken from it
+    const auto edited = [&own](int at, bool extra) {
+        QList<QByteArray> lines = own.split('\n');
+        QByteArray &l = lines[at - 1];
+        l.chop(1);   // the CR
+        if (extra)
+            l += " 7";
+        else
+            l.truncate(l.lastIndexOf(' '));
+        l += '\r';
+        return lines.join('\n');
+    };
+
+    QTest::newRow("own file") << own << QString();
+    QTest::newRow("one line") << Numbers(4096, " ", 5000, "") << QString();
+    QTest::newRow("one per line") << Numbers(4096, "\n", 1, "\n") << QString();
+    QTest::newRow("eight per line") << Numbers(4096, " ", 8) << QString();
+    QTest::newRow("blank lines after the numbers") << own + "\r\n \r\n" << QString();
+    QTest::newRow("a 257th line") << own + " 1  2  3 \r\n" << more.arg(257);
+    QTest::newRow("two files joined") << own + own << more.arg(257);
+    QTest::newRow("text after the last number") << own.chopped(2) + " end\x1a" << more.arg(256);
+    QTest::newRow("17 numbers on line 10") << edited(10, true) << line.arg(10).arg(17) + "\n" + more.arg(256);
+    QTest::newRow("15 numbers on line 3, one more at the end")
+        << edited(3, false) + " 9 \r\n" << line.arg(3).arg(15);
+}
+
+void Test_Chann_File::notes()
+{
+    // A file that opens may still hold something its user should know of.
+    QFETCH(QByteArray, text);
+    QFETCH(QString, note);
+    QBuffer in(&text);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    quint8 values[Chann_File_Values];
+    QString told = "not set";
+    QCOMPARE(Parse_Chann_File(in, "x.chann", values, &told), QString());
+    QCOMPARE(told, note);
+    QCOMPARE(int(values[0]), 3);
 }
 
 void Test_Chann_File::bad_text_data()

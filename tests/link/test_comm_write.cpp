@@ -176,10 +176,10 @@ void Test_Comm_Write::every_press_clears_the_vox_bit()
 {
     QString text = QStringLiteral("480");
     Put_Freq(text, 3, Ch_Rx);   // keeps the write from starting
-    Radio_Data[208][1] = 0xFF;
+    Radio_Data[208][1] = 0xFE;
     Open_Write();
     Click("Command_Write");
-    QCOMPARE(Radio_Data[208][1], Integer(0xEF));
+    QCOMPARE(Radio_Data[208][1], Integer(0xEE));
     Radio_Data[208][1] = 0x5A | 0x10;
     Click("Command_Write");
     QCOMPARE(Radio_Data[208][1], Integer(0x4A));

@@ -28,6 +28,7 @@ private slots:
     void power_adjust_is_one_step();
     void power_sliders_from_the_keyboard();
     void power_window_names_only_its_own_step();
+    void typing_after_an_undone_power_session();
     void exit_waits_for_the_transfer_data();
     void exit_waits_for_the_transfer();
 };
@@ -189,6 +190,46 @@ void Test_Undo_Link::power_window_names_only_its_own_step()
     QTest::keyClicks(box, "ABC");
     Commit_Pending_Edits();
     QCOMPARE(w.Menu_Item("Edit_Undo")->text(), QString("Undo option PowerOn MSG"));
+    QVERIFY(fx.prompts.texts().isEmpty());
+}
+
+void Test_Undo_Link::typing_after_an_undone_power_session()
+{
+    // A slider moved, the session undone with the power window still open; then a power-on message
+    // typed in Optional Features: the Edit menu names the typing, and Undo takes back only that.
+    Radio_Fixture fx;
+    fx.radio->set_memory(Image_Memory());   // the radio's levels are the image's
+    MDImain w;
+    w.MDIForm_Load();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    const Image_Data start = Current_Image();
+    w.Menu_Item("Adj_Txp")->trigger();
+    QPointer<Form_Adjust_Txp> d = Host::Find<Form_Adjust_Txp>();
+    QVERIFY(d);
+    LINK_WAIT(d->Link()->Linked() && !d->Link()->Busy(), 1000);
+    Control<QScrollBar>(d, "HScroll_M")->setSliderPosition(128);
+    LINK_WAIT(fx.radio->byte_at(0xF01) == 128, 1000);
+    LINK_WAIT(!d->Link()->Busy(), 1000);
+    // taken as a step as a save would take it, and undone
+    Commit_Pending_Edits();
+    QAction *undo = w.Menu_Item("Edit_Undo");
+    QCOMPARE(undo->text(), QString("Undo power adjust"));
+    undo->trigger();
+    QVERIFY(Current_Image() == start);
+    LINK_WAIT(!d->Link()->Busy(), 1000);
+
+    frm_option *options = frm_option::Open();
+    Control<QComboBox>(options, "Combo_Pon_Mode")->setCurrentIndex(2);
+    const Image_Data mode = Current_Image();
+    auto *box = Control<QLineEdit>(options, "Text_Pon_Msg");
+    box->setFocus();
+    QTRY_VERIFY(box->hasFocus());
+    box->selectAll();
+    QTest::keyClicks(box, "ABC");
+    Commit_Pending_Edits();
+    QCOMPARE(undo->text(), QString("Undo option PowerOn MSG"));
+    undo->trigger();
+    QVERIFY(Current_Image() == mode);
     QVERIFY(fx.prompts.texts().isEmpty());
 }
 

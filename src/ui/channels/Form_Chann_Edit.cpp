@@ -165,7 +165,19 @@ Form_Chann_Edit::Form_Chann_Edit(QWidget *parent)
 
     connect(Image_Notifier(), &Image_Signals::imageReplaced, this, &Form_Chann_Edit::Image_Replaced);
     connect(Image_Notifier(), &Image_Signals::imageChanged, this, &Form_Chann_Edit::Image_Changed_Elsewhere);
-    On_Commit_Pending(this, [this] { Commit_Pending(); });
+    On_Commit_Pending(this, [this] { Commit_Pending(); }, [this] {
+        // Commit_Pending takes the name, then the receive and the transmit frequency: the last one
+        // pending is the step Undo takes back.
+        if (Closing || Busy)
+            return QString();
+        if (Text_TX_Freq->isModified())
+            return frm_chann::Cell_Step(Cur_Chann, 2);
+        if (Text_RX_Freq->isModified())
+            return frm_chann::Cell_Step(Cur_Chann, 1);
+        if (Name_Typed)
+            return frm_chann::Cell_Step(Cur_Chann, 7);
+        return QString();
+    });
 }
 
 void Form_Chann_Edit::Form_Load()

@@ -16,6 +16,7 @@
 #include "ui/text_fit.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -36,24 +37,43 @@ namespace {
 constexpr int Grid_Rows = 129;   // row 0 is the header row, row n is channel n
 constexpr int Grid_Cols = 8;
 
-// The grid reports keyboard moves once they are complete (the window treats them like a click on the
-// new cell) and never jumps to a cell because the user typed its first letters.
+// The grid reports keyboard moves once they are complete, and never jumps to a cell because the user
+// typed its first letters. Arriving in a cell by a key opens no editor there, so the arrow keys,
+// Home, End and the page keys move from cell to cell and never change a value; F2, Enter, Alt+Down
+// and typing open the current cell's editor, as a click does.
 class Chann_Grid : public QTableWidget
 {
 public:
     using QTableWidget::QTableWidget;
-    std::function<void()> key_moved;
+    std::function<void()> key_moved;   // the current cell changed by a key
+    std::function<void()> open_cell;   // the current cell's editor is asked for
 
 protected:
     void keyPressEvent(QKeyEvent *e) override
     {
         const QModelIndex before = currentIndex();
-        if ((e->key() == Qt::Key_F2 || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
-            && !(e->modifiers() & ~Qt::KeypadModifier)) {
-            // F2 or Enter on the grid opens the editor of the current cell, as a click would
+        const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+        const bool open_key = (e->key() == Qt::Key_F2 || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+                              && mods == Qt::NoModifier;
+        const bool list_key = e->key() == Qt::Key_Down && mods == Qt::AltModifier;
+        const QString typed = e->text();
+        const bool typing = !typed.isEmpty() && typed.at(0).isPrint() && !typed.at(0).isSpace()
+                            && !(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        if (open_key || list_key || typing) {
             e->accept();
-            if (key_moved)
-                key_moved();
+            if (open_cell)
+                open_cell();
+            QWidget *editor = QApplication::focusWidget();
+            if (!editor || editor == this || !viewport()->isAncestorOf(editor))
+                return;   // this cell has no editor (an empty channel's tone, say)
+            if (list_key) {
+                if (auto *list = qobject_cast<QComboBox *>(editor))
+                    list->showPopup();
+            } else if (typing) {
+                // The key goes on to the editor it opened: it is the first character typed there.
+                QKeyEvent again(e->type(), e->key(), e->modifiers(), e->text(), e->isAutoRepeat(), ushort(e->count()));
+                QApplication::sendEvent(editor, &again);
+            }
             return;
         }
         QTableWidget::keyPressEvent(e);
@@ -125,7 +145,8 @@ frm_chann::frm_chann(QWidget *parent)
     MSF_chann->setSelectionModel(new Leave_Model(MSF_chann->model(), MSF_chann,
                                                  [this](int r, int c) { MSF_chann_LeaveCell(r, c); }));
     delete plain;
-    grid->key_moved = [this] { MSF_chann_Click(); };
+    grid->key_moved = [this] { Cell_Reached(); };
+    grid->open_cell = [this] { MSF_chann_Click(); };
 
     MSF_chann->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Arrows, F2 and Enter work the cells; Tab leaves the grid for the buttons, so that every
@@ -224,7 +245,8 @@ frm_chann::frm_chann(QWidget *parent)
 
     connect(Image_Notifier(), &Image_Signals::imageReplaced, this, &frm_chann::Image_Replaced);
     connect(Image_Notifier(), &Image_Signals::imageChanged, this, &frm_chann::Image_Changed_Elsewhere);
-    On_Commit_Pending(this, [this] { Commit_Pending(); });
+    On_Commit_Pending(this, [this] { Commit_Pending(); },
+                      [this] { return Closed || !Text_Pending() ? QString() : Cell_Step(Open_Row, Open_Col); });
     new Chann_Rows_Menu(this, MSF_chann);   // copy, cut, paste, clear, insert, delete of rows
 }
 

@@ -60,6 +60,8 @@ protected:
 
 private slots:
     void MSF_chann_Click();
+    // The cursor arrived at a cell by a key: the channel and caption follow it, no editor opens.
+    void Cell_Reached();
     void MSF_chann_Scroll();
     void Text_Edit_LostFocus();
     void Combo_edit_GotFocus();

@@ -102,6 +102,7 @@ void frm_chann::Hide_Editor(QWidget *editor)
 
 void frm_chann::Close_Editors()
 {
+    const int row = Open_Row;
     Hide_Editor(Text_Edit);
     Hide_Editor(Combo_edit);
     Text_Edit->setText(QString());   // not clear(): that would count as a change of the user's
@@ -109,6 +110,9 @@ void frm_chann::Close_Editors()
     Open_Row = -1;
     Open_Col = -1;
     Open_Text.clear();
+    // Whatever the editor showed last (a pick already stored, a text refused or dropped), the cell
+    // now shows what the image holds.
+    Fill_Chann_Row(row);
 }
 
 void frm_chann::Move_Cell(int row, int col)
@@ -187,8 +191,7 @@ void frm_chann::MSF_chann_LeaveCell(int row, int col)
         case 4:
         case 5:
         case 6:
-            // The image already holds the selection; the cell now shows it.
-            Set_Cell(row, col, Combo_edit->currentText());
+            // The image already holds the selection; closing the editor draws it into the cell.
             break;
         case 7:
             if (changed)
@@ -203,6 +206,14 @@ void frm_chann::MSF_chann_LeaveCell(int row, int col)
 void frm_chann::MSF_chann_Click()
 {
     Show_Editor();
+    const int r = Cur_Row();
+    if (r >= 1 && r <= Chann_Count)
+        Cur_Chann = Integer(r);
+    Set_Caption();
+}
+
+void frm_chann::Cell_Reached()
+{
     const int r = Cur_Row();
     if (r >= 1 && r <= Chann_Count)
         Cur_Chann = Integer(r);

@@ -101,7 +101,14 @@ Form_Edit_Test::Form_Edit_Test(QWidget *parent)
     connect(Command_Close, &QPushButton::clicked, this, &Form_Edit_Test::Command_Close_Click);
     connect(Command_Help, &QPushButton::clicked, this, &Form_Edit_Test::Command_Help_Click);
     connect(Image_Notifier(), &Image_Signals::imageReplaced, this, &Form_Edit_Test::Image_Replaced);
-    On_Commit_Pending(this, [this] { Commit_Pending(); });
+    On_Commit_Pending(this, [this] { Commit_Pending(); }, [this] {
+        if (!Loaded || Closing)
+            return QString();
+        bool pending = Edit_Row >= 0 && Text_Edit->isModified();
+        for (int preset = 0; preset < Fm_Count && !pending; ++preset)
+            pending = Grid_Edited && MSF_chann->item(preset, 1)->text() != Fm_Preset_Text(preset);
+        return pending ? tr("FM presets") : QString();
+    });
 }
 
 void Form_Edit_Test::Form_Load()

@@ -342,17 +342,26 @@ void frm_option::Build_Layout()
 
     // A fill only shows the image: the handlers store what the user changes, and what a handler
     // changes on its way (a new receive frequency resets the duplex list), never what a fill puts
-    // into a control. A value past the end of its list, or a bit no control shows, stays as stored.
-    // Each change the user makes is an undo step named after its control; one a handler makes on
-    // its way belongs to the handler's step.
+    // into a control. A value past the end of its list, or a bit no control shows, stays as stored
+    // until a write sends it as shown. Each change the user makes is an undo step named after its
+    // control; one a handler makes on its way belongs to the handler's step.
     const auto on_list = [this](QComboBox *c, void (frm_option::*slot)(int)) {
-        connect(c, &QComboBox::currentIndexChanged, this, [this, c, slot](int index) {
-            if (Fill_Depth > 0)
-                return;
+        const auto handle = [this, c, slot](int index) {
             ++Handling;
             (this->*slot)(index);
             --Handling;
             Announce(c);
+        };
+        connect(c, &QComboBox::currentIndexChanged, this, [this, handle](int index) {
+            if (Fill_Depth == 0)
+                handle(index);
+        });
+        // Picking the item a list already shows stores it when the image holds another value that
+        // shows as it (one past the list's end, a tone pair off its list). A pick the handler has
+        // just turned back (a duplex out of the band) is no longer what the list shows.
+        connect(c, &QComboBox::activated, this, [this, c, handle](int index) {
+            if (Fill_Depth == 0 && index == c->currentIndex() && !Holds(c, index))
+                handle(index);
         });
     };
     on_list(Combo_Sql, &frm_option::Combo_Sql_Click);
@@ -426,7 +435,7 @@ void frm_option::Build_Layout()
 
     connect(Image_Notifier(), &Image_Signals::imageReplaced, this, &frm_option::Image_Replaced);
     connect(Image_Notifier(), &Image_Signals::imageChanged, this, &frm_option::Image_Changed_Elsewhere);
-    On_Commit_Pending(this, [this] { Commit_Pending(); });
+    On_Commit_Pending(this, [this] { Commit_Pending(); }, [this] { return Pending_Step(); });
 }
 
 void frm_option::Form_Load()
@@ -454,6 +463,7 @@ void frm_option::Form_Load()
 
     Load_Options();
     Loaded = true;
+    Warn_Duplex();
 }
 
 void frm_option::Set_Captions()
@@ -556,8 +566,10 @@ void frm_option::Image_Replaced()
 {
     // What was typed belongs to the image that is gone.
     Typed_Unnamed.clear();
-    if (Loaded && !Closing && Fill_Depth == 0)
+    if (Loaded && !Closing && Fill_Depth == 0) {
         Load_Options();
+        Warn_Duplex();
+    }
 }
 
 void frm_option::Image_Changed_Elsewhere(QObject *source)
@@ -568,21 +580,26 @@ void frm_option::Image_Changed_Elsewhere(QObject *source)
         if (e->isModified())
             return;   // being typed: it is taken when the box is left, or before a save or write
     Load_Options();
+    Warn_Duplex();
 }
 
 bool frm_option::event(QEvent *event)
 {
     // On its own (no main window) the window is activated as a top-level window; inside the main
     // window its subwindow's activation counts instead.
-    if (event->type() == QEvent::WindowActivate && isWindow() && Loaded && !Closing && Fill_Depth == 0)
+    if (event->type() == QEvent::WindowActivate && isWindow() && Loaded && !Closing && Fill_Depth == 0) {
         Load_Options();
+        Warn_Duplex();
+    }
     return QWidget::event(event);
 }
 
 void frm_option::Subwindow_Activated(QMdiSubWindow *sub)
 {
-    if (sub && sub == parentWidget() && Loaded && !Closing && Fill_Depth == 0)
+    if (sub && sub == parentWidget() && Loaded && !Closing && Fill_Depth == 0) {
         Load_Options();
+        Warn_Duplex();
+    }
 }
 
 void frm_option::Command_Close_Click()

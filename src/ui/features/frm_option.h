@@ -3,6 +3,7 @@
 // Optional features: the radio-wide settings of the option block, the frequency-mode record, the
 // working range and the power-on display and password. Every control writes its setting into the
 // image the moment it changes; there is no OK or Cancel.
+#include <QByteArray>
 #include <QHash>
 #include <QSet>
 #include <QWidget>
@@ -108,8 +109,14 @@ private:
     void Save_Freq_Range();
     void Recheck_Ranges();
 
-    // Shows a stored value in a list: past its end shows (and writes back) the last item.
+    // Shows a stored value in a list: past its end shows the last item (a write sends it as that).
     void Put_List(QComboBox *list, int value);
+    // True when the image holds what picking item index of list would store.
+    bool Holds(QComboBox *list, int index) const;
+    // After a fill that shows the image anew (load, activation, a change made elsewhere): a duplex
+    // shift that takes the frequency mode's transmit frequency out of the band is warned of, once
+    // for each such record, and left as it is; the write refuses it.
+    void Warn_Duplex();
     void Put_Tone(QComboBox *list, QCheckBox *inv, int type, int index);
     void Store_Tone(int index, int byte, QCheckBox *inv);
     // The low byte of one cell of the image.
@@ -125,6 +132,10 @@ private:
     bool Take_Box(QObject *box, bool forced);
     // Tells the other windows, and the undo history under the name of the control.
     void Announce(QObject *control);
+    // The undo step's name of a change made with control: "option Time Out Timer[Min]".
+    QString Step_Name(QObject *control) const;
+    // The step a commit of what is being typed would make now, or the empty text.
+    QString Pending_Step() const;
     // Announces a box that stores at each key, when something was typed in it since its last step.
     void Announce_Typed(QLineEdit *box);
     // The boxes that store at each key.
@@ -211,6 +222,7 @@ private:
     int Handling = 0;                 // a control's handler runs: its own step follows it
     QSet<QObject *> Typed_Unnamed;    // boxes typed into whose step is not yet named
     QHash<QObject *, QWidget *> Step_Labels;   // the label naming a list's or box's step
+    QByteArray Duplex_Told;           // the frequency-mode record last warned of for its duplex shift
     int Fill_Depth = 0;               // Load_Options runs (they nest through the duplex list)
     int Leave_Depth = 0;              // a leave handler is moving the focus back
     bool Loaded = false;

@@ -2,11 +2,13 @@
 // How the window's controls map onto the bytes of the image: what a fill shows, what a store writes.
 #include "frm_option.h"
 
+#include "core/checks.h"
 #include "core/codecs.h"
 #include "core/decode.h"
 #include "core/globals.h"
 #include "core/image.h"
 #include "core/models.h"
+#include "core/prompt.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,8 +27,8 @@ int frm_option::Cell(int block, int byte)
 
 void frm_option::Put_List(QComboBox *list, int value)
 {
-    // A stored value past the end of the list shows as its last item (as the printed plan shows it)
-    // and stays as stored until the user picks one.
+    // A stored value past the end of the list shows as its last item (as the printed plan shows it);
+    // looking stores nothing, and the write sends the value as that item.
     const int last = list->count() - 1;
     if (last < 0)
         return;
@@ -122,8 +124,45 @@ void frm_option::Load_Options()
     Option_chann->setEnabled(!only);
     Option_freq->setEnabled(!only);
 
-    // 10. Bit 0 of byte 10 is no setting of this window: it stays as stored.
+    // 10. Bit 0 of byte 10 is no setting of this window: it stays as stored until a write clears it.
     --Fill_Depth;
+}
+
+void frm_option::Warn_Duplex()
+{
+    if (Check_Vfo_Shift() == 0) {
+        Duplex_Told.clear();
+        return;
+    }
+    // Once for each record: an activation, an undo or a redo that shows the same one again is no
+    // news.
+    QByteArray record;
+    for (int i = 0; i < Block_Bytes; ++i)
+        record += char(Cell(Vfo_Block, i));
+    if (record == Duplex_Told)
+        return;
+    Duplex_Told = record;
+    Prompt(tr("Over the range of TX frequency ."));
+}
+
+bool frm_option::Holds(QComboBox *list, int index) const
+{
+    if (list == Combo_Decode || list == Combo_Encode) {
+        const int at = list == Combo_Decode ? 8 : 10;
+        int type, code;
+        Cov_Tone2Code(index, type, code);
+        return Cell(Vfo_Block, at) == type && Cell(Vfo_Block, at + 1) == code;
+    }
+    const QHash<const QComboBox *, Setting> settings = {
+        {Combo_Sql, Setting::Sql},           {Combo_Scan, Setting::Scan},
+        {Combo_Mdf, Setting::Mdf},           {Combo_Lamp, Setting::Lamp},
+        {Combo_Pon_Mode, Setting::Pon_Mode}, {Combo_TOT, Setting::TOT},
+        {Combo_APO, Setting::APO},           {Combo_VOX_lever, Setting::VOX_Level},
+        {Combo_VOX_Delay_Time, Setting::VOX_Delay}, {Combo_KL_Mode, Setting::KL_Mode},
+        {Combo_Sft_d, Setting::Vfo_Shift},   {Combo_TXP, Setting::Vfo_Power},
+        {Combo_Step, Setting::Vfo_Step},     {Combo_WN, Setting::Vfo_Wide}};
+    const auto s = settings.constFind(list);
+    return s == settings.constEnd() || Setting_Field(*s) == index;
 }
 
 // ---------------------------------------------------------------------------------------------

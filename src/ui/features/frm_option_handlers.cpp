@@ -620,11 +620,8 @@ QList<QLineEdit *> frm_option::Typed_Boxes() const
     return {Text_Offset_Freq, Text_Pon_Msg, Text_Pon_PWD};
 }
 
-void frm_option::Announce(QObject *control)
+QString frm_option::Step_Name(QObject *control) const
 {
-    // A fill only shows the image, and a handler's own changes go with the control it serves.
-    if (!Loaded || Closing || Fill_Depth > 0 || Handling > 0)
-        return;
     QString name;
     if (auto *button = qobject_cast<QAbstractButton *>(control))
         name = button->text();
@@ -633,8 +630,32 @@ void frm_option::Announce(QObject *control)
     else if (auto *frame = qobject_cast<QGroupBox *>(Step_Labels.value(control)))
         name = frame->title();
     name.remove(QLatin1Char('&'));
+    return tr("option %1").arg(name.trimmed());
+}
+
+QString frm_option::Pending_Step() const
+{
+    // Commit_Pending takes the frequency boxes being typed, then the boxes that store at each key and
+    // have not yet named their step: the last one pending is the step Undo takes back.
+    if (!Loaded || Closing || Fill_Depth > 0 || Leave_Depth > 0)
+        return QString();
+    QString last;
+    for (QLineEdit *e : {Text_RX_Freq, Text_Offset_Freq, Text_pvfo_d0, Text_pvfo_d1})
+        if (e->isModified())
+            last = Step_Name(e);
+    for (QLineEdit *box : Typed_Boxes())
+        if (Typed_Unnamed.contains(box))
+            last = Step_Name(box);
+    return last;
+}
+
+void frm_option::Announce(QObject *control)
+{
+    // A fill only shows the image, and a handler's own changes go with the control it serves.
+    if (!Loaded || Closing || Fill_Depth > 0 || Handling > 0)
+        return;
     Typed_Unnamed.remove(control);   // what was typed in it goes with this step
-    Image_Changed(this, tr("option %1").arg(name.trimmed()));
+    Image_Changed(this, Step_Name(control));
 }
 
 void frm_option::Announce_Typed(QLineEdit *box)

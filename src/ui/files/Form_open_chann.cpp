@@ -59,14 +59,19 @@ bool Form_open_chann::Open_File(const QString &path)
     // Typed into an editor meanwhile: a step of its own, before the file's.
     Commit_Pending_Edits();
     // The image is replaced only when the whole file was sound; otherwise the user learns why.
-    const QString error = Read_Chann_File(path);
+    QString note;
+    const QString error = Read_Chann_File(path, &note);
     if (!error.isEmpty()) {
         Prompt(error + QLatin1Char('\n') + tr("Nothing was loaded: the channel data are as they were."));
         return false;
     }
     Image_Stored();
     Set_File_In_Use(path);
-    Prompt(tr("Succeed fold the channel parameter from file."));
+    // What the file holds besides its 4096 numbers follows the success message, so it is read.
+    QString done = tr("Succeed fold the channel parameter from file.");
+    if (!note.isEmpty())
+        done += QStringLiteral("\n\n") + note;
+    Prompt(done);
     return true;
 }
 

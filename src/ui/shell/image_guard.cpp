@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QPointer>
 #include <QUndoStack>
 
@@ -45,6 +46,10 @@ Image_Guard::Image_Guard(QMainWindow *window, QAction *undo, QAction *redo)
     QUndoStack *stack = Steps->Stack();
     connect(stack, &QUndoStack::indexChanged, this, &Image_Guard::Set_Texts);
     connect(Steps, &Image_History::modifiedChanged, this, &Image_Guard::Show_Caption);
+    // Something being typed is no step yet; the menu names it when it opens.
+    for (QObject *o : Undo_Item->associatedObjects())
+        if (auto *menu = qobject_cast<QMenu *>(o))
+            connect(menu, &QMenu::aboutToShow, this, &Image_Guard::Set_Texts);
     Set_Texts();
     qApp->installEventFilter(this);
 }
@@ -88,10 +93,22 @@ void Image_Guard::Show_Caption()
 
 void Image_Guard::Set_Texts()
 {
-    // A step keeps the name it was taken under, in the language of that moment.
+    // A step keeps the name it was taken under, in the language of that moment; a name shows as
+    // written, an '&' in a file name included, not as a mnemonic.
+    const auto shown = [](QString name) { return name.replace(QLatin1Char('&'), QLatin1String("&&")); };
     const QUndoStack *stack = Steps->Stack();
-    Undo_Item->setText(stack->canUndo() ? tr("Undo %1").arg(stack->undoText()) : tr("Undo"));
-    Redo_Item->setText(stack->canRedo() ? tr("Redo %1").arg(stack->redoText()) : tr("Redo"));
+    // Undo and Redo first take what is being typed as a step of its own: Undo then takes that step
+    // back, and there is nothing left to redo.
+    const QString pending = Pending_Step_Name();
+    if (!pending.isEmpty()) {
+        Undo_Item->setText(tr("Undo %1").arg(shown(pending)));
+        Undo_Item->setEnabled(true);
+        Redo_Item->setText(tr("Redo"));
+        Redo_Item->setEnabled(false);
+        return;
+    }
+    Undo_Item->setText(stack->canUndo() ? tr("Undo %1").arg(shown(stack->undoText())) : tr("Undo"));
+    Redo_Item->setText(stack->canRedo() ? tr("Redo %1").arg(shown(stack->redoText())) : tr("Redo"));
     Undo_Item->setEnabled(stack->canUndo());
     Redo_Item->setEnabled(stack->canRedo());
 }

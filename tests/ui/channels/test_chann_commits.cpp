@@ -400,7 +400,7 @@ void Test_Chann_Commits::tone_items()
 
     // the cell takes the choice when it is left
     Table_Driver::enter();
-    QCOMPARE(t.cell(80, col), chosen);
+    QCOMPARE(t.cell(80, col).trimmed(), chosen);
     QVERIFY(t.choosing_at(80, col + 1));
 }
 

@@ -219,6 +219,9 @@ void Test_Chann_Safety::looking_stores_nothing()
         t.click(10, 1);
         for (int i = 0; i < 4; ++i)
             Table_Driver::key(Qt::Key_Down);
+        QCOMPARE(t.grid->currentRow(), 14);
+        QVERIFY(t.text->isHidden());
+        Table_Driver::key(Qt::Key_F2);
         QVERIFY(t.editing_text_at(14, 1));
         Table_Driver::key(Qt::Key_Up);
     } else if (walk == "tab") {

@@ -13,6 +13,7 @@
 #include "ui/host.h"
 
 #include <QtTest>
+#include <QAbstractItemView>
 #include <QPushButton>
 
 class Test_Chann_Table_Editors : public QObject
@@ -147,9 +148,12 @@ void Test_Chann_Table_Editors::keyboard_channel_list()
         plan.append(p);
     }
 
-    // from the cursor's start at channel 1, column 0, the keyboard alone
+    // from the cursor's start at channel 1, column 0, the keyboard alone: Right reaches the receive
+    // cell, Enter opens its editor
     QCOMPARE(Table_Driver::focus(), t.grid);
     Table_Driver::key(Qt::Key_Right);
+    QVERIFY(t.text->isHidden());
+    Table_Driver::enter();
     for (int n = 1; n <= 128; ++n) {
         const Planned &p = plan[n - 1];
         QVERIFY2(t.editing_text_at(n, 1), qPrintable(QString("row %1").arg(n)));
@@ -255,17 +259,29 @@ void Test_Chann_Table_Editors::enter_walk_edges()
 
 void Test_Chann_Table_Editors::keyboard_moves()
 {
-    // The arrow keys leave the cell like a click elsewhere: the edit is stored and the next cell's
-    // editor opens
+    // Up and Down leave an open text editor like a click elsewhere: the edit is stored, and the cell
+    // reached shows its value with no editor open over it
     t.click(15, 1);
     t.type("446.5");
     t.key(Qt::Key_Down);
     QCOMPARE(Expect::Block(15, 0, 4), Expect::Freq(44650000));
-    QVERIFY(t.editing_text_at(16, 1));
+    QCOMPARE(t.grid->currentRow(), 16);
+    QVERIFY(t.text->isHidden());
+    QCOMPARE(Table_Driver::focus(), t.grid);
     t.key(Qt::Key_Up);
-    QVERIFY(t.editing_text_at(15, 1));
+    QVERIFY(t.text->isHidden());
+    QCOMPARE(t.cell(15, 1), QString("446.50000"));
     QCOMPARE(Cur_Chann, Integer(15));
     QCOMPARE(t.w->windowTitle(), QString("Channel Information [ Channel -  15 ]"));
+
+    // Left and Right inside an open editor move its text cursor, not the cursor of the grid
+    t.key(Qt::Key_F2);
+    QVERIFY(t.editing_text_at(15, 1));
+    t.key(Qt::Key_Right);
+    t.key(Qt::Key_Left);
+    t.key(Qt::Key_Left);
+    QVERIFY(t.editing_text_at(15, 1));
+    QCOMPARE(t.text->cursorPosition(), t.text->text().size() - 2);
 
     // Tab stores the edit too, and leaves the grid for the window's buttons
     t.click(15, 2);
@@ -281,9 +297,24 @@ void Test_Chann_Table_Editors::keyboard_moves()
     t.type("15");
     QCOMPARE(t.grid->currentRow(), 20);
     QCOMPARE(t.grid->currentColumn(), 0);
-    // an arrow key moves on and opens the next cell's editor
+    // typing on a cell with an editor opens it, the key being the first character typed
     t.key(Qt::Key_Right);
+    QVERIFY(t.text->isHidden());
+    t.type("44");
     QVERIFY(t.editing_text_at(20, 1));
+    QCOMPARE(t.text->text(), QString("44"));
+    t.type("7.5");
+    t.enter();
+    QCOMPARE(Expect::Block(20, 0, 4), Expect::Freq(44750000));
+    QVERIFY(t.editing_text_at(20, 2));
+    // Alt+Down opens a drop-down with its list shown
+    t.key(Qt::Key_Escape);
+    t.key(Qt::Key_Right);
+    QVERIFY(t.combo->isHidden());
+    t.key(Qt::Key_Down, Qt::AltModifier);
+    QVERIFY(t.choosing_at(20, 3));
+    QTRY_VERIFY(t.combo->view()->isVisible());
+    t.combo->hidePopup();
     QVERIFY(rec->texts().isEmpty());
 }
 
@@ -378,7 +409,7 @@ void Test_Chann_Table_Editors::drop_down_typing_undone()
     QTest::keyClicks(t.combo, "x");
     QCOMPARE(t.combo->currentText(), QString("67.0"));
     t.enter();
-    QCOMPARE(t.cell(5, 3), QString("67.0"));
+    QCOMPARE(t.cell(5, 3).trimmed(), QString("67.0"));
     QVERIFY(t.choosing_at(5, 4));
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The optional features window showing an image: what a fill puts in each control (and that it writes
 // nothing back), reloading on activation, its life in the main window, its texts in both languages and its layout.
+#include "core/checks.h"
 #include "option_fixture.h"
 
 class Test_Option_Fill : public Option_Fixture
@@ -96,25 +97,26 @@ void Test_Option_Fill::stored_values_past_the_lists_data()
     QTest::addColumn<QString>("stored");   // bytes from `first` on
     QTest::addColumn<QString>("list");
     QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("sent");     // the bytes as the shown item stores them
 
-    QTest::newRow("TOT 0xFF") << Option_Block << 3 << "FF" << "Combo_TOT" << "7";
-    QTest::newRow("squelch 12") << Option_Block << 0 << "0C" << "Combo_Sql" << "9";
-    QTest::newRow("APO 16") << Option_Block << 4 << "10" << "Combo_APO" << "15";
-    QTest::newRow("VOX level 9") << Option_Block << 5 << "09" << "Combo_VOX_lever" << "8";
-    QTest::newRow("VOX delay 4") << Option_Block << 6 << "04" << "Combo_VOX_Delay_Time" << "4";
-    QTest::newRow("scan 3") << Option_Block << 1 << "73" << "Combo_Scan" << "SE";
-    QTest::newRow("back light 3") << Option_Block << 2 << "83" << "Combo_Lamp" << "Cont";
-    QTest::newRow("power-on mode 3") << Option_Block << 2 << "B1" << "Combo_Pon_Mode" << "MSG";
-    QTest::newRow("key lock 0x7F") << Option_Block << 7 << "7F" << "Combo_KL_Mode" << "ALL";
-    QTest::newRow("key lock 5, receive on") << Option_Block << 7 << "85" << "Combo_KL_Mode" << "ALL";
-    QTest::newRow("key lock 2, receive on") << Option_Block << 7 << "82" << "Combo_KL_Mode" << "Key";
-    QTest::newRow("power 3") << Vfo_Block << 12 << "03" << "Combo_TXP" << "High";
-    QTest::newRow("direction 3") << Vfo_Block << 12 << "C2" << "Combo_Sft_d" << "Minus";
-    QTest::newRow("decode 00 FF") << Vfo_Block << 8 << "00 FF" << "Combo_Decode" << "254.1";
-    QTest::newRow("decode 01 FF") << Vfo_Block << 8 << "01 FF" << "Combo_Decode" << "D754N";
-    QTest::newRow("decode FF 05") << Vfo_Block << 8 << "FF 05" << "Combo_Decode" << "OFF";
-    QTest::newRow("encode 00 3C") << Vfo_Block << 10 << "00 3C" << "Combo_Encode" << "254.1";
-    QTest::newRow("encode 02 FF") << Vfo_Block << 10 << "02 FF" << "Combo_Encode" << "D754I";
+    QTest::newRow("TOT 0xFF") << Option_Block << 3 << "FF" << "Combo_TOT" << "7" << "07";
+    QTest::newRow("squelch 12") << Option_Block << 0 << "0C" << "Combo_Sql" << "9" << "09";
+    QTest::newRow("APO 16") << Option_Block << 4 << "10" << "Combo_APO" << "15" << "0F";
+    QTest::newRow("VOX level 9") << Option_Block << 5 << "09" << "Combo_VOX_lever" << "8" << "07";
+    QTest::newRow("VOX delay 4") << Option_Block << 6 << "04" << "Combo_VOX_Delay_Time" << "4" << "03";
+    QTest::newRow("scan 3") << Option_Block << 1 << "63" << "Combo_Scan" << "SE" << "62";
+    QTest::newRow("back light 3") << Option_Block << 2 << "83" << "Combo_Lamp" << "Cont" << "82";
+    QTest::newRow("power-on mode 3") << Option_Block << 2 << "B1" << "Combo_Pon_Mode" << "MSG" << "A1";
+    QTest::newRow("key lock 0x7F") << Option_Block << 7 << "7F" << "Combo_KL_Mode" << "ALL" << "03";
+    QTest::newRow("key lock 5, receive on") << Option_Block << 7 << "85" << "Combo_KL_Mode" << "ALL" << "83";
+    QTest::newRow("key lock 2, receive on") << Option_Block << 7 << "82" << "Combo_KL_Mode" << "Key" << "82";
+    QTest::newRow("power 3") << Vfo_Block << 12 << "03" << "Combo_TXP" << "High" << "02";
+    QTest::newRow("direction 3") << Vfo_Block << 12 << "C2" << "Combo_Sft_d" << "Minus" << "82";
+    QTest::newRow("decode 00 FF") << Vfo_Block << 8 << "00 FF" << "Combo_Decode" << "254.1" << "00 31";
+    QTest::newRow("decode 01 FF") << Vfo_Block << 8 << "01 FF" << "Combo_Decode" << "D754N" << "01 6A";
+    QTest::newRow("decode FF 05") << Vfo_Block << 8 << "FF 05" << "Combo_Decode" << "OFF" << "FF FF";
+    QTest::newRow("encode 00 3C") << Vfo_Block << 10 << "00 3C" << "Combo_Encode" << "254.1" << "00 31";
+    QTest::newRow("encode 02 FF") << Vfo_Block << 10 << "02 FF" << "Combo_Encode" << "D754I" << "02 6A";
 }
 
 void Test_Option_Fill::stored_values_past_the_lists()
@@ -124,18 +126,34 @@ void Test_Option_Fill::stored_values_past_the_lists()
     QFETCH(QString, stored);
     QFETCH(QString, list);
     QFETCH(QString, shown);
+    QFETCH(QString, sent);
     const QStringList bytes = stored.split(' ');
-    for (int i = 0; i < bytes.size(); ++i)
-        Radio_Data[block][first + i] = Integer(bytes[i].toInt(nullptr, 16));
+    const auto put_stored = [&] {
+        for (int i = 0; i < bytes.size(); ++i)
+            Radio_Data[block][first + i] = Integer(bytes[i].toInt(nullptr, 16));
+    };
+    put_stored();
 
     const Image_Data image = Current_Image();
     Open();
-    QCOMPARE(L(qPrintable(list))->currentText(), shown);
-    // shown as the nearest item, kept as stored until the user picks one
+    QComboBox *box = L(qPrintable(list));
+    QCOMPARE(box->currentText(), shown);
+    // shown as the nearest item; looking changes nothing
     QVERIFY(Current_Image() == image);
     Activate_Again();
-    QCOMPARE(L(qPrintable(list))->currentText(), shown);
+    QCOMPARE(box->currentText(), shown);
     QVERIFY(Current_Image() == image);
+    QVERIFY(rec->texts().isEmpty());
+
+    // picking the item shown stores it
+    Choose(box, box->currentIndex());
+    QCOMPARE(Bytes(block, first, bytes.size()), sent);
+    QCOMPARE(box->currentText(), shown);
+
+    // and a write sends the value as it is shown, though the window was only looked at
+    put_stored();
+    QVERIFY(Prepare_Write());
+    QCOMPARE(Bytes(block, first, bytes.size()), sent);
     QVERIFY(rec->texts().isEmpty());
 }
 
@@ -201,16 +219,23 @@ void Test_Option_Fill::fill_leaves_the_image()
 void Test_Option_Fill::fill_keeps_a_direction_outside_the_band()
 {
     // 465 + 5 MHz from a file: the transmit frequency lies outside 400..470. The window shows it as
-    // stored and warns of nothing; the write's check names it, and the user decides.
+    // stored and warns of it once, changing nothing; the write refuses it, and the user decides.
     QString rx = "465", offset = "5";
     Put_Freq(rx, Vfo_Block, 0);
     Put_Freq(offset, Vfo_Block, 4);
     Radio_Data[Vfo_Block][12] = 0x42;
     Open();
-    QVERIFY(rec->texts().isEmpty());
+    QCOMPARE(rec->texts(), QStringList{"Over the range of TX frequency ."});
     QCOMPARE(L("Combo_Sft_d")->currentText(), QString("Plus"));
     QCOMPARE(int(Radio_Data[Vfo_Block][12]), 0x42);
     QCOMPARE(Bytes(Vfo_Block, 0, 8), QString("00 00 50 46 00 00 50 00"));
+    Activate_Again();
+    QCOMPARE(rec->texts().size(), 1);
+    rec->clear();
+    QVERIFY(!Prepare_Write());
+    QCOMPARE(rec->texts(), QStringList{"Over the range of TX frequency ."});
+    QCOMPARE(int(Radio_Data[Vfo_Block][12]), 0x42);
+    rec->clear();
     // choosing the direction again is the user's: it is checked
     Choose(L("Combo_Sft_d"), 0);
     Choose(L("Combo_Sft_d"), 1);

@@ -16,6 +16,7 @@ private slots:
     void save_right_after_start_then_open();
     void other_layouts_open_the_same_data();
     void other_layouts_open_the_same();
+    void more_than_a_channel_file();
     void bad_files_data();
     void bad_files();
     void disk_full_keeps_old_file();
@@ -117,6 +118,23 @@ void Test_Chann_Dialogs_Io::other_layouts_open_the_same()
     QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(files->viewport(), Qt::LeftButton, {}, at);
     QCOMPARE(rec->texts(), QStringList({"Succeed fold the channel parameter from file."}));
+    QCOMPARE(Image_Bytes(), edited);
+}
+
+void Test_Chann_Dialogs_Io::more_than_a_channel_file()
+{
+    // Two files joined: the first opens, and the success message says that the rest was not read.
+    Edit_Image();
+    const QByteArray edited = Image_Bytes();
+    const QByteArray text = Chann_File_Text();
+    Write_All(tmp->filePath("joined.chann"), text + text);
+    Init_Globals();
+    QWidget *d = Open_Dialog(Open_Kind);
+    Go_To(d, tmp->path());
+    Type_Name(d, "joined.chann");
+    Confirm(d);
+    QCOMPARE(rec->texts(), QStringList({"Succeed fold the channel parameter from file.\n\nThe file goes on after "
+                                        "its 4096 numbers, from line 257; that part was not read."}));
     QCOMPARE(Image_Bytes(), edited);
 }
 

@@ -2,8 +2,8 @@
 // Looking changes nothing: every window, opened from the main window, looked through (its fields
 // passed with Tab, its cells clicked, its channels stepped through, the window put behind another and
 // brought back) and closed, on the default image, a VHF radio's file and a file with odd bytes,
-// leaves the image byte for byte as it was, adds no undo step, warns of nothing, and leaves the
-// unsaved mark as it was, so that Exit asks nothing.
+// leaves the image byte for byte as it was, adds no undo step, warns of nothing but a duplex shift out
+// of the band, and leaves the unsaved mark as it was, so that Exit asks nothing.
 #include "ui/channels/frm_chann.h"
 #include "core/globals.h"
 #include "core/image.h"
@@ -290,9 +290,14 @@ void Test_Looking::looking_changes_nothing()
     QCOMPARE(Steps()->count(), steps);
     QCOMPARE(Steps()->index(), at);
     QCOMPARE(w->windowTitle(), title);
-    // The power window found no radio and says so; nothing else warns.
+    // The power window found no radio and says so; Optional Features warns, once, of the odd file's
+    // duplex shift out of the band (and changes nothing); nothing else warns.
     if (row.kind == Power)
         rec->clear();
+    if (row.kind == Options && image == Odd_File) {
+        QCOMPARE(rec->texts(), QStringList{"Over the range of TX frequency ."});
+        rec->clear();
+    }
     QVERIFY2(rec->texts().isEmpty(), qPrintable(rec->texts().join(" | ")));
 
     // Nothing shows as unsaved, so Exit asks nothing.

@@ -77,6 +77,7 @@ private slots:
     void keys_data();
     void keys();
     void editor_keeps_its_own_undo();
+    void menu_names_what_undo_takes_back();
     void typing_is_one_step_data();
     void typing_is_one_step();
     void caption_marks_unsaved_changes();
@@ -104,6 +105,8 @@ private:
     void Exit(const QString &how);
     QAction *Undo() const { return w->Menu_Item("Edit_Undo"); }
     QAction *Redo() const { return w->Menu_Item("Edit_Redo"); }
+    // Opens the Edit menu and closes it again: the items are named as the user sees them.
+    void Look_At_Edit_Menu();
 };
 
 void Test_Undo::initTestCase()
@@ -365,6 +368,56 @@ void Test_Undo::keys()
     Key(redo.key(), redo.keyboardModifiers());
     QVERIFY(Current_Image() == after);
     QCOMPARE(Grid()->item(5, 1)->text(), QString("446.50000"));
+}
+
+void Test_Undo::Look_At_Edit_Menu()
+{
+    auto *edit = w->findChild<QMenu *>("Edit");
+    QVERIFY(edit);
+    edit->popup(w->mapToGlobal(QPoint(10, 10)));
+    QTRY_VERIFY(edit->isVisible());
+    edit->hide();
+}
+
+void Test_Undo::menu_names_what_undo_takes_back()
+{
+    // While channel 3's receive frequency is being typed, Undo takes that value back (it is first
+    // stored as a step of its own), and the menu says so.
+    Commit_Cell(2, 1, "446.2");
+    const Image_Data after = Current_Image();
+    Click_Cell(3, 1);
+    Type("446.3");
+    Look_At_Edit_Menu();
+    QCOMPARE(Undo()->text(), QString("Undo channel 3 receive frequency"));
+    QVERIFY(Undo()->isEnabled());
+    Undo()->trigger();
+    QVERIFY(Current_Image() == after);
+    Look_At_Edit_Menu();
+    QCOMPARE(Undo()->text(), QString("Undo channel 2 receive frequency"));
+    QCOMPARE(Redo()->text(), QString("Redo channel 3 receive frequency"));
+
+    // typed in a box of Optional Features that stores at each key: named after that box
+    frm_option *options = frm_option::Open();
+    Child<QComboBox>(options, "Combo_Pon_Mode")->setCurrentIndex(2);
+    auto *box = Child<QLineEdit>(options, "Text_Pon_Msg");
+    box->setFocus();
+    QTRY_VERIFY(box->hasFocus());
+    box->selectAll();
+    Type("AB");
+    Look_At_Edit_Menu();
+    QCOMPARE(Undo()->text(), QString("Undo option PowerOn MSG"));
+    QVERIFY(!Redo()->isEnabled());
+    options->close();
+
+    // an '&' in a file name shows as written, not as a mnemonic
+    QVERIFY(Write_Chann_File(home.filePath("R&D.chann")).isEmpty());
+    Form_open_chann *open = Form_open_chann::Open();
+    Child<QLineEdit>(open, "Text1")->setText("R&D.chann");
+    QTest::mouseClick(Child<QPushButton>(open, "Command_enter"), Qt::LeftButton);
+    rec->clear();
+    Look_At_Edit_Menu();
+    QCOMPARE(Undo()->text(), QString("Undo open file R&&D.chann"));
+    QVERIFY(QKeySequence::mnemonic(Undo()->text()).isEmpty());
 }
 
 void Test_Undo::editor_keeps_its_own_undo()
@@ -711,7 +764,9 @@ void Test_Undo::looking_keeps_the_steps()
     w->Menu_Item("Menu_exit")->trigger();
     QCOMPARE(rec->questions.size(), 1);
     QVERIFY(!w->isVisible());
-    QVERIFY2(rec->texts().isEmpty(), qPrintable(rec->texts().join(" | ")));
+    // Optional Features warns of the file's duplex shift out of the band once, however often undo
+    // and redo show the record again.
+    QCOMPARE(rec->texts(), kind == Options ? QStringList{"Over the range of TX frequency ."} : QStringList());
 }
 
 void Test_Undo::a_step_holds_only_its_own_change()
