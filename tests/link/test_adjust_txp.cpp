@@ -4,6 +4,7 @@
 #include "ui/link/Form_Comm_Read.h"
 #include "link_fixture.h"
 #include "shown_text.h"
+#include "ui/edit_guards.h"
 #include "ui/image_history.h"
 
 #include <QScrollBar>
@@ -108,6 +109,7 @@ void Test_Adjust_Txp::adjust_and_close()
     QCOMPARE(Control<QLabel>(d, "Label_M")->text(), QString("128"));
     QCOMPARE(Radio_Data[240][1], Integer(128));
     QCOMPARE(Radio_Data[240][3], Integer(1));
+    QCOMPARE(Pending_Step_Name(), QString("power adjust"));   // what Undo would take back now
     const Bytes second = Power_Frame();
     LINK_WAIT(fx->radio->byte_at(0xF01) == 128, 5000);
     Bytes expect = first;

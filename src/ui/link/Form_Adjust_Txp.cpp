@@ -116,7 +116,7 @@ Form_Adjust_Txp::Form_Adjust_Txp(QWidget *parent)
     connect(Transfer_, &Power_Transfer::Failed, this, &Form_Adjust_Txp::Transfer_Failed);
     // The levels change at every move of a slider; the session is one undo step, named when the
     // window closes or when the image is saved, written or undone meanwhile.
-    On_Commit_Pending(this, [this] { Announce_Levels(); });
+    On_Commit_Pending(this, [this] { Announce_Levels(); }, [this] { return Moved_ ? tr("power adjust") : QString(); });
     // The sliders show the radio. Levels brought into the image by an undo, a file or a read move
     // no slider and send nothing (the radio has not changed); the window only says that they differ.
     connect(Image_Notifier(), &Image_Signals::imageReplaced, this, &Form_Adjust_Txp::Take_Image_Levels);

@@ -549,6 +549,19 @@ void Test_Import_Csv::locations_from_zero()
     // Shown again with new counts, the labels keep a letter to reach their lists by.
     QVERIFY(!QKeySequence::mnemonic(C<QLabel>(f, "Label_Channels")->text()).isEmpty());
     QVERIFY(!QKeySequence::mnemonic(C<QLabel>(f, "Label_Problems")->text()).isEmpty());
+    // A file opened meanwhile: the preview is checked again with the numbering the user chose.
+    const QString chann = tmp->filePath("opened.chann");
+    QCOMPARE(Write_Chann_File(chann), QString());
+    QCOMPARE(Read_Chann_File(chann), QString());
+    rec->clear();
+    QTest::mouseClick(C<QPushButton>(f, "Command_Only"), Qt::LeftButton);
+    QCOMPARE(rec->texts().size(), 1);
+    QVERIFY2(rec->texts().first().startsWith("The channel data changed while this preview was open."),
+             qPrintable(rec->texts().first()));
+    QCOMPARE(combo->currentText(), QString("1"));
+    QCOMPARE(channels->rowCount(), 2);
+    QCOMPARE(channels->item(0, 12)->text(), QString("ONE"));
+    QCOMPARE(problems->rowCount(), 1);
     QTest::mouseClick(C<QPushButton>(f, "Command_Only"), Qt::LeftButton);
     QCOMPARE(Name_At(1), QString("ONE"));
     QCOMPARE(Name_At(2), QString("TWO"));
