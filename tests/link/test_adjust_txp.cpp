@@ -331,7 +331,8 @@ void Test_Adjust_Txp::sliders_show_the_radio()
     QLabel *label[3] = {Control<QLabel>(d, "Label_L"), Control<QLabel>(d, "Label_M"), Control<QLabel>(d, "Label_H")};
     auto *differs = Control<QLabel>(d, "Label_Differs");
     slider[2]->setSliderPosition(200);
-    LINK_WAIT(fx->radio->byte_at(0xF02) == 200 && !link->Busy(), 5000);
+    // The radio has the level and its acknowledge is in: the window holds it as the radio's.
+    LINK_WAIT(fx->radio->byte_at(0xF02) == 200 && link->Acks_Due() == 0 && !link->Send_Timer()->isActive(), 5000);
     QVERIFY(differs->isHidden());
     const QList<int> radio = {10, 20, 200};
 
