@@ -318,6 +318,8 @@ void Test_Cli::power_sends_only_what_it_was_asked()
     QCOMPARE(r.code, 0);
     QCOMPARE(r.out, out);
     QCOMPARE(r.err, QString());
+    // The program has ended; the radio may still be taking in its last bytes on a busy machine.
+    LINK_WAIT(fx->radio->end_adjust_count() == 1, 5000);
     const radiosim::Memory after = fx->radio->memory();
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(after.data()) + Power_Block * 16, 16).toHex(' '),
              block.toHex(' '));
