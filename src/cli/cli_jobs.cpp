@@ -135,7 +135,7 @@ void Cli_Jobs::Finish(Job *job, int code, const QString &result)
         Job_Out(result);
     // A batch has a row for each radio already; a port it never opened gets one too.
     const bool batch = kind_ == Write && settings_.repeat;
-    if (!batch || (job->number == 0 && code != Exit_Done && code != Exit_Interrupted))
+    if (!batch || (job->number == 0 && job->failed == 0 && code != Exit_Done && code != Exit_Interrupted))
         Record_Finish(job, code);
     worst_ = Worst_Exit(worst_, code);
     if (--running_ == 0 && loop_)
@@ -340,7 +340,7 @@ void Cli_Jobs::Interrupted()
         if (mid_radio || !settings_.repeat)
             Log(job, stopped);
         // A batch ends with its tally; a radio stopped half-way counts as failed.
-        if (kind_ == Write && settings_.repeat && job->number > 0) {
+        if (kind_ == Write && settings_.repeat && (job->number > 0 || job->failed > 0)) {
             if (mid_radio) {
                 ++job->failed;
                 job->worst = Worst_Exit(job->worst, Exit_Interrupted);

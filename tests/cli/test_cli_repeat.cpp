@@ -27,6 +27,7 @@ private slots:
     void repeat_on_several_ports();
     void radio_that_failed_its_read_back_is_not_written_again();
     void radio_of_another_kind_is_said_once();
+    void batch_of_only_a_refused_radio_sums_up();
 };
 
 void Test_Cli_Repeat::repeat_writes_one_radio_after_another()
@@ -283,6 +284,27 @@ void Test_Cli_Repeat::radio_of_another_kind_is_said_once()
     QVERIFY(l.open(QIODevice::ReadOnly));
     const QString logged = QString::fromUtf8(l.readAll());
     QCOMPARE(logged.count("failed: this is not a supported radio"), 1);
+}
+
+// Stopped before any supported radio came: the refused one is still the batch's tally, in one row.
+void Test_Cli_Repeat::batch_of_only_a_refused_radio_sums_up()
+{
+    QFile f(Path("fleet.chann"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(File_Of(Programmed_Memory()));
+    f.close();
+    radiosim::Faults other;
+    other.wrong_ident = true;
+    fx->radio->set_faults(other);
+    std::unique_ptr<QProcess> p(Spawn({"write", Path("fleet.chann"), "--repeat", "--no-backup", "-q"}));
+    QByteArray out;
+    LINK_WAIT((out += p->readAllStandardOutput()).contains("COM1: a radio was refused: "), 20000);
+    ::kill(pid_t(p->processId()), SIGINT);
+    QVERIFY(p->waitForFinished(5000));
+    out += p->readAllStandardOutput();
+    QCOMPARE(p->exitCode(), 3);
+    QVERIFY2(out.contains("COM1: 0 radio(s) written, 0 verified, 1 failed\n"), out.constData());
+    QCOMPARE(QString::fromUtf8(out).count(QRegularExpression("\nCOM1 +")), 1);
 }
 
 QTEST_MAIN(Test_Cli_Repeat)
