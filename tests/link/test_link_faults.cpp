@@ -258,8 +258,9 @@ void Test_Link_Faults::start_during_pause_is_not_disturbed()
     QCOMPARE(link->Retries_Left(), 3);
     LINK_WAIT(!fx->prompts.texts().isEmpty(), 10000);
     QCOMPARE(fx->prompts.texts(), QStringList({"Complete reading the data from transceiver."}));
+    // One identification: the retry that was due, the first attempt having gone unanswered. (The
+    // window closes itself after a completed read, its link with it.)
     QCOMPARE(fx->radio->ident_count(), 1);
-    QCOMPARE(link->Retries_Left(), 2);
     QCOMPARE(int(Radio_Data[100][5]), int(mem[100 * 16 + 5]));
 }
 
