@@ -28,14 +28,19 @@ private slots:
     void radio_that_failed_its_read_back_is_not_written_again();
     void radio_of_another_kind_is_said_once();
     void batch_of_only_a_refused_radio_sums_up();
+
+private:
+    // fleet.chann in the test's folder: the programmed memory every radio of the batch gets.
+    bool Write_Fleet_File()
+    {
+        QFile f(Path("fleet.chann"));
+        return f.open(QIODevice::WriteOnly) && f.write(File_Of(Programmed_Memory())) > 0;
+    }
 };
 
 void Test_Cli_Repeat::repeat_writes_one_radio_after_another()
 {
-    QFile f(Path("fleet.chann"));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(File_Of(Programmed_Memory()));
-    f.close();
+    QVERIFY(Write_Fleet_File());
 
     std::unique_ptr<QProcess> p(Spawn({"write", Path("fleet.chann"), "--repeat", "-q"}));
     QByteArray out;
@@ -78,10 +83,7 @@ void Test_Cli_Repeat::repeat_follows_a_port_that_comes_back()
 {
     QFETCH(int, gap_ms);
     QFETCH(bool, backup);
-    QFile f(Path("fleet.chann"));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(File_Of(Programmed_Memory()));
-    f.close();
+    QVERIFY(Write_Fleet_File());
     const QString port = Path("ttyRADIO");
     QVERIFY(QFile::link(QString::fromStdString(fx->radio->path()), port));
     env.insert(QStringLiteral("RADIOPROG_COM1"), port);
@@ -122,10 +124,7 @@ void Test_Cli_Repeat::repeat_follows_a_port_that_comes_back()
 // written radio on the cable is let out of programming mode and left alone.
 void Test_Cli_Repeat::repeat_goes_on_after_a_failed_radio()
 {
-    QFile f(Path("fleet.chann"));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(File_Of(Programmed_Memory()));
-    f.close();
+    QVERIFY(Write_Fleet_File());
     radiosim::Radio *radio = fx->radio.get();
     radiosim::Faults off;
     off.silent = true;
@@ -186,10 +185,7 @@ void Test_Cli_Repeat::repeat_goes_on_after_a_failed_radio()
 // Each port runs its own batch: its own radios, its own tally.
 void Test_Cli_Repeat::repeat_on_several_ports()
 {
-    QFile f(Path("fleet.chann"));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(File_Of(Programmed_Memory()));
-    f.close();
+    QVERIFY(Write_Fleet_File());
     radiosim::Radio second;
     QVERIFY(second.start());
     second.set_memory(Pattern_Memory(5));
@@ -219,10 +215,7 @@ void Test_Cli_Repeat::repeat_on_several_ports()
 // not the next one, and is not written again.
 void Test_Cli_Repeat::radio_that_failed_its_read_back_is_not_written_again()
 {
-    QFile f(Path("fleet.chann"));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(File_Of(Programmed_Memory()));
-    f.close();
+    QVERIFY(Write_Fleet_File());
     radiosim::Radio *radio = fx->radio.get();
     // As its write ends, the radio stops answering block 5 for longer than the read-back retries.
     radio->set_on_end([radio](const radiosim::Memory &) {
@@ -251,10 +244,7 @@ void Test_Cli_Repeat::radio_that_failed_its_read_back_is_not_written_again()
 // summary, however often the batch looks at it; the supported radio after it is written.
 void Test_Cli_Repeat::radio_of_another_kind_is_said_once()
 {
-    QFile f(Path("fleet.chann"));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(File_Of(Programmed_Memory()));
-    f.close();
+    QVERIFY(Write_Fleet_File());
     radiosim::Radio *radio = fx->radio.get();
     radiosim::Faults other;
     other.wrong_ident = true;
@@ -289,10 +279,7 @@ void Test_Cli_Repeat::radio_of_another_kind_is_said_once()
 // Stopped before any supported radio came: the refused one is still the batch's tally, in one row.
 void Test_Cli_Repeat::batch_of_only_a_refused_radio_sums_up()
 {
-    QFile f(Path("fleet.chann"));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(File_Of(Programmed_Memory()));
-    f.close();
+    QVERIFY(Write_Fleet_File());
     radiosim::Faults other;
     other.wrong_ident = true;
     fx->radio->set_faults(other);
