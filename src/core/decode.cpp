@@ -2,6 +2,7 @@
 #include "decode.h"
 
 #include "codecs.h"
+#include "fields.h"
 #include "globals.h"
 #include "image.h"
 
@@ -10,37 +11,6 @@ namespace {
 int Cell(int block, int byte)
 {
     return Radio_Data[block][byte] & 0xFF;
-}
-
-struct Field
-{
-    int block;
-    int byte;
-    int shift;
-    int mask;    // after the shift
-    int items;
-};
-
-Field Field_Of(Setting s)
-{
-    switch (s) {
-    case Setting::Sql: return {Option_Block, 0, 0, 0xFF, 10};
-    case Setting::Scan: return {Option_Block, 1, 0, 0x03, 3};
-    case Setting::Mdf: return {Option_Block, 1, 7, 0x01, 2};
-    case Setting::Lamp: return {Option_Block, 2, 0, 0x03, 3};
-    case Setting::Pon_Mode: return {Option_Block, 2, 4, 0x03, 3};
-    case Setting::TOT: return {Option_Block, 3, 0, 0xFF, 8};
-    case Setting::APO: return {Option_Block, 4, 0, 0xFF, 16};
-    case Setting::VOX_Level: return {Option_Block, 5, 0, 0xFF, 8};
-    case Setting::VOX_Delay: return {Option_Block, 6, 0, 0xFF, 4};
-    // bit 7 of this byte is the model dialog's "Receive Enabled"
-    case Setting::KL_Mode: return {Option_Block, 7, 0, 0x7F, 4};
-    case Setting::Vfo_Shift: return {Vfo_Block, 12, 6, 0x03, 3};
-    case Setting::Vfo_Power: return {Vfo_Block, 12, 0, 0x03, 3};
-    case Setting::Vfo_Step: return {Vfo_Block, 13, 0, 0x07, 8};
-    case Setting::Vfo_Wide: return {Vfo_Block, 13, 5, 0x01, 2};
-    }
-    return {Option_Block, 0, 0, 0, 1};
 }
 
 } // namespace
@@ -63,23 +33,22 @@ QString Chann_Name(int n)
 
 int Chann_Power(int n)
 {
-    return Cell(n, Ch_Power) & 0x03;
+    return Field_Value(n, Rec::Power);
 }
 
 bool Chann_Wide(int n)
 {
-    return Cell(n, Ch_Flags) & 0x20;
+    return Field_Value(n, Rec::Wide);
 }
 
 bool Chann_Switch_On(int n, Chann_Switch s)
 {
-    switch (s) {
-    case Chann_Switch::Scan: return (Cell(n, Ch_Power) & 0x04) == 0;   // a set bit leaves it out
-    case Chann_Switch::VOX: return Cell(n, Ch_Flags) & 0x40;
-    case Chann_Switch::Bcl: return Cell(n, Ch_Flags) & 0x80;
-    case Chann_Switch::TxStop: return Cell(n, Ch_Flags) & 0x10;
-    }
-    return false;
+    return Field_On(n, Field_Of(s));
+}
+
+void Set_Chann_Switch(int n, Chann_Switch s, bool on)
+{
+    Put_Field_On(n, Field_Of(s), on);
 }
 
 int Fm_Preset_Step(int preset)
@@ -115,42 +84,34 @@ QString Pon_Password()
 
 int Setting_Field(Setting s)
 {
-    const Field f = Field_Of(s);
-    return (Cell(f.block, f.byte) >> f.shift) & f.mask;
+    return Field_Value(Field_Of(s));
 }
 
 int Setting_Items(Setting s)
 {
-    return Field_Of(s).items;
+    return Field_Of(s).Items();
 }
 
 int Setting_Index(Setting s)
 {
-    return qMin(Setting_Field(s), Setting_Items(s) - 1);
+    return Field_Index(Field_Of(s).block, Field_Of(s));
 }
 
 void Store_Setting(Setting s, int index)
 {
-    const Field f = Field_Of(s);
-    const int kept = Cell(f.block, f.byte) & ~(f.mask << f.shift);
-    Radio_Data[f.block][f.byte] = Integer((kept | ((index & f.mask) << f.shift)) & 0xFF);
+    Put_Field(Field_Of(s).block, Field_Of(s), index);
 }
 
 bool Switch_On(Switch s)
 {
-    switch (s) {
-    case Switch::Menu: return (Cell(Option_Block, 1) & 0x04) == 0;
-    case Switch::Roger: return Cell(Option_Block, 1) & 0x08;
-    case Switch::FM_STRX: return Cell(Option_Block, 1) & 0x20;
-    case Switch::Save: return Cell(Option_Block, 1) & 0x40;
-    case Switch::Beep: return Cell(Option_Block, 2) & 0x80;
-    case Switch::Pon_PWD: return Cell(Option_Block, 2) & 0x08;
-    // only channel mode selects channel mode whatever bit 6 says
-    case Switch::Chann_Mode: return (Cell(Option_Block, 2) & 0x40) || (Cell(Option_Block, 10) & 0x08);
-    case Switch::Only_Chann: return Cell(Option_Block, 10) & 0x08;
-    case Switch::Vfo_TxStop: return Cell(Vfo_Block, 13) & 0x10;
-    case Switch::Vfo_VOX: return Cell(Vfo_Block, 13) & 0x40;
-    case Switch::Vfo_Bcl: return Cell(Vfo_Block, 13) & 0x80;
-    }
-    return false;
+    const Field_Def &f = Field_Of(s);
+    // only channel mode selects channel mode whatever its own bit says
+    if (s == Switch::Chann_Mode && Field_On(f.block, Opt::Only_Chann))
+        return true;
+    return Field_On(f.block, f);
+}
+
+void Set_Switch(Switch s, bool on)
+{
+    Put_Field_On(Field_Of(s).block, Field_Of(s), on);
 }

@@ -16,6 +16,8 @@ bool Chann_Wide(int n);
 // The four per-channel switches of the channel edit dialog, as its boxes show them.
 enum class Chann_Switch { Scan, VOX, Bcl, TxStop };
 bool Chann_Switch_On(int n, Chann_Switch s);
+// Ticks or clears one of them; the other bits of the byte stay.
+void Set_Chann_Switch(int n, Chann_Switch s, bool on);
 
 constexpr int Fm_Last_Step = 210;   // 108.0 MHz; a stored step above it is an empty preset
 // Stored step of broadcast preset p (0..24): block 154 bytes 0..15, then block 155 bytes 0..8.
@@ -49,3 +51,5 @@ enum class Switch {
     Vfo_TxStop, Vfo_VOX, Vfo_Bcl
 };
 bool Switch_On(Switch s);
+// Ticks or clears a box (stored inverted where the box is); the other bits of its byte stay.
+void Set_Switch(Switch s, bool on);

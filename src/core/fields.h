@@ -1,0 +1,334 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The radio's memory map, one entry per field: where it lives (block, byte, bits), what kind of value
+// it holds, the words a window shows for it (label and list items, translatable) and what a write
+// makes of a value no window can show. Every window, the channel table, CSV, the printed plan and
+// verify read and write a field through its entry here, so a field's bits are written down once.
+//
+// A channel record (channel n in block n) and the frequency-mode record (block 0) share one layout:
+// the record fields below give it once, with no block; the frequency mode's settings take their
+// layout from them.
+#include "decode.h"
+#include "image.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <initializer_list>
+
+// A text of a window, kept untranslated here and translated where it is shown.
+struct Text_Id
+{
+    const char *context = nullptr;   // nullptr: a text shown as written (a number, "5K")
+    const char *source = nullptr;
+    const char *comment = nullptr;
+};
+
+enum class Field_Kind {
+    Bits,    // a bit or a group of bits of one byte: a switch or a list index
+    Freq,    // four BCD bytes of 10 Hz steps, least significant first
+    Tone,    // a type/index pair of the tone table
+    Name,    // name codes
+    Digits   // one digit 0..9 a byte
+};
+
+// What a write makes of a stored value that no window shows as it is.
+enum class Shown_As {
+    Stored,    // as it is
+    Clamped,   // a list index past its list's end: the last item, as the list shows it
+    Cleared    // bits no window keeps: cleared
+};
+
+constexpr int Any_Record = -1;   // the field of whichever record it is read from
+
+struct Field_Def
+{
+    int block = Any_Record;
+    int byte = 0;
+    int shift = 0;
+    int mask = 0xFF;   // after the shift
+    Field_Kind kind = Field_Kind::Bits;
+    int size = 1;      // bytes
+    bool inverted = false;   // a one-bit switch stored inverted: a clear bit is "on"
+    Text_Id label{};
+    int label_part = -1;     // >= 0: the label is that '|'-separated part of the label text
+    std::array<Text_Id, 8> texts{};
+    int text_count = 0;
+    int numbers_from = 0;    // after the texts, the numbers numbers_from .. numbers_to
+    int numbers_to = -1;
+    Shown_As shown = Shown_As::Stored;
+
+    // Number of list items (a switch has two: off and on).
+    constexpr int Items() const
+    {
+        return text_count + (numbers_to >= numbers_from ? numbers_to - numbers_from + 1 : 0);
+    }
+    // The byte's bits this field holds.
+    constexpr int Stored_Mask() const
+    {
+        return (mask << shift) & 0xFF;
+    }
+    constexpr bool operator==(const Field_Def &o) const
+    {
+        return block == o.block && byte == o.byte && shift == o.shift && mask == o.mask && kind == o.kind;
+    }
+};
+
+// ---- building entries (used by the table below) ----
+
+namespace Field_Build {
+
+constexpr Field_Def Bits(int block, int byte, int shift, int mask, Text_Id label, std::initializer_list<Text_Id> items = {},
+                         Shown_As shown = Shown_As::Clamped)
+{
+    Field_Def f;
+    f.block = block;
+    f.byte = byte;
+    f.shift = shift;
+    f.mask = mask;
+    f.label = label;
+    for (const Text_Id &t : items)
+        f.texts[std::size_t(f.text_count++)] = t;
+    f.shown = items.size() > 0 ? shown : Shown_As::Stored;
+    return f;
+}
+
+constexpr Field_Def Switch_Bit(int block, int byte, int bit, Text_Id label, bool inverted = false)
+{
+    Field_Def f = Bits(block, byte, bit, 0x01, label);
+    f.inverted = inverted;
+    return f;
+}
+
+constexpr Field_Def Numbers(Field_Def f, int from, int to)
+{
+    f.numbers_from = from;
+    f.numbers_to = to;
+    f.shown = Shown_As::Clamped;
+    return f;
+}
+
+constexpr Field_Def Bytes(int block, int byte, int size, Field_Kind kind, Text_Id label = {})
+{
+    Field_Def f;
+    f.block = block;
+    f.byte = byte;
+    f.kind = kind;
+    f.size = size;
+    f.label = label;
+    return f;
+}
+
+// A record field placed in a block, with the words of the window that shows it there.
+constexpr Field_Def In_Block(Field_Def f, int block, Text_Id label, std::initializer_list<Text_Id> items = {})
+{
+    f.block = block;
+    f.label = label;
+    f.label_part = -1;
+    if (items.size() > 0) {
+        f.text_count = 0;
+        for (const Text_Id &t : items)
+            f.texts[std::size_t(f.text_count++)] = t;
+        f.shown = Shown_As::Clamped;
+    }
+    return f;
+}
+
+constexpr Field_Def Label_Part(Field_Def f, int part)
+{
+    f.label_part = part;
+    return f;
+}
+
+constexpr Text_Id Chann_Text(const char *source)
+{
+    return {"frm_chann", source, nullptr};
+}
+constexpr Text_Id Edit_Text(const char *source)
+{
+    return {"Form_Chann_Edit", source, nullptr};
+}
+constexpr Text_Id Opt_Text(const char *source, const char *comment = nullptr)
+{
+    return {"frm_option", source, comment};
+}
+constexpr Text_Id Plain(const char *text)
+{
+    return {nullptr, text, nullptr};
+}
+
+// The channel table's column heads, one text; a channel field's label is its part.
+constexpr Text_Id Chann_Heads = {"frm_chann",
+                                 "^Channel|^RX Frequency|^TX Frequency|^CTCSS/DCS Dec|^CTCSS/DCS Enc|"
+                                 "^ TX Power |^  W/N  |^  Name  ",
+                                 nullptr};
+
+} // namespace Field_Build
+
+// ---- the fields of a record (a channel, or the frequency mode) ----
+
+namespace Rec {
+using namespace Field_Build;
+
+constexpr Field_Def Rx = Label_Part(Bytes(Any_Record, 0, 4, Field_Kind::Freq, Chann_Heads), 1);
+constexpr Field_Def Offset = Bytes(Any_Record, 4, 4, Field_Kind::Freq);
+// Bits 6..7 of byte 12: 0 no shift, 1 plus the offset, 2 minus (3 counts as no shift).
+constexpr Field_Def Shift = Bits(Any_Record, 12, 6, 0x03, {});
+constexpr Field_Def Decode = Label_Part(Bytes(Any_Record, 8, 2, Field_Kind::Tone, Chann_Heads), 3);
+constexpr Field_Def Encode = Label_Part(Bytes(Any_Record, 10, 2, Field_Kind::Tone, Chann_Heads), 4);
+constexpr Field_Def Power = Label_Part(Bits(Any_Record, 12, 0, 0x03, Chann_Heads,
+                                            {Chann_Text("Low"), Chann_Text("Mid"), Chann_Text("High")},
+                                            Shown_As::Stored),   // a channel's code 3 is kept as it is
+                                       5);
+// A set bit leaves the channel out of the scan.
+constexpr Field_Def Scan = Switch_Bit(Any_Record, 12, 2, Edit_Text("Scan Add"), true);
+constexpr Field_Def Step = Bits(Any_Record, 13, 0, 0x07, {});   // the frequency mode only
+constexpr Field_Def Tx_Stop = Switch_Bit(Any_Record, 13, 4, Edit_Text("TX Stop"));
+constexpr Field_Def Wide = Label_Part(
+    Bits(Any_Record, 13, 5, 0x01, Chann_Heads, {Chann_Text("Narrow"), Chann_Text("Wide")}, Shown_As::Stored), 6);
+constexpr Field_Def Vox = Switch_Bit(Any_Record, 13, 6, Edit_Text("VOX"));
+constexpr Field_Def Bcl = Switch_Bit(Any_Record, 13, 7, Edit_Text("BCL"));
+// The channel's five name codes live in the names region, not in its record.
+constexpr Field_Def Name = Label_Part(Bytes(Name_Block, 0, Name_Len, Field_Kind::Name, Chann_Heads), 7);
+
+// In the channel table's order of columns, then the edit dialog's switches.
+constexpr std::array<const Field_Def *, 11> Channel_Fields = {&Rx, &Offset, &Decode, &Encode, &Power, &Wide,
+                                                               &Name, &Scan, &Vox, &Bcl, &Tx_Stop};
+
+} // namespace Rec
+
+// ---- the optional features (block 208), the frequency mode (block 0), the power-on block (209) ----
+
+namespace Opt {
+using namespace Field_Build;
+
+constexpr Field_Def Sql = Numbers(Bits(Option_Block, 0, 0, 0xFF, Opt_Text("Squelch Level")), 0, 9);
+constexpr Field_Def Scan = Bits(Option_Block, 1, 0, 0x03, Opt_Text("Scans"),
+                                {Opt_Text("TO"), Opt_Text("CO"), Opt_Text("SE")});
+// "Manual set-up": stored inverted, a clear bit means the radio's menu is allowed.
+constexpr Field_Def Menu = Switch_Bit(Option_Block, 1, 2, Opt_Text("Manual set-up"), true);
+constexpr Field_Def Roger = Switch_Bit(Option_Block, 1, 3, Opt_Text("Roger"));
+// The hidden "VOX Inhibit on Receive" box: no window shows it, so a write clears it.
+constexpr Field_Def Vox_Rece_Stop = [] {
+    Field_Def f = Switch_Bit(Option_Block, 1, 4, Opt_Text("VOX Inhibit on Receive"));
+    f.shown = Shown_As::Cleared;
+    return f;
+}();
+constexpr Field_Def Fm_Strx = Switch_Bit(Option_Block, 1, 5, Opt_Text("Receiver When Radio Working"));
+constexpr Field_Def Save = Switch_Bit(Option_Block, 1, 6, Opt_Text("Save"));
+constexpr Field_Def Mdf = Bits(Option_Block, 1, 7, 0x01, Opt_Text("Channel Disp Way"),
+                               {Opt_Text("Frequncy", "channel display"), Opt_Text("Name")});
+constexpr Field_Def Lamp = Bits(Option_Block, 2, 0, 0x03, Opt_Text("Back Light"),
+                                {Opt_Text("Off"), Opt_Text("Key", "back light"), Opt_Text("Cont")});
+constexpr Field_Def Pon_Pwd = Switch_Bit(Option_Block, 2, 3, Opt_Text("Radio Password"));
+constexpr Field_Def Pon_Mode = Bits(Option_Block, 2, 4, 0x03, Opt_Text("MsgMode"),
+                                    {Opt_Text("Off"), Opt_Text("DC"), Opt_Text("MSG")});
+// Work mode: the bit is channel mode; only channel mode selects it whatever the bit says.
+constexpr Field_Def Chann_Mode = Bits(Option_Block, 2, 6, 0x01, Opt_Text("Work Mode"),
+                                      {Opt_Text("Frequncy", "work mode"), Opt_Text("Channel", "work mode")},
+                                      Shown_As::Stored);
+constexpr Field_Def Beep = Switch_Bit(Option_Block, 2, 7, Opt_Text("Beep"));
+constexpr Field_Def Tot = Numbers(Bits(Option_Block, 3, 0, 0xFF, Opt_Text("Time Out Timer[Min]"), {Opt_Text("Off")}), 1, 7);
+constexpr Field_Def Apo = Numbers(Bits(Option_Block, 4, 0, 0xFF, Opt_Text("APO[Hour]"), {Opt_Text("Off")}), 1, 15);
+constexpr Field_Def Vox_Level = Numbers(Bits(Option_Block, 5, 0, 0xFF, Opt_Text("VOV Gain Level")), 1, 8);
+constexpr Field_Def Vox_Delay = Numbers(Bits(Option_Block, 6, 0, 0xFF, Opt_Text("VOX Delay Time[S]")), 1, 4);
+// Bit 7 of this byte is the model dialog's "Receive Enabled".
+constexpr Field_Def Kl_Mode = Bits(Option_Block, 7, 0, 0x7F, Opt_Text("KeyLock Mode"),
+                                   {Opt_Text("Key&UPDN"), Opt_Text("PTTLock"), Opt_Text("Key", "key lock"),
+                                    Opt_Text("ALL")});
+constexpr Field_Def Receive_Enabled = Switch_Bit(Option_Block, 7, 7, {});
+// Bit 0 of byte 10 is kept by no window: a write clears it.
+constexpr Field_Def Reserved_10 = [] {
+    Field_Def f = Switch_Bit(Option_Block, 10, 0, {});
+    f.shown = Shown_As::Cleared;
+    return f;
+}();
+constexpr Field_Def Only_Chann = Switch_Bit(Option_Block, 10, 3, Opt_Text("Only Channel Mode"));
+// The number of the first fully used channel, derived by a write.
+constexpr Field_Def First_Chann = Bits(Option_Block, 12, 0, 0xFF, {});
+
+constexpr Field_Def Pon_Password = Bytes(PowerOn_Block, 0, 4, Field_Kind::Digits, Opt_Text("Password Pin"));
+constexpr Field_Def Pon_Message = Bytes(PowerOn_Block, 4, Name_Len, Field_Kind::Name, Opt_Text("PowerOn MSG"));
+
+} // namespace Opt
+
+namespace Vfo {
+using namespace Field_Build;
+
+constexpr Field_Def Rx = In_Block(Rec::Rx, Vfo_Block, Opt_Text("RX Frequncy(MHZ)"));
+constexpr Field_Def Offset = In_Block(Rec::Offset, Vfo_Block, Opt_Text("Offset Frequncy(MHZ) "));
+constexpr Field_Def Decode = In_Block(Rec::Decode, Vfo_Block, Opt_Text("Decode"));
+constexpr Field_Def Encode = In_Block(Rec::Encode, Vfo_Block, Opt_Text("Encode"));
+constexpr Field_Def Shift = In_Block(Rec::Shift, Vfo_Block, Opt_Text("Duplex"),
+                                     {Opt_Text("Off"), Opt_Text("Plus"), Opt_Text("Minus")});
+constexpr Field_Def Step = In_Block(Rec::Step, Vfo_Block, Opt_Text("Step(KHZ)"),
+                                    {Plain("5K"), Plain("6.25K"), Plain("10K"), Plain("12.5K"), Plain("25K"),
+                                     Plain("37.5K"), Plain("50K"), Plain("100K")});
+constexpr Field_Def Power = In_Block(Rec::Power, Vfo_Block, Opt_Text("TX Power"),
+                                     {Opt_Text("Low"), Opt_Text("Mid"), Opt_Text("High")});
+constexpr Field_Def Wide = In_Block(Rec::Wide, Vfo_Block, Opt_Text("Wide / Narrow"),
+                                    {Opt_Text("Narrow"), Opt_Text("Wide")});
+constexpr Field_Def Tx_Stop = In_Block(Rec::Tx_Stop, Vfo_Block, Opt_Text("TX Stop"));
+constexpr Field_Def Vox = In_Block(Rec::Vox, Vfo_Block, Opt_Text("VOX", "switch"));
+constexpr Field_Def Bcl = In_Block(Rec::Bcl, Vfo_Block, Opt_Text("BCL"));
+
+} // namespace Vfo
+
+// ---- reading and writing a field ----
+
+// The field's value in a record's or block's bytes (bytes[0] is the block's byte 0): the bits as
+// stored (after the shift and the mask), not yet inverted.
+constexpr int Field_Value(const quint8 *bytes, const Field_Def &f)
+{
+    return (bytes[f.byte] >> f.shift) & f.mask;
+}
+// Stores value into the field's bits; the other bits of the byte stay.
+inline void Put_Field(quint8 *bytes, const Field_Def &f, int value)
+{
+    bytes[f.byte] = quint8((bytes[f.byte] & ~f.Stored_Mask()) | ((value & f.mask) << f.shift));
+}
+// A one-bit switch as ticked on screen (an inverted bit is on when clear).
+constexpr bool Field_On(const quint8 *bytes, const Field_Def &f)
+{
+    return (Field_Value(bytes, f) != 0) != f.inverted;
+}
+inline void Put_Field_On(quint8 *bytes, const Field_Def &f, bool on)
+{
+    Put_Field(bytes, f, on != f.inverted ? 1 : 0);
+}
+// The list item a stored value shows: past the list's end, the last item.
+int Field_Index(const quint8 *bytes, const Field_Def &f);
+
+// The same on Radio_Data: a record field at the block given, a field of its own block at its block.
+int Field_Value(int block, const Field_Def &f);
+void Put_Field(int block, const Field_Def &f, int value);
+bool Field_On(int block, const Field_Def &f);
+void Put_Field_On(int block, const Field_Def &f, bool on);
+int Field_Index(int block, const Field_Def &f);
+// A field of its own block.
+inline int Field_Value(const Field_Def &f)
+{
+    return Field_Value(f.block, f);
+}
+
+// The 16 bytes of block b of Radio_Data, and back.
+using Record = std::array<quint8, Block_Bytes>;
+Record Record_At(int block);
+void Put_Record(int block, const Record &r);
+
+// The field's label in the current language (trimmed), and its list items.
+QString Field_Label(const Field_Def &f);
+QStringList Field_Items(const Field_Def &f);
+// The item shown for index, or the number itself when the list has no such item.
+QString Field_Item(const Field_Def &f, int index);
+QString Text_Of(const Text_Id &t);
+
+// ---- the settings of the optional features window ----
+
+const Field_Def &Field_Of(Setting s);
+const Field_Def &Field_Of(Switch s);
+const Field_Def &Field_Of(Chann_Switch s);
+
+// Every field a write brings to what the windows show (Shown_As::Clamped or Cleared), in the settings'
+// blocks.
+QList<const Field_Def *> Shown_Settings();
