@@ -20,8 +20,9 @@
 
 namespace {
 
-// Count of 10 Hz steps a four-byte frequency (least significant byte first) stands for.
-long long Steps_Of(const quint8 (&b)[4])
+// Count of 10 Hz steps a four-byte frequency (least significant byte first) stands for, worked out
+// here again so that the codec is checked against a second reading, not against itself.
+long long Oracle_Steps(const quint8 (&b)[4])
 {
     long long n = 0;
     for (int i = 3; i >= 0; --i) {
@@ -61,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     Cov_Freq2Bcd(shown);
     FUZZ_CHECK(Freq_Bcd[0] == stored[3] && Freq_Bcd[1] == stored[2] && Freq_Bcd[2] == stored[1]
                && Freq_Bcd[3] == stored[0]);
-    FUZZ_CHECK(Text_Steps(shown) == Steps_Of(stored));
+    FUZZ_CHECK(Text_Steps(shown) == Oracle_Steps(stored));
 
     // the completion checked is the completion stored; a text the gate takes stores an in-band value
     QString put = text;
@@ -69,14 +70,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_CHECK(put == Chann_Freq::Put_Form(text));
     if (Chann_Freq::Storable(text)) {
         quint8 in_band[4] = {Freq_Bcd[3], Freq_Bcd[2], Freq_Bcd[1], Freq_Bcd[0]};
-        FUZZ_CHECK(In_Band_Steps(Steps_Of(in_band)));
+        FUZZ_CHECK(In_Band_Steps(Oracle_Steps(in_band)));
     }
 
     // any four bytes, nibbles above 9 included, decode to their step count
     if (size >= 4) {
         const quint8 raw[4] = {data[0], data[1], data[2], data[3]};
         const QString t = Cov_Bcd2Freq(raw[0], raw[1], raw[2], raw[3]);
-        FUZZ_CHECK(Text_Steps(t) == Steps_Of(raw));
+        FUZZ_CHECK(Text_Steps(t) == Oracle_Steps(raw));
     }
 
     // a step count's texts read back as the count

@@ -3,6 +3,7 @@
 // Frequency arithmetic shared by the channel windows, the plan and the setting words. Frequencies are
 // worked in whole 10 Hz steps, the image's resolution, so sums and differences are exact.
 #include "codecs.h"
+#include "fields.h"
 #include "globals.h"
 #include "models.h"
 
@@ -14,23 +15,35 @@ namespace Chann_Freq {
 // byte first. Nibbles are taken as they are, as the display takes them.
 inline long long Steps_At(int block, int byte)
 {
-    long long n = 0;
-    for (int i = 3; i >= 0; --i) {
-        const int b = Radio_Data[block][byte + i] & 0xFF;
-        n = n * 10 + b / 16;
-        n = n * 10 + b % 16;
-    }
-    return n;
+    quint8 bytes[4];
+    for (int i = 0; i < 4; ++i)
+        bytes[i] = quint8(Radio_Data[block][byte + i] & 0xFF);
+    return Steps_Of(bytes);
 }
 
-// Transmit frequency of a record in steps: receive, plus or minus the offset as bits 6..7 of
-// byte 12 say (3 counts as no shift).
+// True when the four frequency bytes at Radio_Data(block, byte) are all 0xFF: no frequency.
+inline bool Empty_At(int block, int byte)
+{
+    for (int i = 0; i < 4; ++i)
+        if ((Radio_Data[block][byte + i] & 0xFF) != 0xFF)
+            return false;
+    return true;
+}
+
+// Transmit frequency of a record's 16 bytes in steps: receive, plus or minus the offset as its shift
+// says (3 counts as no shift).
+inline long long Tx_Steps(const quint8 *rec)
+{
+    const long long rx = Steps_Of(rec + Rec::Rx.byte);
+    const long long off = Steps_Of(rec + Rec::Offset.byte);
+    const int d = Field_Value(rec, Rec::Shift);
+    return d == 1 ? rx + off : d == 2 ? rx - off : rx;
+}
+
+// The same for the record in block `block` of Radio_Data.
 inline long long Tx_Steps(int block)
 {
-    const long long rx = Steps_At(block, 0);
-    const long long off = Steps_At(block, 4);
-    const int d = (Radio_Data[block][12] & 0xC0) / 64;
-    return d == 1 ? rx + off : d == 2 ? rx - off : rx;
+    return Tx_Steps(Record_At(block).data());
 }
 
 // A transmit frequency as the windows show it: shortest decimal form completed to 9 characters

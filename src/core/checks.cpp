@@ -4,6 +4,7 @@
 #include "chann_freq.h"
 #include "codecs.h"
 #include "decode.h"
+#include "fields.h"
 #include "globals.h"
 #include "image.h"
 #include "models.h"
@@ -36,9 +37,9 @@ bool Out_Of_Range(int block, int low, int high)
     const double r = Val(Freq_At(block, Ch_Rx));
     if (std::floor(r) < low || std::floor(r) > high)
         return true;
-    const double o = Val(Freq_At(block, Ch_Offset));
+    const double o = Val(Freq_At(block, Rec::Offset.byte));
     double t = r;
-    switch ((Radio_Data[block][Ch_Power] & 0xC0) / 64) {
+    switch (Field_Value(block, Rec::Shift)) {
     case 1: t = r + o; break;
     case 2: t = r - o; break;
     default: break;
@@ -67,22 +68,20 @@ void Normalize_Shown_Values(bool settings)
     for (int n = 1; n <= Chann_Count; ++n) {
         if (!Not_Empty(n))
             continue;
-        Settle_Tone(n, Ch_Decode);
-        Settle_Tone(n, Ch_Encode);
+        Settle_Tone(n, Rec::Decode.byte);
+        Settle_Tone(n, Rec::Encode.byte);
     }
     if (!settings)
         return;
-    Radio_Data[Option_Block][1] &= Integer(~0x10 & 0xFF);
-    Radio_Data[Option_Block][10] &= Integer(~0x01 & 0xFF);
-    for (Setting s : {Setting::Sql, Setting::Scan, Setting::Mdf, Setting::Lamp, Setting::Pon_Mode, Setting::TOT,
-                      Setting::APO, Setting::VOX_Level, Setting::VOX_Delay, Setting::KL_Mode, Setting::Vfo_Shift,
-                      Setting::Vfo_Power, Setting::Vfo_Step, Setting::Vfo_Wide})
-        if (Setting_Field(s) != Setting_Index(s))
-            Store_Setting(s, Setting_Index(s));
+    for (const Field_Def *f : Shown_Settings()) {
+        const int shown = f->shown == Shown_As::Cleared ? 0 : Field_Index(f->block, *f);
+        if (Field_Value(*f) != shown)
+            Put_Field(f->block, *f, shown);
+    }
     if (Switch_On(Switch::Only_Chann))
-        Radio_Data[Option_Block][2] |= 0x40;
-    Settle_Tone(Vfo_Block, 8);
-    Settle_Tone(Vfo_Block, 10);
+        Set_Switch(Switch::Chann_Mode, true);
+    Settle_Tone(Vfo::Decode.block, Vfo::Decode.byte);
+    Settle_Tone(Vfo::Encode.block, Vfo::Encode.byte);
     for (int p = 0; p < Fm_Count; ++p) {
         if (Fm_Preset_Step(p) > Fm_Last_Step)
             Radio_Data[p < 16 ? Fm_Block : Fm_Block + 1][p % 16] = 0xFF;
@@ -96,11 +95,10 @@ int Check_Vfo_Shift()
     const int d = Setting_Index(Setting::Vfo_Shift);
     if (d != 1 && d != 2)
         return 0;
-    bool no_offset = true;
-    for (int i = 4; i < 8; ++i)
-        no_offset = no_offset && Radio_Data[Vfo_Block][i] == 0xFF;
-    const long long rx = Chann_Freq::Steps_At(Vfo_Block, 0);
-    const long long off = no_offset ? 0 : Chann_Freq::Steps_At(Vfo_Block, 4);
+    const long long rx = Chann_Freq::Steps_At(Vfo::Rx.block, Vfo::Rx.byte);
+    const long long off = Chann_Freq::Empty_At(Vfo::Offset.block, Vfo::Offset.byte)
+                              ? 0
+                              : Chann_Freq::Steps_At(Vfo::Offset.block, Vfo::Offset.byte);
     return In_Band_Steps(d == 1 ? rx + off : rx - off) ? 0 : 1;
 }
 
@@ -111,10 +109,10 @@ QString Vfo_Shift_Text()
 
 void Set_First_Chann()
 {
-    Radio_Data[Option_Block][12] = 0;
+    Put_Field(Opt::First_Chann.block, Opt::First_Chann, 0);
     for (int n = 1; n <= Chann_Count; ++n) {
         if (Fully_Used(n)) {
-            Radio_Data[Option_Block][12] = Integer(n);
+            Put_Field(Opt::First_Chann.block, Opt::First_Chann, n);
             break;
         }
     }
@@ -170,7 +168,7 @@ QString Chann_Range_Text(int n)
 
 bool Prepare_Write(bool settings)
 {
-    Radio_Data[Option_Block][1] &= Integer(~0x10 & 0xFF);
+    Put_Field_On(Opt::Vox_Rece_Stop.block, Opt::Vox_Rece_Stop, false);
     Normalize_Shown_Values(settings);
     Set_First_Chann();
     Build_Chann_Map();

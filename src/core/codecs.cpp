@@ -65,13 +65,13 @@ long long Freq_Steps(const QString &text)
     // The small addition absorbs binary rounding (0.00625 held as 0.0062499...); digits below
     // 10 Hz are dropped, not rounded.
     const long long n = static_cast<long long>(std::floor(a * 100000.0 + 0.0001));
-    return qMin(n, 99999999LL);
+    return qMin(n, Max_Steps);
 }
 
 // Most significant byte first into Freq_Bcd.
 static void Steps_To_Bcd(long long n)
 {
-    n = qBound(0LL, n, 99999999LL);
+    n = qBound(0LL, n, Max_Steps);
     int digit[8];   // digit[0] = 100 MHz ... digit[7] = 10 Hz
     for (int i = 7; i >= 0; --i) {
         digit[i] = int(n % 10);
@@ -92,15 +92,52 @@ int Cov_Freq2Bcd(const QString &text)
     return Freq_Bcd[0];
 }
 
+void Put_Steps(quint8 *bytes, long long steps)
+{
+    Steps_To_Bcd(steps < 0 || steps > Max_Steps ? 0 : steps);
+    for (int i = 0; i < 4; ++i)
+        bytes[i] = quint8(Freq_Bcd[3 - i]);
+}
+
 void Put_Steps(long long steps, int block, int byte)
 {
     if (block < 0 || block > 255 || byte < 0 || byte > 12)
         return;
-    Steps_To_Bcd(steps < 0 || steps > 99999999 ? 0 : steps);
-    Radio_Data[block][byte] = Freq_Bcd[3];
-    Radio_Data[block][byte + 1] = Freq_Bcd[2];
-    Radio_Data[block][byte + 2] = Freq_Bcd[1];
-    Radio_Data[block][byte + 3] = Freq_Bcd[0];
+    quint8 bytes[4];
+    Put_Steps(bytes, steps);
+    for (int i = 0; i < 4; ++i)
+        Radio_Data[block][byte + i] = Integer(bytes[i]);
+}
+
+long long Steps_Of(const quint8 *bytes)
+{
+    long long n = 0;
+    for (int i = 3; i >= 0; --i) {
+        n = n * 10 + bytes[i] / 16;
+        n = n * 10 + bytes[i] % 16;
+    }
+    return n;
+}
+
+int Tone_Entry(const quint8 *pair)
+{
+    return Cov_Code2Tone(pair[0], pair[1]);
+}
+
+void Put_Tone(quint8 *pair, int entry)
+{
+    int type, index;
+    Cov_Tone2Code(entry, type, index);
+    pair[0] = quint8(type);
+    pair[1] = quint8(index);
+}
+
+QString Name_Of(const quint8 *codes, int count)
+{
+    QString name;
+    for (int k = 0; k < count; ++k)
+        name += Cov_Code2Char(codes[k]);
+    return name;
 }
 
 QString Cov_Bcd2Freq(int b0, int b1, int b2, int b3)

@@ -7,6 +7,9 @@
 // Builds Tone_List (entries 0..264) and the three last-entry indices.
 void Init_Tone_List();
 
+// The largest count of 10 Hz steps the image's eight digits hold: 999.99999 MHz.
+constexpr long long Max_Steps = 99999999;
+
 // Reads a frequency text in MHz, once, into the count of 10 Hz steps the image stores for it: the
 // text's leading number as Val() reads it, a comma taken as the decimal point ("446,5" is 446.5),
 // digits below 10 Hz dropped (a hair below a step, as a computed difference gives, counts as the
@@ -31,6 +34,21 @@ QString Freq_At(int block, int byte);
 // Normalizes the text (trimmed, "446" -> "446.00000"), encodes it and stores it least significant
 // byte first at Radio_Data(block, byte .. byte+3). The caller's text becomes the normalized text.
 void Put_Freq(QString &text, int block, int byte);
+
+// ---- the same on plain bytes: a record's or an image's, not Radio_Data ----
+
+// Four frequency bytes (least significant first) as a count of 10 Hz steps. Nibbles are taken as
+// they are, as the display takes them.
+long long Steps_Of(const quint8 *bytes);
+// Stores a count of 10 Hz steps as four BCD bytes, least significant first; a count outside
+// 0 .. 99999999 stores 0, as Put_Steps does in the image.
+void Put_Steps(quint8 *bytes, long long steps);
+// Tone list entry of the type/index pair at pair[0..1], -1 when the pair selects none.
+int Tone_Entry(const quint8 *pair);
+// Stores a tone list entry's type/index pair at pair[0..1].
+void Put_Tone(quint8 *pair, int entry);
+// A name as shown from its codes, codes without a character (0xFF) left out.
+QString Name_Of(const quint8 *codes, int count);
 
 // Text of the FM broadcast preset step n: 87.0 + 0.1 x n MHz ("87.0", "100.0").
 QString Cov_Fm2Str(int n);

@@ -22,13 +22,12 @@ bool Chann_Used(int n)
 
 QString Chann_Name(int n)
 {
-    QString name;
     if (n < 1 || n > Chann_Count)
-        return name;
-    const int base = (n - 1) * Name_Len;
+        return QString();
+    quint8 codes[Name_Len];
     for (int k = 0; k < Name_Len; ++k)
-        name += Cov_Code2Char(Name_Byte(base + k));
-    return name;
+        codes[k] = quint8(Name_Byte((n - 1) * Name_Len + k));
+    return Name_Of(codes, Name_Len);
 }
 
 int Chann_Power(int n)

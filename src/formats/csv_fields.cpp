@@ -72,36 +72,6 @@ long long Power_Of_Ten(int n)
 
 } // namespace
 
-long long Steps_Of(const quint8 *b)
-{
-    long long n = 0;
-    for (int i = 3; i >= 0; --i) {
-        n = n * 10 + b[i] / 16;
-        n = n * 10 + b[i] % 16;
-    }
-    return n;
-}
-
-void Put_Steps(quint8 *b, long long steps)
-{
-    steps = qBound(0LL, steps, 99999999LL);
-    for (int i = 0; i < 4; ++i) {
-        const int low = int(steps % 10);
-        steps /= 10;
-        const int high = int(steps % 10);
-        steps /= 10;
-        b[i] = quint8(high * 16 + low);
-    }
-}
-
-long long Tx_Steps_Of(const quint8 *rec)
-{
-    const long long rx = Steps_Of(rec);
-    const long long off = Steps_Of(rec + 4);
-    const int d = (rec[12] & 0xC0) / 64;
-    return d == 1 ? rx + off : d == 2 ? rx - off : rx;
-}
-
 // 446.00625, or with six decimals 446.006250 as the interchange files write them.
 QString Mhz_Text(long long steps, bool six)
 {
@@ -140,7 +110,8 @@ bool Parse_Mhz(const QString &text, long long &steps, bool &cut)
     if (next >= 5)
         ++steps;
     cut = !(next == 0 || (next == 9 && more));
-    return true;
+    // From 1000 MHz on the image has no digits for it, as a typed frequency has none.
+    return steps <= Max_Steps;
 }
 
 QString Mhz_Shortest(long long steps)
@@ -195,11 +166,6 @@ QString Tone_Text(int entry)
     return entry <= 0 || entry > 264 ? QStringLiteral("OFF") : Tone_List[entry].trimmed();
 }
 
-int Entry_At(const quint8 *rec, int byte)
-{
-    return Cov_Code2Tone(rec[byte], rec[byte + 1]);
-}
-
 // The three octal digits of a DCS entry ("023").
 QString Dcs_Digits(int e)
 {
@@ -236,16 +202,6 @@ bool Parse_Dcs(const QString &text, bool inverted, int &entry)
         if (Dcs_Digits(e).toInt() == s.toInt())
             entry = inverted ? e + 107 : e;
     return true;
-}
-
-// ---- names ----
-
-QString Name_Text(const quint8 *name)
-{
-    QString s;
-    for (int k = 0; k < Name_Len; ++k)
-        s += Cov_Code2Char(name[k]);
-    return s;
 }
 
 } // namespace Csv_Fields

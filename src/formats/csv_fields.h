@@ -3,6 +3,8 @@
 // What reading and writing the CSV channel lists share: column names, frequencies as whole 10 Hz
 // steps, tone texts and names. Only the CSV code uses this (and the command line, to escape what it
 // echoes of a list).
+#include "core/fields.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -24,21 +26,20 @@ QString Shown(const QString &value);
 extern const char *const Ours_Columns[12];
 extern const char *const Inter_Columns[17];
 
-// Bits of a record a row sets: everything but bits 3..5 of byte 12, bits 0..3 of byte 13 and the
-// unused bytes 14 and 15, which no editor of the program touches either.
-constexpr quint8 Carried_Power = 0xC7;
-constexpr quint8 Carried_Flags_Ours = 0xF0;
-constexpr quint8 Carried_Flags_Inter = 0x30;   // transmit inhibit and bandwidth; no VOX, no BCL
+// Bits of a record a row sets: its fields' bits, none of bits 3..5 of byte 12, bits 0..3 of byte 13
+// or the unused bytes 14 and 15, which no editor of the program touches either.
+constexpr quint8 Carried_Power = Rec::Power.Stored_Mask() | Rec::Scan.Stored_Mask() | Rec::Shift.Stored_Mask();
+constexpr quint8 Carried_Flags_Ours =
+    Rec::Tx_Stop.Stored_Mask() | Rec::Wide.Stored_Mask() | Rec::Vox.Stored_Mask() | Rec::Bcl.Stored_Mask();
+// transmit inhibit and bandwidth; no VOX, no BCL
+constexpr quint8 Carried_Flags_Inter = Rec::Tx_Stop.Stored_Mask() | Rec::Wide.Stored_Mask();
+static_assert(Rec::Power.byte == Rec::Scan.byte && Rec::Scan.byte == Rec::Shift.byte, "one byte of switches");
+static_assert(Rec::Tx_Stop.byte == Rec::Wide.byte && Rec::Wide.byte == Rec::Vox.byte && Rec::Vox.byte == Rec::Bcl.byte,
+              "one byte of flags");
 
-// Four frequency bytes (least significant first) as a count of 10 Hz steps, and back (clamped to
-// eight digits, every nibble a decimal digit).
-long long Steps_Of(const quint8 *b);
-void Put_Steps(quint8 *b, long long steps);
-// Transmit frequency of a record: receive plus or minus the offset as bits 6..7 of byte 12 say.
-long long Tx_Steps_Of(const quint8 *rec);
 // 446.00625, or with six decimals 446.006250 as the interchange files write them.
 QString Mhz_Text(long long steps, bool six = false);
-// A frequency in MHz: digits, an optional point and decimals; nothing else. It is rounded to the
+// A frequency in MHz below 1000: digits, an optional point and decimals; nothing else. It is rounded to the
 // nearest 10 Hz; cut tells whether that moved it by a millionth of a MHz (1 Hz) or more. Less is
 // no change: it is how a spreadsheet writes a number's binary value in full (460.64499999999998
 // for 460.645).
@@ -52,8 +53,6 @@ QString Mhz_Shortest(long long steps);
 // takes.
 bool Snap_Mhz(const QString &text, long long &steps);
 
-// Tone list entry of the record's tone pair at byte (8 decode, 10 encode), -1 for no entry.
-int Entry_At(const quint8 *rec, int byte);
 // "OFF", "100.0", "D023N", "D023I": the tone as the lists show it.
 QString Tone_Text(int entry);
 inline bool Is_Ctcss(int e)
@@ -74,8 +73,5 @@ QString Dcs_Digits(int e);
 bool Parse_Ctcss(const QString &text, int &entry);
 // Entry of a DCS code given by its octal digits; false when the text is no code, -1 when lacking.
 bool Parse_Dcs(const QString &text, bool inverted, int &entry);
-
-// The name as the channel table shows it from its five codes.
-QString Name_Text(const quint8 *name);
 
 } // namespace Csv_Fields

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "csv_format.h"
 
+#include "core/chann_freq.h"
 #include "core/codecs.h"
 #include "core/globals.h"
 #include "core/image.h"
@@ -51,24 +52,27 @@ int Watts_Level(double w)
 
 // The channel record of a row that passed its checks. flags are the bits of byte 13 the row sets;
 // the shift is the distance to the transmit frequency, as the channel table stores it.
-void Put_Record(quint8 *rec, long long rx, long long tx, int dec, int enc, int power, bool scan, int flags)
+// The record's bytes 12 and 13 start clear: a row sets every bit it carries.
+struct Row_Flags
 {
-    Put_Steps(rec, rx);
-    int type, index;
-    Cov_Tone2Code(dec, type, index);
-    rec[8] = quint8(type);
-    rec[9] = quint8(index);
-    Cov_Tone2Code(enc, type, index);
-    rec[10] = quint8(type);
-    rec[11] = quint8(index);
-    rec[12] = quint8(power | (scan ? 0 : 0x04));
-    rec[13] = quint8(flags);
-    if (tx > rx) {
-        rec[12] |= 0x40;
-        Put_Steps(rec + 4, tx - rx);
-    } else if (tx < rx) {
-        rec[12] |= 0x80;
-        Put_Steps(rec + 4, rx - tx);
+    bool scan = true, vox = false, bcl = false, stop = false;
+    int wide = 0;
+};
+
+void Build_Record(quint8 *rec, long long rx, long long tx, int dec, int enc, int power, const Row_Flags &f)
+{
+    Put_Steps(rec + Rec::Rx.byte, rx);
+    Put_Tone(rec + Rec::Decode.byte, dec);
+    Put_Tone(rec + Rec::Encode.byte, enc);
+    Put_Field(rec, Rec::Power, power);
+    Put_Field_On(rec, Rec::Scan, f.scan);
+    Put_Field_On(rec, Rec::Tx_Stop, f.stop);
+    Put_Field(rec, Rec::Wide, f.wide);
+    Put_Field_On(rec, Rec::Vox, f.vox);
+    Put_Field_On(rec, Rec::Bcl, f.bcl);
+    if (tx != rx) {
+        Put_Field(rec, Rec::Shift, tx > rx ? 1 : 2);
+        Put_Steps(rec + Rec::Offset.byte, tx > rx ? tx - rx : rx - tx);
     }
 }
 
@@ -333,17 +337,17 @@ void Csv_Reader::Ours_Row(const Csv_Record &r, Csv_Channel &ch, Row_Check &chk)
     else
         chk.Refuse(Takes(QStringLiteral("Bandwidth"), bw, QStringLiteral("Wide, Narrow")));
 
-    bool scan = true, vox = false, bcl = false, stop = false;
-    Flag(r, "Scan", scan, chk);
-    Flag(r, "VOX", vox, chk);
-    Flag(r, "BCL", bcl, chk);
-    Flag(r, "TX Stop", stop, chk);
+    Row_Flags flags;
+    Flag(r, "Scan", flags.scan, chk);
+    Flag(r, "VOX", flags.vox, chk);
+    Flag(r, "BCL", flags.bcl, chk);
+    Flag(r, "TX Stop", flags.stop, chk);
 
     if (!rx_ok || !tx_ok || dec < 0 || enc < 0 || power < 0 || wide < 0)
         return;
-    Put_Record(rec, rx, tx, dec, enc, power, scan,
-               (stop ? 0x10 : 0) | (wide ? 0x20 : 0) | (vox ? 0x40 : 0) | (bcl ? 0x80 : 0));
-    ch.carried[13] = Carried_Flags_Ours;
+    flags.wide = wide;
+    Build_Record(rec, rx, tx, dec, enc, power, flags);
+    ch.carried[Rec::Wide.byte] = Carried_Flags_Ours;
 }
 
 int Csv_Reader::Inter_Tone(const QString &column, const QString &text, bool parsed, int entry, Row_Check &chk)
@@ -512,14 +516,18 @@ void Csv_Reader::Inter_Row(const Csv_Record &r, Csv_Channel &ch, Row_Check &chk)
 
     if (!rx_ok || !tx_ok || enc < 0 || dec < 0 || power < 0 || !chk.refusals.isEmpty())
         return;
-    Put_Record(rec, rx, tx, dec, enc, power, scan, (stop ? 0x10 : 0) | (wide ? 0x20 : 0));
-    ch.carried[13] = Carried_Flags_Inter;
+    Row_Flags flags;
+    flags.scan = scan;
+    flags.stop = stop;
+    flags.wide = wide ? 1 : 0;
+    Build_Record(rec, rx, tx, dec, enc, power, flags);
+    ch.carried[Rec::Wide.byte] = Carried_Flags_Inter;
     if (stop) {
         // "off" says nothing of where the channel would transmit: a channel already there keeps
         // its offset and shift, so clearing TX Stop later gives back its transmit frequency.
-        for (int i = 4; i < 8; ++i)
-            ch.carried[i] = 0;
-        ch.carried[12] &= 0x3F;
+        for (int i = 0; i < Rec::Offset.size; ++i)
+            ch.carried[Rec::Offset.byte + i] = 0;
+        ch.carried[Rec::Shift.byte] &= quint8(~Rec::Shift.Stored_Mask());
     }
 }
 
@@ -541,7 +549,7 @@ void Csv_Reader::Row(const Csv_Record &r, int index, Csv_Import &out)
         ch.record[i] = i >= 14 ? 0xFF : 0x00;
         ch.carried[i] = i >= 14 ? 0x00 : 0xFF;
     }
-    ch.carried[12] = Carried_Power;
+    ch.carried[Rec::Power.byte] = Carried_Power;
 
     if (!r.error.isEmpty())
         chk.Refuse(r.error);
@@ -564,8 +572,8 @@ void Csv_Reader::Row(const Csv_Record &r, int index, Csv_Import &out)
     if (chk.refusals.isEmpty() && !empty) {
         const long long low = std::llround(opt.band_low * 100000);
         const long long high = std::llround(opt.band_high * 100000);
-        const long long rx = Steps_Of(ch.record);
-        const long long tx = Tx_Steps_Of(ch.record);
+        const long long rx = Steps_Of(ch.record + Rec::Rx.byte);
+        const long long tx = Chann_Freq::Tx_Steps(ch.record);
         const QString band_low = Limit_Text(opt.band_low);
         const QString band_high = Limit_Text(opt.band_high);
         if (rx < low || rx >= high)

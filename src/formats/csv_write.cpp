@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "csv_format.h"
 
+#include "core/chann_freq.h"
 #include "core/checks.h"
+#include "core/codecs.h"
 #include "core/globals.h"
 #include "core/image.h"
 #include "csv_fields.h"
@@ -56,17 +58,17 @@ QStringList Csv_Ours_Fields(const Csv_Channel &ch)
         return b ? QStringLiteral("Yes") : QStringLiteral("No");
     };
     return {QString::number(ch.number),
-            Mhz_Text(Steps_Of(rec)),
-            Mhz_Text(Tx_Steps_Of(rec)),
-            Tone_Text(Entry_At(rec, 8)),
-            Tone_Text(Entry_At(rec, 10)),
-            QLatin1String(levels[rec[12] & 3]),
-            (rec[13] & 0x20) ? QStringLiteral("Wide") : QStringLiteral("Narrow"),
-            yes(!(rec[12] & 0x04)),
-            yes(rec[13] & 0x40),
-            yes(rec[13] & 0x80),
-            yes(rec[13] & 0x10),
-            Name_Text(ch.name)};
+            Mhz_Text(Steps_Of(rec + Rec::Rx.byte)),
+            Mhz_Text(Chann_Freq::Tx_Steps(rec)),
+            Tone_Text(Tone_Entry(rec + Rec::Decode.byte)),
+            Tone_Text(Tone_Entry(rec + Rec::Encode.byte)),
+            QLatin1String(levels[Field_Value(rec, Rec::Power)]),
+            Field_Value(rec, Rec::Wide) ? QStringLiteral("Wide") : QStringLiteral("Narrow"),
+            yes(Field_On(rec, Rec::Scan)),
+            yes(Field_On(rec, Rec::Vox)),
+            yes(Field_On(rec, Rec::Bcl)),
+            yes(Field_On(rec, Rec::Tx_Stop)),
+            Name_Of(ch.name, Name_Len)};
 }
 
 namespace {
@@ -75,10 +77,10 @@ namespace {
 QStringList Inter_Fields(const Csv_Channel &ch, QStringList *notes)
 {
     const quint8 *rec = ch.record;
-    const long long rx = Steps_Of(rec);
-    const long long tx = Tx_Steps_Of(rec);
-    const int dir = (rec[12] & 0xC0) / 64;
-    const bool stop = rec[13] & 0x10;
+    const long long rx = Steps_Of(rec + Rec::Rx.byte);
+    const long long tx = Chann_Freq::Tx_Steps(rec);
+    const int dir = Field_Value(rec, Rec::Shift);
+    const bool stop = Field_On(rec, Rec::Tx_Stop);
 
     QString duplex, offset = Mhz_Text(0, true);
     if (stop) {
@@ -97,8 +99,8 @@ QStringList Inter_Fields(const Csv_Channel &ch, QStringList *notes)
         offset = Mhz_Text(rx - tx, true);
     }
 
-    const int enc = qMax(0, Entry_At(rec, 10));
-    const int dec = qMax(0, Entry_At(rec, 8));
+    const int enc = qMax(0, Tone_Entry(rec + Rec::Encode.byte));
+    const int dec = qMax(0, Tone_Entry(rec + Rec::Decode.byte));
     QString tone, cross = QStringLiteral("Tone->Tone");
     QString r_tone = QStringLiteral("88.5"), c_tone = QStringLiteral("88.5");
     QString code = QStringLiteral("023"), rx_code = QStringLiteral("023");
@@ -135,21 +137,21 @@ QStringList Inter_Fields(const Csv_Channel &ch, QStringList *notes)
     }
 
     if (notes) {
-        if (Entry_At(rec, 8) < 0)
+        if (Tone_Entry(rec + Rec::Decode.byte) < 0)
             notes->append(
                 Csv::tr(
                     "Channel %1: the stored decode tone is none of the tone table; written as OFF.")
                     .arg(ch.number));
-        if (Entry_At(rec, 10) < 0)
+        if (Tone_Entry(rec + Rec::Encode.byte) < 0)
             notes->append(
                 Csv::tr(
                     "Channel %1: the stored encode tone is none of the tone table; written as OFF.")
                     .arg(ch.number));
-        if (rec[13] & 0x40)
+        if (Field_On(rec, Rec::Vox))
             notes->append(
                 Csv::tr("Channel %1: VOX is on, and the interchange columns have no place for it.")
                     .arg(ch.number));
-        if (rec[13] & 0x80)
+        if (Field_On(rec, Rec::Bcl))
             notes->append(
                 Csv::tr("Channel %1: BCL is on, and the interchange columns have no place for it.")
                     .arg(ch.number));
@@ -173,7 +175,7 @@ QStringList Inter_Fields(const Csv_Channel &ch, QStringList *notes)
 
     static const char *const levels[4] = {"Low", "Mid", "High", "High"};
     return {QString::number(ch.number),
-            Name_Text(ch.name),
+            Name_Of(ch.name, Name_Len),
             Mhz_Text(rx, true),
             duplex,
             offset,
@@ -184,10 +186,10 @@ QStringList Inter_Fields(const Csv_Channel &ch, QStringList *notes)
             QString(pol_tx) + pol_rx,
             rx_code,
             cross,
-            (rec[13] & 0x20) ? QStringLiteral("FM") : QStringLiteral("NFM"),
+            Field_Value(rec, Rec::Wide) ? QStringLiteral("FM") : QStringLiteral("NFM"),
             step,
-            (rec[12] & 0x04) ? QStringLiteral("S") : QString(),
-            QLatin1String(levels[rec[12] & 3]),
+            Field_On(rec, Rec::Scan) ? QString() : QStringLiteral("S"),
+            QLatin1String(levels[Field_Value(rec, Rec::Power)]),
             QString()};
 }
 
@@ -206,12 +208,12 @@ QString Format_Csv(const QList<Csv_Channel> &channels, Csv_Format format, QChar 
         }
         if (format == Csv_Format::Ours) {
             if (notes) {
-                if (Entry_At(ch.record, 8) < 0)
+                if (Tone_Entry(ch.record + Rec::Decode.byte) < 0)
                     notes->append(
                         Csv::tr("Channel %1: the stored decode tone is none of the tone table; "
                                 "written as OFF.")
                             .arg(ch.number));
-                if (Entry_At(ch.record, 10) < 0)
+                if (Tone_Entry(ch.record + Rec::Encode.byte) < 0)
                     notes->append(
                         Csv::tr("Channel %1: the stored encode tone is none of the tone table; "
                                 "written as OFF.")
@@ -221,7 +223,7 @@ QString Format_Csv(const QList<Csv_Channel> &channels, Csv_Format format, QChar 
         } else {
             text += Csv_Join(Inter_Fields(ch, notes), separator);
         }
-        if (notes && (ch.record[12] & 3) == 3)
+        if (notes && Field_Value(ch.record, Rec::Power) == 3)
             notes->append(
                 Csv::tr("Channel %1: the stored power level 3 is none of Low, Mid and High; "
                         "written as High.")
@@ -247,23 +249,24 @@ namespace {
 // power level 3.
 void Keep_Same_Meaning(const quint8 *old, quint8 *v)
 {
-    if (Steps_Of(old) == Steps_Of(v))
+    if (Steps_Of(old + Rec::Rx.byte) == Steps_Of(v + Rec::Rx.byte))
         std::copy(old, old + 4, v);
+    const int off = Rec::Offset.byte;
     quint8 kept[16];
     std::copy(v, v + 16, kept);
-    std::copy(old + 4, old + 8, kept + 4);
-    kept[12] = quint8((v[12] & 0x3F) | (old[12] & 0xC0));
-    if (Tx_Steps_Of(kept) == Tx_Steps_Of(v)) {
-        std::copy(old + 4, old + 8, v + 4);
-        v[12] = kept[12];
+    std::copy(old + off, old + off + Rec::Offset.size, kept + off);
+    Put_Field(kept, Rec::Shift, Field_Value(old, Rec::Shift));
+    if (Chann_Freq::Tx_Steps(kept) == Chann_Freq::Tx_Steps(v)) {
+        std::copy(old + off, old + off + Rec::Offset.size, v + off);
+        Put_Field(v, Rec::Shift, Field_Value(old, Rec::Shift));
     }
-    for (const int byte : {8, 10})
-        if (qMax(0, Entry_At(old, byte)) == qMax(0, Entry_At(v, byte))) {
+    for (const int byte : {Rec::Decode.byte, Rec::Encode.byte})
+        if (qMax(0, Tone_Entry(old + byte)) == qMax(0, Tone_Entry(v + byte))) {
             v[byte] = old[byte];
             v[byte + 1] = old[byte + 1];
         }
-    if (qMin(old[12] & 3, 2) == qMin(v[12] & 3, 2))
-        v[12] = quint8((v[12] & ~3) | (old[12] & 3));
+    if (Field_Index(old, Rec::Power) == Field_Index(v, Rec::Power))
+        Put_Field(v, Rec::Power, Field_Value(old, Rec::Power));
 }
 
 } // namespace
@@ -296,7 +299,7 @@ void Apply_Csv_Channels(const QList<Csv_Channel> &channels, bool replace_all)
         for (int i = 0; i < Block_Bytes; ++i)
             Radio_Data[n][i] = v[i];
         const Csv_Channel was = Csv_Channel_At(n);
-        if (emptied || Name_Text(was.name) != Name_Text(ch.name))
+        if (emptied || Name_Of(was.name, Name_Len) != Name_Of(ch.name, Name_Len))
             for (int k = 0; k < Name_Len; ++k)
                 Set_Name_Byte((n - 1) * Name_Len + k, ch.name[k]);
     }

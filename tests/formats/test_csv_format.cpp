@@ -426,6 +426,11 @@ void Test_Csv_Format::refusals_data()
         << 4 << "channel 1 already came on line 2" << 1;
     QTest::newRow("no frequency") << Ours_Head + "3,446.0.0,446.00000,OFF,OFF,High,Wide,Yes,No,No,No,\r\n"
         << 2 << "the RX MHz column holds \"446.0.0\", which is not a frequency in MHz" << 0;
+    // From 1000 MHz on the image has no digits for a frequency; it was stored as another value
+    QTest::newRow("1000 MHz") << Ours_Head + "3,1000.00000,446.00000,OFF,OFF,High,Wide,Yes,No,No,No,\r\n"
+        << 2 << "the RX MHz column holds \"1000.00000\", which is not a frequency in MHz" << 0;
+    QTest::newRow("rounds to 1000 MHz") << Inter_Head + "3,A,999.999996,,,,,,,,,,FM,,,High,\r\n"
+        << 2 << "the Frequency column holds \"999.999996\", which is not a frequency in MHz" << 0;
     QTest::newRow("empty frequency") << Inter_Head + "3,A,,,,,,,,,,,FM,,,High,\r\n"
         << 2 << "the Frequency column is empty" << 0;
     QTest::newRow("power") << Ours_Head + "3,446.00000,446.00000,OFF,OFF,Max,Wide,Yes,No,No,No,\r\n"
