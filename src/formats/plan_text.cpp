@@ -4,6 +4,7 @@
 #include "core/chann_freq.h"
 #include "core/codecs.h"
 #include "core/decode.h"
+#include "core/fields.h"
 #include "core/globals.h"
 #include "core/image.h"
 #include "core/models.h"
@@ -41,11 +42,6 @@ QString Heading(const QString &text)
 QString Table_Start(int padding)
 {
     return QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"%1\">").arg(padding);
-}
-
-QString Pick(int index, const QStringList &items)
-{
-    return items.value(index);
 }
 
 } // namespace
@@ -98,38 +94,27 @@ QString Plan_Text::Channels_Html()
 {
     QString h = Heading(tr("Channels"));
 
-    QStringList heads = Word("frm_chann",
-                             "^Channel|^RX Frequency|^TX Frequency|^CTCSS/DCS Dec|^CTCSS/DCS Enc|"
-                             "^ TX Power |^  W/N  |^  Name  ")
-                            .split(QLatin1Char('|'));
-    for (QString &s : heads)
-        s = s.remove(QLatin1Char('^')).trimmed();
-    heads << Word("Form_Chann_Edit", "Scan Add") << Word("Form_Chann_Edit", "VOX")
-          << Word("Form_Chann_Edit", "BCL") << Word("Form_Chann_Edit", "TX Stop");
-
+    const QString tick = QStringLiteral("\u2713");
+    const Image_Data image = Current_Image();
+    QStringList heads;
     QString rows;
     int shown = 0;
-    const QStringList power = {Word("frm_chann", "Low"), Word("frm_chann", "Mid"),
-                               Word("frm_chann", "High")};
-    const QString tick = QStringLiteral("\u2713");
     for (int n = 1; n <= Chann_Count; ++n) {
         if (!Chann_Used(n))
             continue;
-        const Integer *b = Radio_Data[n];
-        const QStringList cells = {
-            QString::number(n),
-            Cov_Bcd2Freq(b[0] & 0xFF, b[1] & 0xFF, b[2] & 0xFF, b[3] & 0xFF),
-            Chann_Freq::Tx_Display_Text(Chann_Freq::Tx_Steps(n)),
-            Tone_Word(b[8], b[9]),
-            Tone_Word(b[10], b[11]),
-            Pick(Chann_Power(n), power),
-            Chann_Wide(n) ? Word("frm_chann", "Wide") : Word("frm_chann", "Narrow"),
-            Chann_Name(n),
-            Chann_Switch_On(n, Chann_Switch::Scan) ? tick : QString(),
-            Chann_Switch_On(n, Chann_Switch::VOX) ? tick : QString(),
-            Chann_Switch_On(n, Chann_Switch::Bcl) ? tick : QString(),
-            Chann_Switch_On(n, Chann_Switch::TxStop) ? tick : QString(),
-        };
+        const QList<Shown_Setting> fields = Channel_Settings(n, image);
+        QStringList cells = {QString::number(n)};
+        for (const Shown_Setting &f : fields) {
+            // A stored code past a list's end (power 3) is printed as the channel table shows it: blank.
+            const Field_Def *d = f.fields.value(0);
+            const bool past_list = d && d->kind == Field_Kind::Bits && d->Items() > 0 && !Field_Items(*d).contains(f.value);
+            cells.append(f.on >= 0 ? (f.on ? tick : QString()) : past_list ? QString() : f.value);
+        }
+        if (heads.isEmpty()) {
+            heads.append(Text_Of(Field_Build::Chann_Heads).split(QLatin1Char('|')).value(0).remove(QLatin1Char('^')).trimmed());
+            for (const Shown_Setting &f : fields)
+                heads.append(f.label);
+        }
         rows += (shown % 2) ? QStringLiteral("<tr style=\"background-color: %1;\">")
                                   .arg(QLatin1String(Stripe_Bg))
                             : QStringLiteral("<tr>");

@@ -4,12 +4,14 @@
 #include "core/chann_freq.h"
 #include "core/codecs.h"
 #include "core/decode.h"
+#include "core/fields.h"
 #include "core/globals.h"
 #include "core/image.h"
 #include "core/image_compare.h"
 #include "core/models.h"
 
 #include <QMap>
+#include <algorithm>
 
 namespace {
 
@@ -20,42 +22,66 @@ QString Word(const char *context, const char *text, const char *comment = nullpt
     return QCoreApplication::translate(context, text, comment).trimmed();
 }
 
-QString Pick(int index, const QStringList &items)
-{
-    return items.value(index, QString::number(index));
-}
-
 QString On_Off(bool on)
 {
     return on ? Setting_Words::tr("On") : Setting_Words::tr("Off");
 }
 
-// The bits of channel n's record (bytes 0..15 of block n, then its five name bytes) that a field of
-// Channel_Settings stands for, in that list's order.
-struct Field_Bits
+const quint8 *Block_In(const Image_Data &image, int block)
 {
-    quint8 record[Block_Bytes];
-    bool name;
-};
+    return image.data() + std::size_t(block) * Block_Bytes;
+}
 
-const Field_Bits Channel_Bits[] = {
-    {{0xFF, 0xFF, 0xFF, 0xFF}, false},                                           // RX frequency
-    {{0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0xC0}, false},             // TX frequency
-    {{0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF}, false},                               // decode
-    {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF}, false},                         // encode
-    {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x03}, false},                         // power
-    {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x20}, false},                      // wide / narrow
-    {{}, true},                                                                  // name
-    {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x04}, false},                         // scan
-    {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x40}, false},                      // VOX
-    {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x80}, false},                      // BCL
-    {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x10}, false},                      // TX stop
-};
-
-void Put_Image(const QByteArray &image)
+// A field's value as the window that edits it shows it; a record field is read from `block`.
+QString Shown_Value(const Image_Data &image, const Field_Def &f, int block = Any_Record)
 {
-    for (int a = 0; a < Image_Size && a < image.size(); ++a)
-        Radio_Data[a / Block_Bytes][a % Block_Bytes] = Integer(quint8(image.at(a)));
+    const quint8 *b = Block_In(image, f.block == Any_Record ? block : f.block);
+    switch (f.kind) {
+    case Field_Kind::Bits:
+        if (f.Items() == 0)
+            return On_Off(Field_On(b, f));
+        return Field_Item(f, f.shown == Shown_As::Clamped ? Field_Index(b, f) : Field_Value(b, f));
+    case Field_Kind::Freq:
+        return Cov_Bcd2Freq(b[f.byte], b[f.byte + 1], b[f.byte + 2], b[f.byte + 3]);
+    case Field_Kind::Tone:
+        return Tone_Word(b[f.byte], b[f.byte + 1]);
+    case Field_Kind::Name:
+        return Name_Of(b + f.byte, f.size);
+    case Field_Kind::Digits:
+        break;
+    }
+    return QString();
+}
+
+Shown_Setting Shown(const Image_Data &image, const Field_Def &f, int block = Any_Record)
+{
+    Shown_Setting s;
+    s.label = Field_Label(f);
+    s.value = Shown_Value(image, f, block);
+    s.block = f.block == Any_Record ? block : f.block;
+    s.fields = {&f};
+    if (f.kind == Field_Kind::Bits && f.Items() == 0)
+        s.on = Field_On(Block_In(image, s.block), f) ? 1 : 0;
+    return s;
+}
+
+// The bits of a record or block that the fields of a setting stand for, as a mask per byte.
+void Add_Bits(const Field_Def &f, quint8 *record)
+{
+    if (f.kind == Field_Kind::Bits)
+        record[f.byte] |= quint8(f.Stored_Mask());
+    else
+        for (int i = 0; i < f.size; ++i)
+            record[f.byte + i] = 0xFF;
+}
+
+// A side of a comparison as an image: the bytes it has, the current image's past its end.
+Image_Data Image_Of(const QByteArray &bytes)
+{
+    Image_Data image = Current_Image();
+    for (int a = 0; a < int(image.size()) && a < bytes.size(); ++a)
+        image[std::size_t(a)] = quint8(bytes.at(a));
+    return image;
 }
 
 // Takes the bits of mask at address a from the file's image into rest, so that what is already
@@ -74,17 +100,17 @@ struct Side
     QList<bool> used;
 };
 
-Side Words_Of(const QByteArray &image)
+Side Words_Of(const QByteArray &bytes)
 {
-    Put_Image(image);
+    const Image_Data image = Image_Of(bytes);
     Side s;
-    for (const Setting_Group &g : Option_Groups())
+    for (const Setting_Group &g : Option_Groups(image))
         for (const Shown_Setting &o : g.settings)
             if (!o.label.isEmpty())
                 s.options.append(o);
     for (int n = 1; n <= Chann_Count; ++n) {
-        s.channels.append(Channel_Settings(n));
-        s.used.append(Chann_Used(n));
+        s.channels.append(Channel_Settings(n, image));
+        s.used.append(Block_In(image, n)[Rec::Rx.byte] != 0xFF);
     }
     return s;
 }
@@ -114,97 +140,64 @@ QString Tone_Word(int type, int index)
     return entry == 0 ? Word("frm_chann", "OFF") : Tone_List[entry].trimmed();
 }
 
-QList<Setting_Group> Option_Groups()
+QList<Setting_Group> Option_Groups(const Image_Data &image)
 {
     const auto opt = [](const char *text, const char *comment = nullptr) {
         return Word("frm_option", text, comment);
     };
-    const auto counted = [&opt](int index) {   // 0 is "Off", the rest count minutes or hours
-        return index == 0 ? opt("Off") : QString::number(index);
-    };
-    const QStringList steps = {QStringLiteral("5K"),  QStringLiteral("6.25K"), QStringLiteral("10K"),
-                               QStringLiteral("12.5K"), QStringLiteral("25K"), QStringLiteral("37.5K"),
-                               QStringLiteral("50K"), QStringLiteral("100K")};
+    const auto one = [&image](const Field_Def &f) { return Shown(image, f); };
+    const quint8 *options = Block_In(image, Option_Block);
+    const quint8 *vfo = Block_In(image, Vfo_Block);
+
+    // Channel mode shows whatever its bit says when only channel mode is on.
+    Shown_Setting mode = one(Opt::Chann_Mode);
+    mode.value = Field_Item(Opt::Chann_Mode, Field_On(options, Opt::Chann_Mode) || Field_On(options, Opt::Only_Chann));
+    mode.fields.append(&Opt::Only_Chann);
+    // An offset of four 0xFF is the empty offset box.
+    Shown_Setting offset = one(Vfo::Offset);
+    if (std::all_of(vfo + Vfo::Offset.byte, vfo + Vfo::Offset.byte + Vfo::Offset.size,
+                    [](quint8 b) { return b == 0xFF; }))
+        offset.value.clear();
     int low = 0, high = 0;
-    Get_Range(low, high);
-    bool no_offset = true;
-    for (int i = 4; i <= 7; ++i)
-        no_offset = no_offset && (Radio_Data[Vfo_Block][i] & 0xFF) == 0xFF;
-    const Integer *vfo = Radio_Data[Vfo_Block];
-    constexpr int O = Option_Block, V = Vfo_Block;
+    Range_Of(QByteArray(reinterpret_cast<const char *>(image.data()), qsizetype(image.size())), low, high);
+    Shown_Setting range = {opt("Frequncy Range"), QStringLiteral("%1 -- %2 MHZ").arg(low).arg(high), Range_Block, {}};
 
     return {
         {Setting_Words::tr("General"),
-         {{opt("Squelch Level"), QString::number(Setting_Index(Setting::Sql)), O},
-          {opt("Time Out Timer[Min]"), counted(Setting_Index(Setting::TOT)), O},
-          {opt("APO[Hour]"), counted(Setting_Index(Setting::APO)), O},
-          {opt("Back Light"),
-           Pick(Setting_Index(Setting::Lamp), {opt("Off"), opt("Key", "back light"), opt("Cont")}), O},
-          {opt("Channel Disp Way"),
-           Pick(Setting_Index(Setting::Mdf), {opt("Frequncy", "channel display"), opt("Name")}), O},
-          {opt("Scans"), Pick(Setting_Index(Setting::Scan), {opt("TO"), opt("CO"), opt("SE")}), O},
-          {opt("KeyLock Mode"),
-           Pick(Setting_Index(Setting::KL_Mode),
-                {opt("Key&UPDN"), opt("PTTLock"), opt("Key", "key lock"), opt("ALL")}), O},
-          {opt("Receiver When Radio Working"), On_Off(Switch_On(Switch::FM_STRX)), O},
-          {opt("Save"), On_Off(Switch_On(Switch::Save)), O},
-          {opt("Beep"), On_Off(Switch_On(Switch::Beep)), O},
-          {opt("Manual set-up"), On_Off(Switch_On(Switch::Menu)), O},
-          {opt("Roger"), On_Off(Switch_On(Switch::Roger)), O}}},
-        {opt("VOX", "frame"),
-         {{opt("VOV Gain Level"), QString::number(Setting_Index(Setting::VOX_Level) + 1), O},
-          {opt("VOX Delay Time[S]"), QString::number(Setting_Index(Setting::VOX_Delay) + 1), O}}},
-        {opt("Work Mode"),
-         {{opt("Work Mode"),
-           Switch_On(Switch::Chann_Mode) ? opt("Channel", "work mode") : opt("Frequncy", "work mode"), O},
-          {opt("Only Channel Mode"), On_Off(Switch_On(Switch::Only_Chann)), O}}},
+         {one(Opt::Sql), one(Opt::Tot), one(Opt::Apo), one(Opt::Lamp), one(Opt::Mdf), one(Opt::Scan),
+          one(Opt::Kl_Mode), one(Opt::Fm_Strx), one(Opt::Save), one(Opt::Beep), one(Opt::Menu), one(Opt::Roger)}},
+        {opt("VOX", "frame"), {one(Opt::Vox_Level), one(Opt::Vox_Delay)}},
+        {opt("Work Mode"), {mode, one(Opt::Only_Chann)}},
         {opt("Frequncy Mode"),
-         {{opt("RX Frequncy(MHZ)"), Freq_At(V, 0), V},
-          {opt("Duplex"), Pick(Setting_Index(Setting::Vfo_Shift), {opt("Off"), opt("Plus"), opt("Minus")}), V},
-          {opt("Offset Frequncy(MHZ) "), no_offset ? QString() : Freq_At(V, 4), V},
-          {opt("Decode"), Tone_Word(vfo[8], vfo[9]), V},
-          {opt("Encode"), Tone_Word(vfo[10], vfo[11]), V},
-          {opt("Step(KHZ)"), Pick(Setting_Index(Setting::Vfo_Step), steps), V},
-          {opt("TX Power"), Pick(Setting_Index(Setting::Vfo_Power), {opt("Low"), opt("Mid"), opt("High")}), V},
-          {opt("Wide / Narrow"), Pick(Setting_Index(Setting::Vfo_Wide), {opt("Narrow"), opt("Wide")}), V},
+         {one(Vfo::Rx), one(Vfo::Shift), offset, one(Vfo::Decode), one(Vfo::Encode), one(Vfo::Step), one(Vfo::Power),
+          one(Vfo::Wide),
           {},   // the three switches share a row
-          {opt("VOX", "switch"), On_Off(Switch_On(Switch::Vfo_VOX)), V},
-          {opt("BCL"), On_Off(Switch_On(Switch::Vfo_Bcl)), V},
-          {opt("TX Stop"), On_Off(Switch_On(Switch::Vfo_TxStop)), V}}},
-        {opt("Frequncy Range"),
-         {{opt("Frequncy Range"), QStringLiteral("%1 -- %2 MHZ").arg(low).arg(high), Range_Block}}},
-        {opt("Power On"),
-         {{opt("MsgMode"), Pick(Setting_Index(Setting::Pon_Mode), {opt("Off"), opt("DC"), opt("MSG")}), O},
-          {opt("PowerOn MSG"), Pon_Message(), PowerOn_Block},
-          {opt("Radio Password"), On_Off(Switch_On(Switch::Pon_PWD)), O}}},
+          one(Vfo::Vox), one(Vfo::Bcl), one(Vfo::Tx_Stop)}},
+        {opt("Frequncy Range"), {range}},
+        {opt("Power On"), {one(Opt::Pon_Mode), one(Opt::Pon_Message), one(Opt::Pon_Pwd)}},
     };
 }
 
-QList<Shown_Setting> Channel_Settings(int n)
+QList<Shown_Setting> Channel_Settings(int n, const Image_Data &image)
 {
-    // The channel table's column heads, as it shows them.
-    QStringList heads = Word("frm_chann",
-                             "^Channel|^RX Frequency|^TX Frequency|^CTCSS/DCS Dec|^CTCSS/DCS Enc|"
-                             "^ TX Power |^  W/N  |^  Name  ")
-                            .split(QLatin1Char('|'));
-    for (QString &h : heads)
-        h = h.remove(QLatin1Char('^')).trimmed();
-    const auto head = [&heads](int column) { return heads.value(column); };
-    const Integer *b = Radio_Data[n];
-    const QStringList power = {Word("frm_chann", "Low"), Word("frm_chann", "Mid"), Word("frm_chann", "High")};
-    return {
-        {head(1), Cov_Bcd2Freq(b[0] & 0xFF, b[1] & 0xFF, b[2] & 0xFF, b[3] & 0xFF), n},
-        {head(2), Chann_Freq::Tx_Display_Text(Chann_Freq::Tx_Steps(n)), n},
-        {head(3), Tone_Word(b[8], b[9]), n},
-        {head(4), Tone_Word(b[10], b[11]), n},
-        {head(5), Pick(Chann_Power(n), power), n},
-        {head(6), Chann_Wide(n) ? Word("frm_chann", "Wide") : Word("frm_chann", "Narrow"), n},
-        {head(7), Chann_Name(n), Name_Block},
-        {Word("Form_Chann_Edit", "Scan Add"), On_Off(Chann_Switch_On(n, Chann_Switch::Scan)), n},
-        {Word("Form_Chann_Edit", "VOX"), On_Off(Chann_Switch_On(n, Chann_Switch::VOX)), n},
-        {Word("Form_Chann_Edit", "BCL"), On_Off(Chann_Switch_On(n, Chann_Switch::Bcl)), n},
-        {Word("Form_Chann_Edit", "TX Stop"), On_Off(Chann_Switch_On(n, Chann_Switch::TxStop)), n},
-    };
+    QList<Shown_Setting> out;
+    for (const Field_Def *f : Rec::Channel_Fields) {
+        if (f == &Rec::Name) {
+            // The name lives in the names region, five codes a channel.
+            Shown_Setting name = Shown(image, *f);
+            name.value = Name_Of(Block_In(image, Name_Block) + (n - 1) * Name_Len, Name_Len);
+            out.append(name);
+        } else if (f == &Rec::Offset) {
+            // The offset and the shift are shown as the transmit frequency they give.
+            const QString head = Text_Of(Field_Build::Chann_Heads).split(QLatin1Char('|')).value(2);
+            out.append({QString(head).remove(QLatin1Char('^')).trimmed(),
+                        Chann_Freq::Tx_Display_Text(Chann_Freq::Tx_Steps(Block_In(image, n))), n,
+                        {&Rec::Offset, &Rec::Shift}});
+        } else {
+            out.append(Shown(image, *f, n));
+        }
+    }
+    return out;
 }
 
 QStringList Describe_Setting_Differences(const QByteArray &file, const QByteArray &radio, int blocks)
@@ -212,11 +205,8 @@ QStringList Describe_Setting_Differences(const QByteArray &file, const QByteArra
     const int size = qMin(blocks * Block_Bytes, int(qMin(file.size(), radio.size())));
     if (file.left(size) == radio.left(size))
         return {};
-    const Image_Data saved = Current_Image();
     const Side f = Words_Of(file);
     const Side r = Words_Of(radio);
-    for (int a = 0; a < Image_Size; ++a)
-        Radio_Data[a / Block_Bytes][a % Block_Bytes] = Integer(saved[std::size_t(a)]);
 
     QMap<int, QString> lines;   // by the address the part starts at
     QByteArray rest = radio;    // the radio's image with what is named taken from the file
@@ -277,13 +267,17 @@ QStringList Describe_Setting_Differences(const QByteArray &file, const QByteArra
         QStringList fields;
         for (int k = 0; k < f.channels.at(i).size(); ++k) {
             const Shown_Setting &mine = f.channels.at(i).at(k);
-            if (mine.value == r.channels.at(i).at(k).value || (Channel_Bits[k].name && !names_looked))
+            const bool name = mine.fields.contains(&Rec::Name);
+            if (mine.value == r.channels.at(i).at(k).value || (name && !names_looked))
                 continue;
             fields.append(Field_Text(mine, r.channels.at(i).at(k)));
-            const Field_Bits &bits = Channel_Bits[k];
+            quint8 bits[Block_Bytes] = {};
+            for (const Field_Def *d : mine.fields)
+                if (d != &Rec::Name)
+                    Add_Bits(*d, bits);
             for (int j = 0; j < Block_Bytes; ++j)
-                Settle(rest, file, n * Block_Bytes + j, bits.record[j]);
-            if (bits.name)
+                Settle(rest, file, n * Block_Bytes + j, bits[j]);
+            if (name)
                 for (int j = 0; j < Name_Len; ++j)
                     Settle(rest, file, name_at + j, 0xFF);
         }
