@@ -11,6 +11,7 @@
 #include "decode.h"
 #include "image.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -48,13 +49,13 @@ struct Field_Def
     int shift = 0;
     int mask = 0xFF;   // after the shift
     Field_Kind kind = Field_Kind::Bits;
-    int size = 1;      // bytes
+    int size = 1;            // bytes
     bool inverted = false;   // a one-bit switch stored inverted: a clear bit is "on"
     Text_Id label{};
-    int label_part = -1;     // >= 0: the label is that '|'-separated part of the label text
+    int label_part = -1;   // >= 0: the label is that '|'-separated part of the label text
     std::array<Text_Id, 8> texts{};
     int text_count = 0;
-    int numbers_from = 0;    // after the texts, the numbers numbers_from .. numbers_to
+    int numbers_from = 0;   // after the texts, the numbers numbers_from .. numbers_to
     int numbers_to = -1;
     Shown_As shown = Shown_As::Stored;
 
@@ -78,8 +79,8 @@ struct Field_Def
 
 namespace Field_Build {
 
-constexpr Field_Def Bits(int block, int byte, int shift, int mask, Text_Id label, std::initializer_list<Text_Id> items = {},
-                         Shown_As shown = Shown_As::Clamped)
+constexpr Field_Def Bits(int block, int byte, int shift, int mask, Text_Id label,
+                         std::initializer_list<Text_Id> items = {}, Shown_As shown = Shown_As::Clamped)
 {
     Field_Def f;
     f.block = block;
@@ -140,6 +141,13 @@ constexpr Field_Def Label_Part(Field_Def f, int part)
     return f;
 }
 
+// The texts are written inside Qt's translation markers so that the translation tools find them
+// here, in the window's context, though the window itself no longer spells them out.
+struct Noop3
+{
+    const char *source;
+    const char *comment;
+};
 constexpr Text_Id Chann_Text(const char *source)
 {
     return {"frm_chann", source, nullptr};
@@ -148,9 +156,13 @@ constexpr Text_Id Edit_Text(const char *source)
 {
     return {"Form_Chann_Edit", source, nullptr};
 }
-constexpr Text_Id Opt_Text(const char *source, const char *comment = nullptr)
+constexpr Text_Id Opt_Text(const char *source)
 {
-    return {"frm_option", source, comment};
+    return {"frm_option", source, nullptr};
+}
+constexpr Text_Id Opt_Text(Noop3 t)
+{
+    return {"frm_option", t.source, t.comment};
 }
 constexpr Text_Id Plain(const char *text)
 {
@@ -159,8 +171,9 @@ constexpr Text_Id Plain(const char *text)
 
 // The channel table's column heads, one text; a channel field's label is its part.
 constexpr Text_Id Chann_Heads = {"frm_chann",
-                                 "^Channel|^RX Frequency|^TX Frequency|^CTCSS/DCS Dec|^CTCSS/DCS Enc|"
-                                 "^ TX Power |^  W/N  |^  Name  ",
+                                 QT_TRANSLATE_NOOP("frm_chann",
+                                                   "^Channel|^RX Frequency|^TX Frequency|^CTCSS/DCS Dec|"
+                                                   "^CTCSS/DCS Enc|^ TX Power |^  W/N  |^  Name  "),
                                  nullptr};
 
 } // namespace Field_Build
@@ -170,30 +183,37 @@ constexpr Text_Id Chann_Heads = {"frm_chann",
 namespace Rec {
 using namespace Field_Build;
 
-constexpr Field_Def Rx = Label_Part(Bytes(Any_Record, 0, 4, Field_Kind::Freq, Chann_Heads), 1);
-constexpr Field_Def Offset = Bytes(Any_Record, 4, 4, Field_Kind::Freq);
+constexpr Field_Def Rx = Label_Part(Bytes(Any_Record, Ch_Rx, 4, Field_Kind::Freq, Chann_Heads), 1);
+constexpr Field_Def Offset = Bytes(Any_Record, Ch_Offset, 4, Field_Kind::Freq);
 // Bits 6..7 of byte 12: 0 no shift, 1 plus the offset, 2 minus (3 counts as no shift).
-constexpr Field_Def Shift = Bits(Any_Record, 12, 6, 0x03, {});
-constexpr Field_Def Decode = Label_Part(Bytes(Any_Record, 8, 2, Field_Kind::Tone, Chann_Heads), 3);
-constexpr Field_Def Encode = Label_Part(Bytes(Any_Record, 10, 2, Field_Kind::Tone, Chann_Heads), 4);
-constexpr Field_Def Power = Label_Part(Bits(Any_Record, 12, 0, 0x03, Chann_Heads,
-                                            {Chann_Text("Low"), Chann_Text("Mid"), Chann_Text("High")},
-                                            Shown_As::Stored),   // a channel's code 3 is kept as it is
-                                       5);
+constexpr Field_Def Shift = Bits(Any_Record, Ch_Power, 6, 0x03, {});
+constexpr Field_Def Decode = Label_Part(Bytes(Any_Record, Ch_Decode, 2, Field_Kind::Tone, Chann_Heads), 3);
+constexpr Field_Def Encode = Label_Part(Bytes(Any_Record, Ch_Encode, 2, Field_Kind::Tone, Chann_Heads), 4);
+constexpr Field_Def Power = Label_Part(
+    Bits(Any_Record, Ch_Power, 0, 0x03, Chann_Heads,
+         {Chann_Text(QT_TRANSLATE_NOOP("frm_chann", "Low")), Chann_Text(QT_TRANSLATE_NOOP("frm_chann", "Mid")),
+          Chann_Text(QT_TRANSLATE_NOOP("frm_chann", "High"))},
+         Shown_As::Stored),   // a channel's code 3 is kept as it is
+    5);
 // A set bit leaves the channel out of the scan.
-constexpr Field_Def Scan = Switch_Bit(Any_Record, 12, 2, Edit_Text("Scan Add"), true);
-constexpr Field_Def Step = Bits(Any_Record, 13, 0, 0x07, {});   // the frequency mode only
-constexpr Field_Def Tx_Stop = Switch_Bit(Any_Record, 13, 4, Edit_Text("TX Stop"));
+constexpr Field_Def Scan =
+    Switch_Bit(Any_Record, Ch_Power, 2, Edit_Text(QT_TRANSLATE_NOOP("Form_Chann_Edit", "Scan Add")), true);
+constexpr Field_Def Step = Bits(Any_Record, Ch_Flags, 0, 0x07, {});   // the frequency mode only
+constexpr Field_Def Tx_Stop =
+    Switch_Bit(Any_Record, Ch_Flags, 4, Edit_Text(QT_TRANSLATE_NOOP("Form_Chann_Edit", "TX Stop")));
 constexpr Field_Def Wide = Label_Part(
-    Bits(Any_Record, 13, 5, 0x01, Chann_Heads, {Chann_Text("Narrow"), Chann_Text("Wide")}, Shown_As::Stored), 6);
-constexpr Field_Def Vox = Switch_Bit(Any_Record, 13, 6, Edit_Text("VOX"));
-constexpr Field_Def Bcl = Switch_Bit(Any_Record, 13, 7, Edit_Text("BCL"));
+    Bits(Any_Record, Ch_Flags, 5, 0x01, Chann_Heads,
+         {Chann_Text(QT_TRANSLATE_NOOP("frm_chann", "Narrow")), Chann_Text(QT_TRANSLATE_NOOP("frm_chann", "Wide"))},
+         Shown_As::Stored),
+    6);
+constexpr Field_Def Vox = Switch_Bit(Any_Record, Ch_Flags, 6, Edit_Text(QT_TRANSLATE_NOOP("Form_Chann_Edit", "VOX")));
+constexpr Field_Def Bcl = Switch_Bit(Any_Record, Ch_Flags, 7, Edit_Text(QT_TRANSLATE_NOOP("Form_Chann_Edit", "BCL")));
 // The channel's five name codes live in the names region, not in its record.
 constexpr Field_Def Name = Label_Part(Bytes(Name_Block, 0, Name_Len, Field_Kind::Name, Chann_Heads), 7);
 
 // In the channel table's order of columns, then the edit dialog's switches.
-constexpr std::array<const Field_Def *, 11> Channel_Fields = {&Rx, &Offset, &Decode, &Encode, &Power, &Wide,
-                                                               &Name, &Scan, &Vox, &Bcl, &Tx_Stop};
+constexpr std::array<const Field_Def *, 11> Channel_Fields = {&Rx,   &Offset, &Decode, &Encode, &Power,  &Wide,
+                                                              &Name, &Scan,   &Vox,    &Bcl,    &Tx_Stop};
 
 } // namespace Rec
 
@@ -202,75 +222,109 @@ constexpr std::array<const Field_Def *, 11> Channel_Fields = {&Rx, &Offset, &Dec
 namespace Opt {
 using namespace Field_Build;
 
-constexpr Field_Def Sql = Numbers(Bits(Option_Block, 0, 0, 0xFF, Opt_Text("Squelch Level")), 0, 9);
-constexpr Field_Def Scan = Bits(Option_Block, 1, 0, 0x03, Opt_Text("Scans"),
-                                {Opt_Text("TO"), Opt_Text("CO"), Opt_Text("SE")});
+constexpr Field_Def Sql =
+    Numbers(Bits(Option_Block, 0, 0, 0xFF, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Squelch Level"))), 0, 9);
+constexpr Field_Def Scan =
+    Bits(Option_Block, 1, 0, 0x03, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Scans")),
+         {Opt_Text(QT_TRANSLATE_NOOP("frm_option", "TO")), Opt_Text(QT_TRANSLATE_NOOP("frm_option", "CO")),
+          Opt_Text(QT_TRANSLATE_NOOP("frm_option", "SE"))});
 // "Manual set-up": stored inverted, a clear bit means the radio's menu is allowed.
-constexpr Field_Def Menu = Switch_Bit(Option_Block, 1, 2, Opt_Text("Manual set-up"), true);
-constexpr Field_Def Roger = Switch_Bit(Option_Block, 1, 3, Opt_Text("Roger"));
+constexpr Field_Def Menu =
+    Switch_Bit(Option_Block, 1, 2, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Manual set-up")), true);
+constexpr Field_Def Roger = Switch_Bit(Option_Block, 1, 3, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Roger")));
 // The hidden "VOX Inhibit on Receive" box: no window shows it, so a write clears it.
 constexpr Field_Def Vox_Rece_Stop = [] {
-    Field_Def f = Switch_Bit(Option_Block, 1, 4, Opt_Text("VOX Inhibit on Receive"));
+    Field_Def f = Switch_Bit(Option_Block, 1, 4, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "VOX Inhibit on Receive")));
     f.shown = Shown_As::Cleared;
     return f;
 }();
-constexpr Field_Def Fm_Strx = Switch_Bit(Option_Block, 1, 5, Opt_Text("Receiver When Radio Working"));
-constexpr Field_Def Save = Switch_Bit(Option_Block, 1, 6, Opt_Text("Save"));
-constexpr Field_Def Mdf = Bits(Option_Block, 1, 7, 0x01, Opt_Text("Channel Disp Way"),
-                               {Opt_Text("Frequncy", "channel display"), Opt_Text("Name")});
-constexpr Field_Def Lamp = Bits(Option_Block, 2, 0, 0x03, Opt_Text("Back Light"),
-                                {Opt_Text("Off"), Opt_Text("Key", "back light"), Opt_Text("Cont")});
-constexpr Field_Def Pon_Pwd = Switch_Bit(Option_Block, 2, 3, Opt_Text("Radio Password"));
-constexpr Field_Def Pon_Mode = Bits(Option_Block, 2, 4, 0x03, Opt_Text("MsgMode"),
-                                    {Opt_Text("Off"), Opt_Text("DC"), Opt_Text("MSG")});
+constexpr Field_Def Fm_Strx =
+    Switch_Bit(Option_Block, 1, 5, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Receiver When Radio Working")));
+constexpr Field_Def Save = Switch_Bit(Option_Block, 1, 6, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Save")));
+constexpr Field_Def Mdf =
+    Bits(Option_Block, 1, 7, 0x01, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Channel Disp Way")),
+         {Opt_Text(QT_TRANSLATE_NOOP3("frm_option", "Frequncy", "channel display")),
+          Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Name"))});
+constexpr Field_Def Lamp = Bits(Option_Block, 2, 0, 0x03, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Back Light")),
+                                {Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Off")),
+                                 Opt_Text(QT_TRANSLATE_NOOP3("frm_option", "Key", "back light")),
+                                 Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Cont"))});
+constexpr Field_Def Pon_Pwd =
+    Switch_Bit(Option_Block, 2, 3, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Radio Password")));
+constexpr Field_Def Pon_Mode =
+    Bits(Option_Block, 2, 4, 0x03, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "MsgMode")),
+         {Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Off")), Opt_Text(QT_TRANSLATE_NOOP("frm_option", "DC")),
+          Opt_Text(QT_TRANSLATE_NOOP("frm_option", "MSG"))});
 // Work mode: the bit is channel mode; only channel mode selects it whatever the bit says.
-constexpr Field_Def Chann_Mode = Bits(Option_Block, 2, 6, 0x01, Opt_Text("Work Mode"),
-                                      {Opt_Text("Frequncy", "work mode"), Opt_Text("Channel", "work mode")},
-                                      Shown_As::Stored);
-constexpr Field_Def Beep = Switch_Bit(Option_Block, 2, 7, Opt_Text("Beep"));
-constexpr Field_Def Tot = Numbers(Bits(Option_Block, 3, 0, 0xFF, Opt_Text("Time Out Timer[Min]"), {Opt_Text("Off")}), 1, 7);
-constexpr Field_Def Apo = Numbers(Bits(Option_Block, 4, 0, 0xFF, Opt_Text("APO[Hour]"), {Opt_Text("Off")}), 1, 15);
-constexpr Field_Def Vox_Level = Numbers(Bits(Option_Block, 5, 0, 0xFF, Opt_Text("VOV Gain Level")), 1, 8);
-constexpr Field_Def Vox_Delay = Numbers(Bits(Option_Block, 6, 0, 0xFF, Opt_Text("VOX Delay Time[S]")), 1, 4);
+constexpr Field_Def Chann_Mode =
+    Bits(Option_Block, 2, 6, 0x01, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Work Mode")),
+         {Opt_Text(QT_TRANSLATE_NOOP3("frm_option", "Frequncy", "work mode")),
+          Opt_Text(QT_TRANSLATE_NOOP3("frm_option", "Channel", "work mode"))},
+         Shown_As::Stored);
+constexpr Field_Def Beep = Switch_Bit(Option_Block, 2, 7, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Beep")));
+constexpr Field_Def Tot =
+    Numbers(Bits(Option_Block, 3, 0, 0xFF, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Time Out Timer[Min]")),
+                 {Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Off"))}),
+            1, 7);
+constexpr Field_Def Apo =
+    Numbers(Bits(Option_Block, 4, 0, 0xFF, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "APO[Hour]")),
+                 {Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Off"))}),
+            1, 15);
+constexpr Field_Def Vox_Level =
+    Numbers(Bits(Option_Block, 5, 0, 0xFF, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "VOV Gain Level"))), 1, 8);
+constexpr Field_Def Vox_Delay =
+    Numbers(Bits(Option_Block, 6, 0, 0xFF, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "VOX Delay Time[S]"))), 1, 4);
 // Bit 7 of this byte is the model dialog's "Receive Enabled".
-constexpr Field_Def Kl_Mode = Bits(Option_Block, 7, 0, 0x7F, Opt_Text("KeyLock Mode"),
-                                   {Opt_Text("Key&UPDN"), Opt_Text("PTTLock"), Opt_Text("Key", "key lock"),
-                                    Opt_Text("ALL")});
-constexpr Field_Def Receive_Enabled = Switch_Bit(Option_Block, 7, 7, {});
+constexpr Field_Def Kl_Mode =
+    Bits(Option_Block, 7, 0, 0x7F, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "KeyLock Mode")),
+         {Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Key&UPDN")), Opt_Text(QT_TRANSLATE_NOOP("frm_option", "PTTLock")),
+          Opt_Text(QT_TRANSLATE_NOOP3("frm_option", "Key", "key lock")),
+          Opt_Text(QT_TRANSLATE_NOOP("frm_option", "ALL"))});
+constexpr Field_Def Receive_Enabled =
+    Switch_Bit(Option_Block, 7, 7, {"Form_type", QT_TRANSLATE_NOOP("Form_type", "Receive Enabled"), nullptr});
 // Bit 0 of byte 10 is kept by no window: a write clears it.
 constexpr Field_Def Reserved_10 = [] {
     Field_Def f = Switch_Bit(Option_Block, 10, 0, {});
     f.shown = Shown_As::Cleared;
     return f;
 }();
-constexpr Field_Def Only_Chann = Switch_Bit(Option_Block, 10, 3, Opt_Text("Only Channel Mode"));
+constexpr Field_Def Only_Chann =
+    Switch_Bit(Option_Block, 10, 3, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Only Channel Mode")));
 // The number of the first fully used channel, derived by a write.
 constexpr Field_Def First_Chann = Bits(Option_Block, 12, 0, 0xFF, {});
 
-constexpr Field_Def Pon_Password = Bytes(PowerOn_Block, 0, 4, Field_Kind::Digits, Opt_Text("Password Pin"));
-constexpr Field_Def Pon_Message = Bytes(PowerOn_Block, 4, Name_Len, Field_Kind::Name, Opt_Text("PowerOn MSG"));
+constexpr Field_Def Pon_Password =
+    Bytes(PowerOn_Block, 0, 4, Field_Kind::Digits, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Password Pin")));
+constexpr Field_Def Pon_Message =
+    Bytes(PowerOn_Block, 4, Name_Len, Field_Kind::Name, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "PowerOn MSG")));
 
 } // namespace Opt
 
 namespace Vfo {
 using namespace Field_Build;
 
-constexpr Field_Def Rx = In_Block(Rec::Rx, Vfo_Block, Opt_Text("RX Frequncy(MHZ)"));
-constexpr Field_Def Offset = In_Block(Rec::Offset, Vfo_Block, Opt_Text("Offset Frequncy(MHZ) "));
-constexpr Field_Def Decode = In_Block(Rec::Decode, Vfo_Block, Opt_Text("Decode"));
-constexpr Field_Def Encode = In_Block(Rec::Encode, Vfo_Block, Opt_Text("Encode"));
-constexpr Field_Def Shift = In_Block(Rec::Shift, Vfo_Block, Opt_Text("Duplex"),
-                                     {Opt_Text("Off"), Opt_Text("Plus"), Opt_Text("Minus")});
-constexpr Field_Def Step = In_Block(Rec::Step, Vfo_Block, Opt_Text("Step(KHZ)"),
+constexpr Field_Def Rx = In_Block(Rec::Rx, Vfo_Block, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "RX Frequncy(MHZ)")));
+constexpr Field_Def Offset =
+    In_Block(Rec::Offset, Vfo_Block, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Offset Frequncy(MHZ) ")));
+constexpr Field_Def Decode = In_Block(Rec::Decode, Vfo_Block, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Decode")));
+constexpr Field_Def Encode = In_Block(Rec::Encode, Vfo_Block, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Encode")));
+constexpr Field_Def Shift =
+    In_Block(Rec::Shift, Vfo_Block, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Duplex")),
+             {Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Off")), Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Plus")),
+              Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Minus"))});
+constexpr Field_Def Step = In_Block(Rec::Step, Vfo_Block, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Step(KHZ)")),
                                     {Plain("5K"), Plain("6.25K"), Plain("10K"), Plain("12.5K"), Plain("25K"),
                                      Plain("37.5K"), Plain("50K"), Plain("100K")});
-constexpr Field_Def Power = In_Block(Rec::Power, Vfo_Block, Opt_Text("TX Power"),
-                                     {Opt_Text("Low"), Opt_Text("Mid"), Opt_Text("High")});
-constexpr Field_Def Wide = In_Block(Rec::Wide, Vfo_Block, Opt_Text("Wide / Narrow"),
-                                    {Opt_Text("Narrow"), Opt_Text("Wide")});
-constexpr Field_Def Tx_Stop = In_Block(Rec::Tx_Stop, Vfo_Block, Opt_Text("TX Stop"));
-constexpr Field_Def Vox = In_Block(Rec::Vox, Vfo_Block, Opt_Text("VOX", "switch"));
-constexpr Field_Def Bcl = In_Block(Rec::Bcl, Vfo_Block, Opt_Text("BCL"));
+constexpr Field_Def Power =
+    In_Block(Rec::Power, Vfo_Block, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "TX Power")),
+             {Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Low")), Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Mid")),
+              Opt_Text(QT_TRANSLATE_NOOP("frm_option", "High"))});
+constexpr Field_Def Wide = In_Block(
+    Rec::Wide, Vfo_Block, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Wide / Narrow")),
+    {Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Narrow")), Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Wide"))});
+constexpr Field_Def Tx_Stop = In_Block(Rec::Tx_Stop, Vfo_Block, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "TX Stop")));
+constexpr Field_Def Vox = In_Block(Rec::Vox, Vfo_Block, Opt_Text(QT_TRANSLATE_NOOP3("frm_option", "VOX", "switch")));
+constexpr Field_Def Bcl = In_Block(Rec::Bcl, Vfo_Block, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "BCL")));
 
 } // namespace Vfo
 

@@ -2,6 +2,7 @@
 #include "Form_type.h"
 
 #include "core/codecs.h"
+#include "core/fields.h"
 #include "core/globals.h"
 #include "core/image.h"
 #include "core/models.h"
@@ -128,7 +129,7 @@ void Form_type::Form_Load()
 
     // Showing the stored bit is no click: it changes nothing and names no step.
     const QSignalBlocker quiet(Check_SC);
-    Check_SC->setChecked((Radio_Data[Option_Block][7] & 0x80) != 0);
+    Check_SC->setChecked(Field_On(Opt::Receive_Enabled.block, Opt::Receive_Enabled));
 }
 
 void Form_type::Image_Replaced()
@@ -141,7 +142,7 @@ void Form_type::Image_Replaced()
         const QSignalBlocker quiet_list(Combo_type);
         const QSignalBlocker quiet_box(Check_SC);
         Combo_type->setCurrentIndex(Model_Index == 1 ? 1 : 0);
-        Check_SC->setChecked((Radio_Data[Option_Block][7] & 0x80) != 0);
+        Check_SC->setChecked(Field_On(Opt::Receive_Enabled.block, Opt::Receive_Enabled));
     }
     const int row = Combo_type->currentIndex();
     const int other = 1 - row;
@@ -158,7 +159,7 @@ void Form_type::Image_Changed_Elsewhere(QObject *source)
         return;
     {
         const QSignalBlocker quiet_box(Check_SC);
-        Check_SC->setChecked((Radio_Data[Option_Block][7] & 0x80) != 0);
+        Check_SC->setChecked(Field_On(Opt::Receive_Enabled.block, Opt::Receive_Enabled));
     }
     Combo_type_Click(Combo_type->currentIndex());
 }
@@ -191,11 +192,8 @@ bool Form_type::eventFilter(QObject *watched, QEvent *event)
 
 void Form_type::Check_SC_Click(bool checked)
 {
-    // Only bit 7 belongs to this box; the low bits of the byte hold the key-lock mode.
-    if (checked)
-        Radio_Data[Option_Block][7] |= 0x80;
-    else
-        Radio_Data[Option_Block][7] &= 0x7F;
+    // Only its own bit belongs to this box; the rest of the byte holds the key-lock mode.
+    Put_Field_On(Opt::Receive_Enabled.block, Opt::Receive_Enabled, checked);
     Image_Changed(this, tr("Receive Enabled"));
 }
 
