@@ -86,11 +86,13 @@ void Test_Accessible::every_control_has_a_name_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<bool>("chinese");
-    for (const char *window : {"main", "frm_chann", "Form_Chann_Edit", "frm_option", "Form_Edit_Test", "Form_type",
-                               "Form_setup", "Form_Comm_Read", "Form_Comm_Write", "Form_open_chann",
-                               "Form_save_chann", "frmAbout", "Form_Import_Csv"}) {
-        QTest::newRow(qPrintable(QString("%1, English").arg(window))) << QString(window) << false;
-        QTest::newRow(qPrintable(QString("%1, Chinese").arg(window))) << QString(window) << true;
+    QStringList windows = {"main"};
+    for (const Program_Window &p : Program_Windows())
+        if (!p.opens_port)   // it may close itself before the walk ends
+            windows.append(p.name);
+    for (const QString &window : std::as_const(windows)) {
+        QTest::newRow(qPrintable(QString("%1, English").arg(window))) << window << false;
+        QTest::newRow(qPrintable(QString("%1, Chinese").arg(window))) << window << true;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/help.h"
 #include "ui/files/Form_Import_Csv.h"
 #include "main_window_fixture.h"
+#include "open_window.h"
 #include "ui/shell/MDImain.h"
 #include "ui/shell/frmAbout.h"
 #include "ui/shell/frmHelp.h"
@@ -94,29 +95,10 @@ void Test_Help::help_of_every_window_data()
     QTest::addColumn<QString>("how");       // menu item, or "edit" / "about" / "csv"
     QTest::addColumn<QString>("window");    // class and object name, and the page's name
     QTest::addColumn<bool>("button");       // has a visible Help button
-    const struct
-    {
-        const char *how, *window;
-        bool button;
-    } rows[] = {
-        {"Channel_edit", "frm_chann", true},
-        {"edit", "Form_Chann_Edit", true},
-        {"Optional_edit", "frm_option", true},
-        {"Test_edit", "Form_Edit_Test", false},
-        {"Prog_read", "Form_Comm_Read", true},
-        {"Prog_write", "Form_Comm_Write", true},
-        {"Adj_Txp", "Form_Adjust_Txp", true},
-        {"proc_setup", "Form_setup", false},
-        {"proc_type", "Form_type", false},
-        {"File_Open", "Form_open_chann", false},
-        {"File_save", "Form_save_chann", false},
-        {"about", "frmAbout", false},
-        {"csv", "Form_Import_Csv", false},
-    };
     for (int lang : {0, -1})
-        for (const auto &r : rows)
-            QTest::addRow("%s %s", lang ? "zh" : "en", r.window)
-                << lang << QString::fromLatin1(r.how) << QString::fromLatin1(r.window) << r.button;
+        for (const Program_Window &r : Program_Windows())
+            QTest::addRow("%s %s", lang ? "zh" : "en", r.name)
+                << lang << QString::fromLatin1(r.command) << QString::fromLatin1(r.name) << r.help_button;
 }
 
 void Test_Help::help_of_every_window()

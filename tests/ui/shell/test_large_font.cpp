@@ -269,9 +269,8 @@ void Test_Large_Font::windows_fit_a_small_screen_data()
     QTest::addColumn<QSize>("main");
     // Maximized on a 1366x768 screen, and at the two thirds of it the program opens with.
     const QSize maximized(1366, 768), opened(910, 512);
-    for (const char *window : {"frm_chann", "Form_Chann_Edit", "frm_option", "Form_Edit_Test", "Form_type",
-                               "Form_setup", "Form_Comm_Read", "Form_Comm_Write", "Form_Adjust_Txp",
-                               "Form_open_chann", "Form_save_chann", "frmAbout", "Form_Import_Csv"}) {
+    for (const Program_Window &p : Program_Windows()) {
+        const char *window = p.name;
         QTest::newRow(qPrintable(QString("%1, English").arg(window))) << QString(window) << false << maximized;
         QTest::newRow(qPrintable(QString("%1, Chinese").arg(window))) << QString(window) << true << maximized;
         QTest::newRow(qPrintable(QString("%1, English, as opened").arg(window))) << QString(window) << false

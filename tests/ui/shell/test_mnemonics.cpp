@@ -104,11 +104,13 @@ void Test_Mnemonics::every_control_has_a_letter_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<bool>("chinese");
-    for (const char *window : {"frm_chann", "Form_Chann_Edit", "frm_option", "Form_Edit_Test", "Form_type",
-                               "Form_setup", "Form_Comm_Read", "Form_Comm_Write", "Form_Adjust_Txp",
-                               "Form_open_chann", "Form_save_chann", "frmAbout", "Form_Import_Csv", "frmHelp"}) {
-        QTest::newRow(qPrintable(QString("%1, English").arg(window))) << QString(window) << false;
-        QTest::newRow(qPrintable(QString("%1, Chinese").arg(window))) << QString(window) << true;
+    QStringList windows;
+    for (const Program_Window &p : Program_Windows())
+        windows.append(p.name);
+    windows.append("frmHelp");
+    for (const QString &window : std::as_const(windows)) {
+        QTest::newRow(qPrintable(QString("%1, English").arg(window))) << window << false;
+        QTest::newRow(qPrintable(QString("%1, Chinese").arg(window))) << window << true;
     }
 }
 
