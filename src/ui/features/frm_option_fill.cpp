@@ -145,26 +145,6 @@ void frm_option::Warn_Duplex()
     Prompt(tr("Over the range of TX frequency ."));
 }
 
-bool frm_option::Holds(QComboBox *list, int index) const
-{
-    if (list == Combo_Decode || list == Combo_Encode) {
-        const int at = list == Combo_Decode ? 8 : 10;
-        int type, code;
-        Cov_Tone2Code(index, type, code);
-        return Cell(Vfo_Block, at) == type && Cell(Vfo_Block, at + 1) == code;
-    }
-    const QHash<const QComboBox *, Setting> settings = {
-        {Combo_Sql, Setting::Sql},           {Combo_Scan, Setting::Scan},
-        {Combo_Mdf, Setting::Mdf},           {Combo_Lamp, Setting::Lamp},
-        {Combo_Pon_Mode, Setting::Pon_Mode}, {Combo_TOT, Setting::TOT},
-        {Combo_APO, Setting::APO},           {Combo_VOX_lever, Setting::VOX_Level},
-        {Combo_VOX_Delay_Time, Setting::VOX_Delay}, {Combo_KL_Mode, Setting::KL_Mode},
-        {Combo_Sft_d, Setting::Vfo_Shift},   {Combo_TXP, Setting::Vfo_Power},
-        {Combo_Step, Setting::Vfo_Step},     {Combo_WN, Setting::Vfo_Wide}};
-    const auto s = settings.constFind(list);
-    return s == settings.constEnd() || Setting_Field(*s) == index;
-}
-
 // ---------------------------------------------------------------------------------------------
 // Storing
 
