@@ -129,9 +129,9 @@ private:
         Member member;
         Area area;
         int row, col, span;            // its cell in a grid; a line or column takes the table's order
-        Caption caption;               // its label's text, or its own
         const char *label;             // the label drawn before it, or null
         QLabel *frm_option::*label_member;
+        Caption caption;               // its label's text, or its own
         Field field;                   // the setting or switch it edits, where it edits one
         Handler handler;
         QStringList (*items)();        // a list's items, in the window's language
