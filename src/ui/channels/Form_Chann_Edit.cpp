@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Form_Chann_Edit.h"
 
-#include "frm_chann.h"
+#include "chann_record.h"
+#include "chann_windows.h"
 #include "key_ascii.h"
 
 #include "core/chann_freq.h"
@@ -35,6 +36,11 @@ Form_Chann_Edit *Form_Chann_Edit::Open()
     auto *w = new Form_Chann_Edit;
     w->Form_Load();
     return w;
+}
+
+QWidget *Chann_Windows::Open_Edit()
+{
+    return Form_Chann_Edit::Open();
 }
 
 Form_Chann_Edit::Form_Chann_Edit(QWidget *parent)
@@ -171,11 +177,11 @@ Form_Chann_Edit::Form_Chann_Edit(QWidget *parent)
         if (Closing || Busy)
             return QString();
         if (Text_TX_Freq->isModified())
-            return frm_chann::Cell_Step(Cur_Chann, 2);
+            return Chann_Record::Cell_Step(Cur_Chann, 2);
         if (Text_RX_Freq->isModified())
-            return frm_chann::Cell_Step(Cur_Chann, 1);
+            return Chann_Record::Cell_Step(Cur_Chann, 1);
         if (Name_Typed)
-            return frm_chann::Cell_Step(Cur_Chann, 7);
+            return Chann_Record::Cell_Step(Cur_Chann, 7);
         return QString();
     });
 }
@@ -299,7 +305,7 @@ void Form_Chann_Edit::Clear_Chann(int n, bool erase)
     if (erase && n >= 1 && n <= Chann_Count) {
         for (int i = 0; i < Block_Bytes; ++i)
             Radio_Data[n][i] = 0xFF;
-        frm_chann::Store_Name(QString(), n);
+        Chann_Record::Store_Name(QString(), n);
     }
 
     // Disabling the field that has the focus moves the focus on; no box is "left" by that.
@@ -323,7 +329,7 @@ void Form_Chann_Edit::Go_To(int n)
 {
     Commit_Pending();
     Cur_Chann = Integer(n);
-    frm_chann::Update_Caption();
+    Chann_Windows::Update_Caption();
     {
         // The scroll bar steps on from the channel typed here.
         const QSignalBlocker block(VScroll1);
@@ -395,7 +401,7 @@ void Form_Chann_Edit::VScroll1_Change(int value)
         return;
     }
     Cur_Chann = Integer(value);
-    frm_chann::Update_Caption();
+    Chann_Windows::Update_Caption();
     {
         const bool old = Setting_Number;
         Setting_Number = true;
@@ -462,7 +468,7 @@ void Form_Chann_Edit::Text_RX_Freq_LostFocus()
         return;
     if (Text_RX_Freq->text().trimmed().isEmpty()) {
         Clear_Chann(n, true);
-        Announce_Change(frm_chann::Cell_Step(n, 1));
+        Announce_Change(Chann_Record::Cell_Step(n, 1));
         return;
     }
     const long long rx = Checked_Freq(Text_RX_Freq, tr("Over the range of receive frequency ."));
@@ -475,16 +481,16 @@ void Form_Chann_Edit::Text_RX_Freq_LostFocus()
         static const int fresh[12] = {0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x06, 0x00, 0xFF, 0xFF};
         for (int i = 0; i < 12; ++i)
             b[Ch_Offset + i] = Integer(fresh[i]);
-        frm_chann::Store_Name(QString(), n);
+        Chann_Record::Store_Name(QString(), n);
     } else {
         // The transmit frequency stays where it is (showing the channel made it the one shown).
         const long long tx = Tx_Steps(n);
         Put_Steps(rx, n, Ch_Rx);
         Put_Steps(tx, n, Ch_Offset);
-        frm_chann::Set_Shift(n);
+        Chann_Record::Set_Shift(n);
     }
     Show_Chann(n);
-    Announce_Change(frm_chann::Cell_Step(n, 1));
+    Announce_Change(Chann_Record::Cell_Step(n, 1));
 }
 
 void Form_Chann_Edit::Text_TX_Freq_LostFocus()
@@ -497,14 +503,12 @@ void Form_Chann_Edit::Text_TX_Freq_LostFocus()
     if (!Text_TX_Freq->text().trimmed().isEmpty()) {
         const long long tx = Checked_Freq(Text_TX_Freq, tr("Over the range of Transmit frequency ."));
         Put_Steps(tx, n, Ch_Offset);
-        frm_chann::Set_Shift(n);
+        Chann_Record::Set_Shift(n);
     } else {
-        for (int i = Ch_Offset; i < Ch_Offset + 4; ++i)
-            Radio_Data[n][i] = 0x00;
-        Radio_Data[n][Ch_Power] = Integer(Radio_Data[n][Ch_Power] & 0x3F);
+        Chann_Record::Clear_Shift(n);
     }
     Show_Chann(n);
-    Announce_Change(frm_chann::Cell_Step(n, 2));
+    Announce_Change(Chann_Record::Cell_Step(n, 2));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -518,7 +522,7 @@ void Form_Chann_Edit::Combo_Decode_Click(int index)
     Cov_Tone2Code(index, type, idx);
     Radio_Data[Cur_Chann][Ch_Decode] = Integer(type);
     Radio_Data[Cur_Chann][Ch_Decode + 1] = Integer(idx);
-    Announce_Change(frm_chann::Cell_Step(Cur_Chann, 3));
+    Announce_Change(Chann_Record::Cell_Step(Cur_Chann, 3));
 }
 
 void Form_Chann_Edit::Combo_Encode_Click(int index)
@@ -529,7 +533,7 @@ void Form_Chann_Edit::Combo_Encode_Click(int index)
     Cov_Tone2Code(index, type, idx);
     Radio_Data[Cur_Chann][Ch_Encode] = Integer(type);
     Radio_Data[Cur_Chann][Ch_Encode + 1] = Integer(idx);
-    Announce_Change(frm_chann::Cell_Step(Cur_Chann, 4));
+    Announce_Change(Chann_Record::Cell_Step(Cur_Chann, 4));
 }
 
 void Form_Chann_Edit::Combo_TXP_Click(int index)
@@ -538,14 +542,14 @@ void Form_Chann_Edit::Combo_TXP_Click(int index)
         return;
     Integer &b = Radio_Data[Cur_Chann][Ch_Power];
     b = Integer((b & 0xFC) + index);
-    Announce_Change(frm_chann::Cell_Step(Cur_Chann, 5));
+    Announce_Change(Chann_Record::Cell_Step(Cur_Chann, 5));
 }
 
 void Form_Chann_Edit::Combo_WN_Click(int index)
 {
     if (!Chann_Exists() || index < 0)
         return;
-    Set_Bit(Ch_Flags, 0x20, index > 0, frm_chann::Cell_Step(Cur_Chann, 6));
+    Set_Bit(Ch_Flags, 0x20, index > 0, Chann_Record::Cell_Step(Cur_Chann, 6));
 }
 
 void Form_Chann_Edit::Set_Bit(int byte, int mask, bool on, const QString &step)
@@ -597,7 +601,7 @@ void Form_Chann_Edit::Text_Name_KeyPress(int &KeyAscii)
 void Form_Chann_Edit::Text_Name_Change()
 {
     // Stored at each key; the name becomes one undo step when the box is left.
-    frm_chann::Store_Name(Text_Name->text(), Cur_Chann);
+    Chann_Record::Store_Name(Text_Name->text(), Cur_Chann);
     Name_Typed = true;
     Announce_Change(QString());
 }
@@ -609,7 +613,7 @@ void Form_Chann_Edit::Announce_Name()
     if (!Name_Typed)
         return;
     Name_Typed = false;
-    Announce_Change(frm_chann::Cell_Step(Cur_Chann, 7));
+    Announce_Change(Chann_Record::Cell_Step(Cur_Chann, 7));
 }
 
 void Form_Chann_Edit::Text_Name_LostFocus()

@@ -2,8 +2,9 @@
 // Channel table window: construction, header and rows drawn from the image, caption, buttons, activation.
 #include "frm_chann.h"
 
-#include "Form_Chann_Edit.h"
+#include "chann_record.h"
 #include "chann_rows_menu.h"
+#include "chann_windows.h"
 
 #include "core/chann_freq.h"
 #include "core/codecs.h"
@@ -31,6 +32,7 @@
 #include <functional>
 
 using namespace Chann_Freq;
+using namespace Chann_Record;
 
 namespace {
 
@@ -245,6 +247,8 @@ frm_chann::frm_chann(QWidget *parent)
 
     connect(Image_Notifier(), &Image_Signals::imageReplaced, this, &frm_chann::Image_Replaced);
     connect(Image_Notifier(), &Image_Signals::imageChanged, this, &frm_chann::Image_Changed_Elsewhere);
+    // The edit dialog moved to another channel: the caption names it.
+    connect(Chann_Windows::Notifier(), &Chann_Signals::channelShown, this, &frm_chann::Set_Caption);
     On_Commit_Pending(this, [this] { Commit_Pending(); },
                       [this] { return Closed || !Text_Pending() ? QString() : Cell_Step(Open_Row, Open_Col); });
     new Chann_Rows_Menu(this, MSF_chann);   // copy, cut, paste, clear, insert, delete of rows
@@ -418,15 +422,6 @@ void frm_chann::Clear_Chann(int n)
         Radio_Data[n][i] = 0xFF;
 }
 
-void frm_chann::Set_Chann_Default(int n)
-{
-    if (n < 1 || n > Chann_Count)
-        return;
-    static const int defaults[8] = {0xFF, 0xFF, 0xFF, 0xFF, 0x02, 0x20, 0xFF, 0xFF};
-    for (int i = 0; i < 8; ++i)
-        Radio_Data[n][8 + i] = Integer(defaults[i]);
-}
-
 void frm_chann::Redraw_All()
 {
     for (int n = 1; n <= Chann_Count; ++n)
@@ -440,12 +435,6 @@ void frm_chann::Redraw_All()
 void frm_chann::Set_Caption()
 {
     setWindowTitle(tr("Channel Information [ Channel - ") + Num_Text(Cur_Chann) + QStringLiteral(" ]"));
-}
-
-void frm_chann::Update_Caption()
-{
-    if (frm_chann *w = Host::Find<frm_chann>())
-        w->Set_Caption();
 }
 
 void frm_chann::Image_Replaced()
@@ -488,7 +477,7 @@ void frm_chann::Command_Edit_Click()
         Cur_Chann = Integer(r);
         Set_Caption();
     }
-    Form_Chann_Edit::Open();
+    Chann_Windows::Open_Edit();
 }
 
 void frm_chann::Command_Close_Click()
@@ -496,7 +485,7 @@ void frm_chann::Command_Close_Click()
     close();
     // The edit dialog and the channel-file dialogs belong to this table's work too. (Only this
     // button takes them along: a table reloaded for a language switch leaves the dialog open.)
-    Host::Close_Open<Form_Chann_Edit>();
+    Host::Close_Open_Named("Form_Chann_Edit");
     Host::Close_Open_Named("Form_open_chann");
     Host::Close_Open_Named("Form_save_chann");
 }

@@ -22,27 +22,13 @@ class frm_chann : public QWidget
 public:
     // Closes an open instance and loads a fresh one, shown as a child of the main window.
     static frm_chann *Open();
-    // Sets the caption of the open table (if any) for Cur_Chann; the edit dialog calls it when it
-    // moves to another channel.
-    static void Update_Caption();
-    // Writes the 5-byte name of channel n through Name_Buf: five 0xFF, then the first five
-    // characters of the trimmed text as name codes. Redraws nothing.
-    static void Store_Name(const QString &text, int n);
-    // The undo step's name of a change to channel n's column col (1..7): "channel 5 receive frequency".
-    static QString Cell_Step(int n, int col);
-    // A typed frequency completed to the grid's form: 145 -> 145.00000, 70 -> 70.00000.
-    static QString Normalize_Freq_Text(const QString &t);
 
     void Fill_Chann_Row(int n);
     void Clear_Chann(int n);
-    void Set_Chann_Default(int n);
     void Show_Editor();
 
     void Commit_Rx(const QString &t, int n);
     void Commit_Tx(const QString &t, int n);
-    // Turns the absolute transmit frequency just stored in bytes 4..7 of channel n into a shift
-    // direction (bits 6..7 of byte 12) and an offset.
-    static void Set_Shift(int n);
     void Commit_Name(const QString &t, int n);
 
     // Every move of the grid's current cell made by the program goes through here, so that the

@@ -3,6 +3,7 @@
 #include "frm_chann.h"
 
 #include "chann_flag_guard.h"
+#include "chann_record.h"
 #include "key_ascii.h"
 
 #include "core/codecs.h"
@@ -14,6 +15,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableWidget>
+
+using Chann_Record::Cell_Step;
+using Chann_Record::Store_Name;
 
 void frm_chann::Show_Editor()
 {

@@ -3,10 +3,14 @@
 // Optional features: the radio-wide settings of the option block, the frequency-mode record, the
 // working range and the power-on display and password. Every control writes its setting into the
 // image the moment it changes; there is no OK or Cancel.
+#include "core/decode.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QSet>
 #include <QWidget>
+
+#include <variant>
 
 class QCheckBox;
 class QComboBox;
@@ -84,9 +88,68 @@ private slots:
     void Commit_Pending();
 
 private:
+    // The window's controls as a table: the layout, the captions, the lists and the wiring walk it.
+    // Each frame (or unframed line of controls) is an area; each control has a cell in one.
+    enum class Area { General, VOX, Mode, Power_On, Switches, Vfo, Vfo_Flags, Range, Buttons };
+    enum class Shape { Grid, Column, Line, Line_Right };   // Line_Right: pushed to the right edge
+    // A text of the window, to be translated in its context (QT_TRANSLATE_NOOP3 fills both).
+    struct Caption
+    {
+        const char *text = nullptr;
+        const char *comment = nullptr;
+    };
+    struct Frame
+    {
+        Area area;
+        const char *name;              // null for a line without a frame
+        QGroupBox *frm_option::*box;
+        Caption title;
+        Shape shape;
+        int stretch;                   // a grid's column that takes the spare width
+        int column;                    // column of the page (0..2), or -1: inside the area below
+        Area parent;                   // where an area inside another sits, and in which cell
+        int row, col, span;
+    };
+    using Member = std::variant<QComboBox *frm_option::*, QCheckBox *frm_option::*, QRadioButton *frm_option::*,
+                                QLineEdit *frm_option::*, QLabel *frm_option::*, QPushButton *frm_option::*>;
+    using Handler = std::variant<std::monostate, void (frm_option::*)(int), void (frm_option::*)(bool),
+                                 void (frm_option::*)()>;
+    using Field = std::variant<std::monostate, Setting, Switch>;
+    enum Look {
+        Plain = 0,
+        Editable = 1,       // a list that takes typed text naming one of its items
+        Hidden = 2,         // kept in the image's terms but never shown
+        Shows_Only = 4,     // shows what another control chose; not for the user to change
+        Fixed_Text = 8,     // its caption is the same in every language
+        Step_By_Frame = 16  // its undo step is named after its frame, not its label
+    };
+    struct Control
+    {
+        const char *name;
+        Member member;
+        Area area;
+        int row, col, span;            // its cell in a grid; a line or column takes the table's order
+        const char *label;             // the label drawn before it, or null
+        QLabel *frm_option::*label_member;
+        Caption caption;               // its label's text, or its own
+        Field field;                   // the setting or switch it edits, where it edits one
+        Handler handler;
+        QStringList (*items)();        // a list's items, in the window's language
+        int look;
+        int gap;                       // space before it (and its label) in a line
+    };
+    static const QList<Frame> Frame_Table;
+    static const QList<Control> Control_Table;
+    static QWidget *Widget_Of(const frm_option *w, const Member &m);
+    QGroupBox *Frame_Of(Area area) const;
+
     explicit frm_option(QWidget *parent = nullptr);
     void Form_Load();
     void Build_Layout();
+    void Make_Controls();
+    void Set_Box_Rules();
+    void Place_Controls();
+    void Wire_Controls();
     void Set_Captions();
     void Fill_Lists();
 

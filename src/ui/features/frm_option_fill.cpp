@@ -62,69 +62,48 @@ void frm_option::Load_Options()
     Text_pvfo_d0->setText(QString::number(low));
     Text_pvfo_d1->setText(QString::number(high));
 
-    // 2. squelch
-    Put_List(Combo_Sql, Setting_Field(Setting::Sql));
+    // 2. every list and check box that shows a setting or switch of the core's tables
+    for (const Control &c : Control_Table) {
+        QWidget *w = Widget_Of(this, c.member);
+        if (const Setting *s = std::get_if<Setting>(&c.field))
+            Put_List(qobject_cast<QComboBox *>(w), Setting_Field(*s));
+        else if (const Switch *b = std::get_if<Switch>(&c.field); b && qobject_cast<QCheckBox *>(w))
+            qobject_cast<QCheckBox *>(w)->setChecked(Switch_On(*b));
+    }
 
     // 3. The VOX inhibit is cleared by the write, not by looking; its box shows the bit as stored.
-
-    // 4. byte 1
-    Put_List(Combo_Scan, Setting_Field(Setting::Scan));
-    Check_Menu->setChecked(Switch_On(Switch::Menu));
-    Check_ROGER->setChecked(Switch_On(Switch::Roger));
     Check_VOX_ReceStop->setChecked(Cell(Option_Block, 1) & 0x10);
-    Check_FM_STRX->setChecked(Switch_On(Switch::FM_STRX));
-    Check_Save->setChecked(Switch_On(Switch::Save));
-    Put_List(Combo_Mdf, Setting_Field(Setting::Mdf));
 
-    // 5. byte 2
-    Put_List(Combo_Lamp, Setting_Field(Setting::Lamp));
-    Check_Pon_PWD->setChecked(Switch_On(Switch::Pon_PWD));
-    Put_List(Combo_Pon_Mode, Setting_Field(Setting::Pon_Mode));
+    // 4. work mode (only channel mode, below, keeps it on channels)
     if (Cell(Option_Block, 2) & 0x40)
         Option_chann->setChecked(true);
     else
         Option_freq->setChecked(true);
-    Check_Beep->setChecked(Switch_On(Switch::Beep));
 
-    // 6. whole-byte lists; the key-lock mode shares its byte with "Receive Enabled" in bit 7
-    Put_List(Combo_TOT, Setting_Field(Setting::TOT));
-    Put_List(Combo_APO, Setting_Field(Setting::APO));
-    Put_List(Combo_VOX_lever, Setting_Field(Setting::VOX_Level));
-    Put_List(Combo_VOX_Delay_Time, Setting_Field(Setting::VOX_Delay));
-    Put_List(Combo_KL_Mode, Setting_Field(Setting::KL_Mode));
-
-    // 7. password and power-on message
+    // 5. password and power-on message
     Text_Pon_PWD->setText(Pon_Password());
     Text_Pon_PWD->setEnabled(Check_Pon_PWD->isChecked());
     Text_Pon_Msg->setText(Pon_Message());
     Text_Pon_Msg->setEnabled(Combo_Pon_Mode->currentIndex() == 2);
 
-    // 8. frequency-mode record
+    // 6. frequency-mode record
     Shown_Rx = Freq_At(Vfo_Block, 0);
     Text_RX_Freq->setText(Shown_Rx);
     bool no_offset = true;
     for (int i = 4; i <= 7; ++i)
         no_offset = no_offset && Cell(Vfo_Block, i) == 0xFF;
     Text_Offset_Freq->setText(no_offset ? QString() : Freq_At(Vfo_Block, 4));
-    Put_List(Combo_Sft_d, Setting_Field(Setting::Vfo_Shift));
-    Put_List(Combo_TXP, Setting_Field(Setting::Vfo_Power));
-    Put_List(Combo_Step, Setting_Field(Setting::Vfo_Step));
-    Check_TxStop->setChecked(Switch_On(Switch::Vfo_TxStop));
-    Put_List(Combo_WN, Setting_Field(Setting::Vfo_Wide));
-    Check_VOX_SW->setChecked(Switch_On(Switch::Vfo_VOX));
-    Check_Bcl->setChecked(Switch_On(Switch::Vfo_Bcl));
     Put_Tone(Combo_Decode, Check_DNI, Cell(Vfo_Block, 8), Cell(Vfo_Block, 9));
     Put_Tone(Combo_Encode, Check_ENI, Cell(Vfo_Block, 10), Cell(Vfo_Block, 11));
 
-    // 9. only channel mode
+    // 7. only channel mode holds the work mode on channels
     const bool only = Switch_On(Switch::Only_Chann);
-    Check_Only_Chann->setChecked(only);
     if (only)
         Option_chann->setChecked(true);
     Option_chann->setEnabled(!only);
     Option_freq->setEnabled(!only);
 
-    // 10. Bit 0 of byte 10 is no setting of this window: it stays as stored until a write clears it.
+    // 8. Bit 0 of byte 10 is no setting of this window: it stays as stored until a write clears it.
     --Fill_Depth;
 }
 
@@ -143,26 +122,6 @@ void frm_option::Warn_Duplex()
         return;
     Duplex_Told = record;
     Prompt(tr("Over the range of TX frequency ."));
-}
-
-bool frm_option::Holds(QComboBox *list, int index) const
-{
-    if (list == Combo_Decode || list == Combo_Encode) {
-        const int at = list == Combo_Decode ? 8 : 10;
-        int type, code;
-        Cov_Tone2Code(index, type, code);
-        return Cell(Vfo_Block, at) == type && Cell(Vfo_Block, at + 1) == code;
-    }
-    const QHash<const QComboBox *, Setting> settings = {
-        {Combo_Sql, Setting::Sql},           {Combo_Scan, Setting::Scan},
-        {Combo_Mdf, Setting::Mdf},           {Combo_Lamp, Setting::Lamp},
-        {Combo_Pon_Mode, Setting::Pon_Mode}, {Combo_TOT, Setting::TOT},
-        {Combo_APO, Setting::APO},           {Combo_VOX_lever, Setting::VOX_Level},
-        {Combo_VOX_Delay_Time, Setting::VOX_Delay}, {Combo_KL_Mode, Setting::KL_Mode},
-        {Combo_Sft_d, Setting::Vfo_Shift},   {Combo_TXP, Setting::Vfo_Power},
-        {Combo_Step, Setting::Vfo_Step},     {Combo_WN, Setting::Vfo_Wide}};
-    const auto s = settings.constFind(list);
-    return s == settings.constEnd() || Setting_Field(*s) == index;
 }
 
 // ---------------------------------------------------------------------------------------------

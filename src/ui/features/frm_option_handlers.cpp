@@ -4,6 +4,7 @@
 
 #include "core/checks.h"
 #include "core/codecs.h"
+#include "core/decode.h"
 #include "core/globals.h"
 #include "core/image.h"
 #include "core/models.h"
@@ -62,56 +63,56 @@ QString Kept_Text(const QLineEdit *box)
 void frm_option::Combo_Sql_Click(int index)
 {
     if (index >= 0)
-        Radio_Data[Option_Block][0] = Integer(index);
+        Store_Setting(Setting::Sql, index);
 }
 
 void frm_option::Combo_TOT_Click(int index)
 {
     if (index >= 0)
-        Radio_Data[Option_Block][3] = Integer(index);
+        Store_Setting(Setting::TOT, index);
 }
 
 void frm_option::Combo_APO_Click(int index)
 {
     if (index >= 0)
-        Radio_Data[Option_Block][4] = Integer(index);
+        Store_Setting(Setting::APO, index);
 }
 
 void frm_option::Combo_Lamp_Click(int index)
 {
     if (index >= 0)
-        Radio_Data[Option_Block][2] = Integer((Cell(Option_Block, 2) & 0xFC) + index);
+        Store_Setting(Setting::Lamp, index);
 }
 
 void frm_option::Combo_Mdf_Click(int index)
 {
     if (index >= 0)
-        Radio_Data[Option_Block][1] = Integer((Cell(Option_Block, 1) & 0x7F) + index * 128);
+        Store_Setting(Setting::Mdf, index);
 }
 
 void frm_option::Combo_Scan_Click(int index)
 {
     if (index >= 0)
-        Radio_Data[Option_Block][1] = Integer((Cell(Option_Block, 1) & 0xFC) + index);
+        Store_Setting(Setting::Scan, index);
 }
 
 void frm_option::Combo_KL_Mode_Click(int index)
 {
     // Bit 7 is the model dialog's "Receive Enabled"; the mode owns the bits below it.
     if (index >= 0)
-        Radio_Data[Option_Block][7] = Integer((Cell(Option_Block, 7) & 0x80) | index);
+        Store_Setting(Setting::KL_Mode, index);
 }
 
 void frm_option::Combo_VOX_lever_Click(int index)
 {
     if (index >= 0)
-        Radio_Data[Option_Block][5] = Integer(index);
+        Store_Setting(Setting::VOX_Level, index);
 }
 
 void frm_option::Combo_VOX_Delay_Time_Click(int index)
 {
     if (index >= 0)
-        Radio_Data[Option_Block][6] = Integer(index);
+        Store_Setting(Setting::VOX_Delay, index);
 }
 
 void frm_option::Check_FM_STRX_Click(bool checked)
@@ -192,19 +193,19 @@ void frm_option::Combo_Encode_Click(int index)
 void frm_option::Combo_Step_Click(int index)
 {
     if (index >= 0)
-        Radio_Data[Vfo_Block][13] = Integer((Cell(Vfo_Block, 13) & 0xF8) + index);
+        Store_Setting(Setting::Vfo_Step, index);
 }
 
 void frm_option::Combo_TXP_Click(int index)
 {
     if (index >= 0)
-        Radio_Data[Vfo_Block][12] = Integer((Cell(Vfo_Block, 12) & 0xFC) | index);
+        Store_Setting(Setting::Vfo_Power, index);
 }
 
 void frm_option::Combo_WN_Click(int index)
 {
     if (index >= 0)
-        Radio_Data[Vfo_Block][13] = Integer((Cell(Vfo_Block, 13) & 0xDF) | index * 32);
+        Store_Setting(Setting::Vfo_Wide, index);
 }
 
 void frm_option::Check_TxStop_Click(bool checked)
@@ -244,7 +245,7 @@ void frm_option::Combo_Sft_d_Click(int index)
 {
     if (index < 0)
         return;
-    Radio_Data[Vfo_Block][12] = Integer((Cell(Vfo_Block, 12) & 0x3F) | index * 64);
+    Store_Setting(Setting::Vfo_Shift, index);
     if (index == 1 || index == 2)
         Check_Tx();
     Load_Options();
@@ -291,7 +292,7 @@ void frm_option::Text_RX_Freq_LostFocus(bool forced)
         // A new receive frequency starts without a shift; the reset refills the window, so the
         // typed text was taken first.
         Combo_Sft_d->setCurrentIndex(0);
-        Radio_Data[Vfo_Block][12] = Integer(Cell(Vfo_Block, 12) & 0x3F);
+        Store_Setting(Setting::Vfo_Shift, 0);
         Put_Steps(steps, Vfo_Block, 0);
         Load_Options();
     } else {
@@ -433,14 +434,9 @@ void frm_option::Combo_Pon_Mode_Click(int index)
     if (index < 0)
         return;
     Text_Pon_Msg->setEnabled(false);
-    int cell = Cell(Option_Block, 2) & 0xCF;
-    if (index == 1)
-        cell |= 0x10;
-    if (index == 2) {
-        cell |= 0x20;
+    Store_Setting(Setting::Pon_Mode, index);
+    if (index == 2)
         Text_Pon_Msg->setEnabled(true);
-    }
-    Radio_Data[Option_Block][2] = Integer(cell);
 }
 
 bool frm_option::Text_Pon_Msg_KeyPress(QKeyEvent *key)

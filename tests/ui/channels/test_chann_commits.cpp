@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What an edit in the channel table writes into the image, typed through the real grid: receive and
 // transmit frequencies against each band, shifts, deletion, names and drop-down selections.
+#include "ui/channels/chann_record.h"
 #include "ui/channels/frm_chann.h"
 #include "core/globals.h"
 #include "core/models.h"
@@ -448,7 +449,7 @@ void Test_Chann_Commits::normalize()
 {
     QFETCH(QString, in);
     QFETCH(QString, out);
-    QCOMPARE(frm_chann::Normalize_Freq_Text(in), out);
+    QCOMPARE(Chann_Record::Normalize_Freq_Text(in), out);
 }
 
 QTEST_MAIN(Test_Chann_Commits)
