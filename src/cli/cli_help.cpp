@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli_help.h"
 
+#include "cli_command.h"
 #include "cli_text.h"
 
 #include <QCommandLineParser>
@@ -32,30 +33,6 @@ QString Cli_Commands_Help()
 
 namespace {
 
-// The command line of each command, as its help's first line shows it.
-QString Synopsis(const QString &command)
-{
-    static const struct
-    {
-        const char *command;
-        const char *synopsis;
-    } lines[] = {
-        {"ports", "radioprog-cli ports"},
-        {"read", "radioprog-cli read -o FILE.chann [--port P]... [--log FILE] [--quiet]"},
-        {"write", "radioprog-cli write FILE.chann [--port P]... [--verify] [--repeat] [--model uhf|vhf]\n"
-                  "                         [--backup | --no-backup] [--channels-only] [--log FILE] [--quiet]"},
-        {"verify", "radioprog-cli verify FILE.chann [--port P] [--log FILE] [--quiet]"},
-        {"power", "radioprog-cli power [--port P] [--low N] [--mid N] [--high N] [--base FILE.chann]"},
-        {"export-csv", "radioprog-cli export-csv FILE.chann -o FILE.csv|- [--format ours|interchange]"},
-        {"import-csv", "radioprog-cli import-csv FILE.csv|- -o FILE.chann|- [--base FILE.chann | --model uhf|vhf]\n"
-                       "                         [--skip-bad] [--first-location 0|1]"},
-    };
-    for (const auto &l : lines)
-        if (command == QLatin1String(l.command))
-            return QLatin1String(l.synopsis);
-    return QString();
-}
-
 QString Description(const QString &command)
 {
     if (command == QLatin1String("ports"))
@@ -80,17 +57,23 @@ QString Description(const QString &command)
 
 } // namespace
 
-QString Cli_Command_Help(const QString &command, const QList<QCommandLineOption> &options)
+QString Cli_Command_Help(const Cli_Command &command, const QList<QCommandLineOption> &options)
 {
     // The toolkit's parser lays out the options; the first line, its generic usage, gives way to the
     // command's own.
     QCommandLineParser p;
-    p.setApplicationDescription(Description(command));
+    p.setApplicationDescription(Description(QLatin1String(command.name)));
     p.addHelpOption();
-    p.addOptions(options);
+    for (int o = 0; o < int(Cli_Opt::Count); ++o) {
+        // --quiet is taken by every command, but quietens only a transfer's progress.
+        const bool shown = o == int(Cli_Opt::Lang) || command.Takes(Cli_Opt(o))
+                           || (o == int(Cli_Opt::Quiet) && command.Takes(Cli_Opt::Port));
+        if (shown)
+            p.addOption(options.at(o));
+    }
     QString text = p.helpText();
     const qsizetype first_end = text.indexOf(QLatin1Char('\n'));
     text.remove(0, first_end < 0 ? text.size() : first_end + 1);
-    return Cli::tr("Usage: %1").arg(Synopsis(command)) + QLatin1Char('\n') + text
+    return Cli::tr("Usage: %1").arg(QLatin1String(command.synopsis)) + QLatin1Char('\n') + text
            + QLatin1Char('\n') + Cli::tr("The commands and exit codes: radioprog-cli --help") + QLatin1Char('\n');
 }

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli_command.h"
+
+namespace {
+
+using O = Cli_Opt;
+
+const QList<Cli_Command> &Commands()
+{
+    static const QList<Cli_Command> table = {
+        {"ports", "radioprog-cli ports", {}, false, false, Cli_Run_Ports},
+        {"read", "radioprog-cli read -o FILE.chann [--port P]... [--log FILE] [--quiet]",
+         {O::Output, O::Log, O::Port}, false, true, Cli_Run_Read},
+        {"write",
+         "radioprog-cli write FILE.chann [--port P]... [--verify] [--repeat] [--model uhf|vhf]\n"
+         "                         [--backup | --no-backup] [--channels-only] [--log FILE] [--quiet]",
+         {O::Model, O::Verify, O::Repeat, O::Backup, O::No_Backup, O::Channels_Only, O::Log, O::Port}, true, true,
+         Cli_Run_Write},
+        {"verify", "radioprog-cli verify FILE.chann [--port P] [--log FILE] [--quiet]", {O::Log, O::Port}, true,
+         false, Cli_Run_Verify},
+        {"power", "radioprog-cli power [--port P] [--low N] [--mid N] [--high N] [--base FILE.chann]",
+         {O::Base, O::Low, O::Mid, O::High, O::Port}, false, false, Cli_Run_Power},
+        {"export-csv", "radioprog-cli export-csv FILE.chann -o FILE.csv|- [--format ours|interchange]",
+         {O::Output, O::Format}, true, false, Cli_Run_Export_Csv},
+        {"import-csv",
+         "radioprog-cli import-csv FILE.csv|- -o FILE.chann|- [--base FILE.chann | --model uhf|vhf]\n"
+         "                         [--skip-bad] [--first-location 0|1]",
+         {O::Output, O::Base, O::Skip_Bad, O::First_Location, O::Model}, true, false, Cli_Run_Import_Csv},
+    };
+    return table;
+}
+
+} // namespace
+
+const Cli_Command *Cli_Find_Command(const QString &name)
+{
+    for (const Cli_Command &c : Commands())
+        if (name == QLatin1String(c.name))
+            return &c;
+    return nullptr;
+}
