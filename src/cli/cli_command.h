@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The commands of radioprog-cli as one table: each command's name, the first line of its help, the
+// The commands of radioprog-cli as one table: each command's name, the first lines of its help, the
 // options that apply to it and the function that runs it. Cli_App::Run parses the command line once,
 // looks the command up here, refuses the options of other commands and calls the command's function;
 // each cmd_*.cpp holds one command.
@@ -52,6 +52,7 @@ struct Cli_Command
 {
     const char *name;
     const char *synopsis;    // the first line of its help, after "Usage: "
+    const char *description; // what it does, the first paragraph of its help (untranslated, context Cli)
     // The options that apply to it, in Cli_Opt order, besides --quiet, --lang and --help. With
     // --port it talks to a radio, and its help lists --quiet too.
     QList<Cli_Opt> options;

@@ -31,38 +31,12 @@ QString Cli_Commands_Help()
               "before writing; 6 verify found differences; 130 interrupted.");
 }
 
-namespace {
-
-QString Description(const QString &command)
-{
-    if (command == QLatin1String("ports"))
-        return Cli::tr("Lists COM1..COM8 with the device each stands for, and the serial devices present.");
-    if (command == QLatin1String("read"))
-        return Cli::tr("Reads the radio into a channel file. With several --port options it reads those radios "
-                       "at the same time, each into a file named after its port (radio-COM1.chann, ...). Every "
-                       "read is also kept as a backup.");
-    if (command == QLatin1String("write"))
-        return Cli::tr("Writes a channel file into the radio, after the checks the program makes before "
-                       "writing.");
-    if (command == QLatin1String("verify"))
-        return Cli::tr("Reads the radio and compares it with a channel file, naming every channel and setting "
-                       "that differs.");
-    if (command == QLatin1String("power"))
-        return Cli::tr("Shows the transmit power alignment the radio reports, and sends it nothing. With "
-                       "--low, --mid or --high it sets those levels and keeps the rest of block 240.");
-    if (command == QLatin1String("export-csv"))
-        return Cli::tr("Writes the used channels of a channel file as a CSV list.");
-    return Cli::tr("Checks every row of a CSV list and writes its channels into a channel file.");
-}
-
-} // namespace
-
 QString Cli_Command_Help(const Cli_Command &command, const QList<QCommandLineOption> &options)
 {
     // The toolkit's parser lays out the options; the first line, its generic usage, gives way to the
     // command's own.
     QCommandLineParser p;
-    p.setApplicationDescription(Description(QLatin1String(command.name)));
+    p.setApplicationDescription(Cli::tr(command.description));
     p.addHelpOption();
     for (int o = 0; o < int(Cli_Opt::Count); ++o) {
         // --quiet is taken by every command, but quietens only a transfer's progress.
