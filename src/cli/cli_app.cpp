@@ -66,13 +66,13 @@ void Set_Up(QCommandLineParser &p, const QList<QCommandLineOption> &options)
                             Cli::tr("[FILE]", "the second argument as the usage line shows it"));
 }
 
-// What the command line says beyond the command's name, checked as every command needs it: no
-// option of another command, its file, --model, and the ports of a command that talks to a radio.
-// -1 when the command may run, else the exit code.
-int Check_Call(const Cli_Command &command, const QStringList &args, Cli_Call &call)
+// What the command line says beyond the command's name, read into call and checked as every command
+// needs it: no option of another command, its file, --model, and the ports and job settings of a
+// command that talks to a radio. -1 when the command may run, else the exit code.
+int Read_Call(const Cli_Command &command, const QStringList &args, Cli_Call &call)
 {
     // Options that mean nothing to a command are refused rather than silently ignored, and left out
-    // of its help.
+    // of its help. --quiet and --lang, last of all, every command takes.
     for (int o = 0; o < int(Cli_Opt::Quiet); ++o)
         if (call.Is_Set(Cli_Opt(o)) && !command.Takes(Cli_Opt(o)))
             return Cli_Usage(Cli::tr("--%1 does not apply to %2.").arg(call.options.at(o).names().constLast(), call.command));
@@ -140,6 +140,6 @@ int Cli_App::Run(const QStringList &arguments)
         return Cli_Usage(Cli::tr("Unknown command \"%1\".").arg(args.value(0)));
 
     Cli_Call call(p, options, args.value(0));
-    const int refused = Check_Call(*command, args, call);
+    const int refused = Read_Call(*command, args, call);
     return refused >= 0 ? refused : command->run(call);
 }

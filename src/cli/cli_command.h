@@ -13,7 +13,7 @@
 #include <QString>
 
 // The options of the commands (cli_options.cpp), in the order a command's help lists them and the
-// command line is checked for one that does not apply. --quiet and --lang are taken by every command.
+// command line is checked for one that does not apply. --quiet and --lang, every command's, come last.
 enum class Cli_Opt {
     Output, Format, Base, Skip_Bad, First_Location, Model, Verify, Repeat, Backup, No_Backup, Channels_Only,
     Log, Low, Mid, High, Port, Quiet, Lang,
