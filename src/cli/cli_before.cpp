@@ -6,9 +6,8 @@
 #include "cli_job.h"
 
 #include "cli_exit.h"
+#include "cli_image.h"
 #include "cli_text.h"
-#include "core/checks.h"
-#include "core/globals.h"
 #include "core/image.h"
 #include "core/image_compare.h"
 #include "core/models.h"
@@ -31,14 +30,10 @@ QByteArray Channels_Into(const QByteArray &radio, const QByteArray &file)
     image.replace(1 * Block_Bytes, channels, file.mid(1 * Block_Bytes, channels));
     const int names = Chann_Count * Name_Len;
     image.replace(Name_Block * Block_Bytes, names, file.mid(Name_Block * Block_Bytes, names));
-    for (int i = 0; i < Image_Size; ++i)
-        Radio_Data[i / Block_Bytes][i % Block_Bytes] = Integer(quint8(image.at(i)));
     // The band the channels are checked against is the radio's.
-    Recompute_Band();
+    Cli_Load_Image(image);
     // The radio's own settings stay as the radio has them; the file's channels go as shown.
-    if (!Prepare_Write(false))
-        return QByteArray();
-    return Image_Snapshot();
+    return Cli_Prepared(false, Cli_Checks::Refuse);
 }
 
 } // namespace

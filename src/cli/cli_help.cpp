@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli_help.h"
 
+#include "cli_command.h"
 #include "cli_text.h"
 
 #include <QCommandLineParser>
@@ -30,67 +31,23 @@ QString Cli_Commands_Help()
               "before writing; 6 verify found differences; 130 interrupted.");
 }
 
-namespace {
-
-// The command line of each command, as its help's first line shows it.
-QString Synopsis(const QString &command)
-{
-    static const struct
-    {
-        const char *command;
-        const char *synopsis;
-    } lines[] = {
-        {"ports", "radioprog-cli ports"},
-        {"read", "radioprog-cli read -o FILE.chann [--port P]... [--log FILE] [--quiet]"},
-        {"write", "radioprog-cli write FILE.chann [--port P]... [--verify] [--repeat] [--model uhf|vhf]\n"
-                  "                         [--backup | --no-backup] [--channels-only] [--log FILE] [--quiet]"},
-        {"verify", "radioprog-cli verify FILE.chann [--port P] [--log FILE] [--quiet]"},
-        {"power", "radioprog-cli power [--port P] [--low N] [--mid N] [--high N] [--base FILE.chann]"},
-        {"export-csv", "radioprog-cli export-csv FILE.chann -o FILE.csv|- [--format ours|interchange]"},
-        {"import-csv", "radioprog-cli import-csv FILE.csv|- -o FILE.chann|- [--base FILE.chann | --model uhf|vhf]\n"
-                       "                         [--skip-bad] [--first-location 0|1]"},
-    };
-    for (const auto &l : lines)
-        if (command == QLatin1String(l.command))
-            return QLatin1String(l.synopsis);
-    return QString();
-}
-
-QString Description(const QString &command)
-{
-    if (command == QLatin1String("ports"))
-        return Cli::tr("Lists COM1..COM8 with the device each stands for, and the serial devices present.");
-    if (command == QLatin1String("read"))
-        return Cli::tr("Reads the radio into a channel file. With several --port options it reads those radios "
-                       "at the same time, each into a file named after its port (radio-COM1.chann, ...). Every "
-                       "read is also kept as a backup.");
-    if (command == QLatin1String("write"))
-        return Cli::tr("Writes a channel file into the radio, after the checks the program makes before "
-                       "writing.");
-    if (command == QLatin1String("verify"))
-        return Cli::tr("Reads the radio and compares it with a channel file, naming every channel and setting "
-                       "that differs.");
-    if (command == QLatin1String("power"))
-        return Cli::tr("Shows the transmit power alignment the radio reports, and sends it nothing. With "
-                       "--low, --mid or --high it sets those levels and keeps the rest of block 240.");
-    if (command == QLatin1String("export-csv"))
-        return Cli::tr("Writes the used channels of a channel file as a CSV list.");
-    return Cli::tr("Checks every row of a CSV list and writes its channels into a channel file.");
-}
-
-} // namespace
-
-QString Cli_Command_Help(const QString &command, const QList<QCommandLineOption> &options)
+QString Cli_Command_Help(const Cli_Command &command, const QList<QCommandLineOption> &options)
 {
     // The toolkit's parser lays out the options; the first line, its generic usage, gives way to the
     // command's own.
     QCommandLineParser p;
-    p.setApplicationDescription(Description(command));
+    p.setApplicationDescription(Cli::tr(command.description));
     p.addHelpOption();
-    p.addOptions(options);
+    for (int o = 0; o < int(Cli_Opt::Count); ++o) {
+        // --quiet is taken by every command, but quietens only a transfer's progress.
+        const bool shown = o == int(Cli_Opt::Lang) || command.Takes(Cli_Opt(o))
+                           || (o == int(Cli_Opt::Quiet) && command.Takes(Cli_Opt::Port));
+        if (shown)
+            p.addOption(options.at(o));
+    }
     QString text = p.helpText();
     const qsizetype first_end = text.indexOf(QLatin1Char('\n'));
     text.remove(0, first_end < 0 ? text.size() : first_end + 1);
-    return Cli::tr("Usage: %1").arg(Synopsis(command)) + QLatin1Char('\n') + text
+    return Cli::tr("Usage: %1").arg(QLatin1String(command.synopsis)) + QLatin1Char('\n') + text
            + QLatin1Char('\n') + Cli::tr("The commands and exit codes: radioprog-cli --help") + QLatin1Char('\n');
 }

@@ -6,7 +6,10 @@
 #include <QList>
 #include <QString>
 
+struct Cli_Command;
+
 // Every command with its synopsis, the port rule and the exit codes.
 QString Cli_Commands_Help();
-// One command's synopsis, what it does, and the options that apply to it (options, in that order).
-QString Cli_Command_Help(const QString &command, const QList<QCommandLineOption> &options);
+// One command's synopsis, what it does, and the options that apply to it; options holds every option,
+// by Cli_Opt.
+QString Cli_Command_Help(const Cli_Command &command, const QList<QCommandLineOption> &options);
