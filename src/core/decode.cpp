@@ -65,19 +65,18 @@ QString Fm_Preset_Text(int preset)
 
 QString Pon_Message()
 {
-    QString msg;
-    for (int i = 4; i <= 8; ++i)
-        msg += Cov_Code2Char(Cell(PowerOn_Block, i));
-    return msg;
+    const Record r = Record_At(Opt::Pon_Message.block);
+    return Name_Of(r.data() + Opt::Pon_Message.byte, Opt::Pon_Message.size);
 }
 
 QString Pon_Password()
 {
     // A stored value of 10 or more is no digit and shows nothing.
+    const Field_Def &f = Opt::Pon_Password;
     QString pwd;
-    for (int i = 0; i < 4; ++i)
-        if (Cell(PowerOn_Block, i) < 10)
-            pwd += QChar(QLatin1Char(char('0' + Cell(PowerOn_Block, i))));
+    for (int i = f.byte; i < f.byte + f.size; ++i)
+        if (Cell(f.block, i) < 10)
+            pwd += QChar(QLatin1Char(char('0' + Cell(f.block, i))));
     return pwd;
 }
 

@@ -13,6 +13,7 @@
 #include <variant>
 
 class QCheckBox;
+struct Field_Def;
 class QComboBox;
 class QGroupBox;
 class QKeyEvent;
@@ -114,7 +115,11 @@ private:
                                 QLineEdit *frm_option::*, QLabel *frm_option::*, QPushButton *frm_option::*>;
     using Handler = std::variant<std::monostate, void (frm_option::*)(int), void (frm_option::*)(bool),
                                  void (frm_option::*)()>;
-    using Field = std::variant<std::monostate, Setting, Switch>;
+    // The setting or switch a control edits, or the field table's entry of a value it edits by other
+    // means (a frequency, a tone, a text).
+    using Field = std::variant<std::monostate, Setting, Switch, const Field_Def *>;
+    // Its entry in the field table, or null.
+    static const Field_Def *Def_Of(const Field &field);
     enum Look {
         Plain = 0,
         Editable = 1,       // a list that takes typed text naming one of its items
@@ -131,10 +136,10 @@ private:
         int row, col, span;            // its cell in a grid; a line or column takes the table's order
         const char *label;             // the label drawn before it, or null
         QLabel *frm_option::*label_member;
-        Caption caption;               // its label's text, or its own
+        Caption caption;               // its label's text, or its own; none: its field's label
         Field field;                   // the setting or switch it edits, where it edits one
         Handler handler;
-        QStringList (*items)();        // a list's items, in the window's language
+        QStringList (*items)();        // a list's items, in the window's language; none: its setting's
         int look;
         int gap;                       // space before it (and its label) in a line
     };
@@ -184,7 +189,6 @@ private:
     void Store_Tone(int index, int byte, QCheckBox *inv);
     // The low byte of one cell of the image.
     static int Cell(int block, int byte);
-    void Set_Bit(int block, int byte, int mask, bool on);
     // True when the transmit frequency of the direction shown lies outside the band; warns and puts
     // the direction back to "Off" in that case.
     bool Check_Tx();

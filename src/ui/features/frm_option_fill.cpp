@@ -5,6 +5,8 @@
 #include "core/checks.h"
 #include "core/codecs.h"
 #include "core/decode.h"
+#include "core/chann_freq.h"
+#include "core/fields.h"
 #include "core/globals.h"
 #include "core/image.h"
 #include "core/models.h"
@@ -72,10 +74,10 @@ void frm_option::Load_Options()
     }
 
     // 3. The VOX inhibit is cleared by the write, not by looking; its box shows the bit as stored.
-    Check_VOX_ReceStop->setChecked(Cell(Option_Block, 1) & 0x10);
+    Check_VOX_ReceStop->setChecked(Field_On(Opt::Vox_Rece_Stop.block, Opt::Vox_Rece_Stop));
 
     // 4. work mode (only channel mode, below, keeps it on channels)
-    if (Cell(Option_Block, 2) & 0x40)
+    if (Field_Value(Opt::Chann_Mode))
         Option_chann->setChecked(true);
     else
         Option_freq->setChecked(true);
@@ -87,14 +89,14 @@ void frm_option::Load_Options()
     Text_Pon_Msg->setEnabled(Combo_Pon_Mode->currentIndex() == 2);
 
     // 6. frequency-mode record
-    Shown_Rx = Freq_At(Vfo_Block, 0);
+    Shown_Rx = Freq_At(Vfo::Rx.block, Vfo::Rx.byte);
     Text_RX_Freq->setText(Shown_Rx);
-    bool no_offset = true;
-    for (int i = 4; i <= 7; ++i)
-        no_offset = no_offset && Cell(Vfo_Block, i) == 0xFF;
-    Text_Offset_Freq->setText(no_offset ? QString() : Freq_At(Vfo_Block, 4));
-    Put_Tone(Combo_Decode, Check_DNI, Cell(Vfo_Block, 8), Cell(Vfo_Block, 9));
-    Put_Tone(Combo_Encode, Check_ENI, Cell(Vfo_Block, 10), Cell(Vfo_Block, 11));
+    const bool no_offset = Chann_Freq::Empty_At(Vfo::Offset.block, Vfo::Offset.byte);
+    Text_Offset_Freq->setText(no_offset ? QString() : Freq_At(Vfo::Offset.block, Vfo::Offset.byte));
+    Put_Tone(Combo_Decode, Check_DNI, Cell(Vfo::Decode.block, Vfo::Decode.byte),
+             Cell(Vfo::Decode.block, Vfo::Decode.byte + 1));
+    Put_Tone(Combo_Encode, Check_ENI, Cell(Vfo::Encode.block, Vfo::Encode.byte),
+             Cell(Vfo::Encode.block, Vfo::Encode.byte + 1));
 
     // 7. only channel mode holds the work mode on channels
     const bool only = Switch_On(Switch::Only_Chann);
@@ -127,21 +129,14 @@ void frm_option::Warn_Duplex()
 // ---------------------------------------------------------------------------------------------
 // Storing
 
-void frm_option::Set_Bit(int block, int byte, int mask, bool on)
-{
-    int cell = Cell(block, byte);
-    cell = on ? (cell | mask) : (cell & ~mask);
-    Radio_Data[block][byte] = Integer(cell & 0xFF);
-}
-
 void frm_option::Store_Tone(int index, int byte, QCheckBox *inv)
 {
     if (index < 0)
         return;
     int type, code;
     Cov_Tone2Code(index, type, code);
-    Radio_Data[Vfo_Block][byte] = Integer(type);
-    Radio_Data[Vfo_Block][byte + 1] = Integer(code);
+    Radio_Data[Vfo::Decode.block][byte] = Integer(type);
+    Radio_Data[Vfo::Decode.block][byte + 1] = Integer(code);
     inv->setChecked(index > Tone_DcsN_Last);
 }
 
@@ -149,7 +144,7 @@ void frm_option::Store_Offset(const QString &text)
 {
     Cov_Freq2Bcd(text);
     for (int i = 0; i < 4; ++i)
-        Radio_Data[Vfo_Block][4 + i] = Freq_Bcd[3 - i];
+        Radio_Data[Vfo::Offset.block][Vfo::Offset.byte + i] = Freq_Bcd[3 - i];
 }
 
 void frm_option::Save_Freq_Range()

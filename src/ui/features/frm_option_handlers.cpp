@@ -5,6 +5,7 @@
 #include "core/checks.h"
 #include "core/codecs.h"
 #include "core/decode.h"
+#include "core/fields.h"
 #include "core/globals.h"
 #include "core/image.h"
 #include "core/models.h"
@@ -117,33 +118,33 @@ void frm_option::Combo_VOX_Delay_Time_Click(int index)
 
 void frm_option::Check_FM_STRX_Click(bool checked)
 {
-    Set_Bit(Option_Block, 1, 0x20, checked);
+    Set_Switch(Switch::FM_STRX, checked);
 }
 
 void frm_option::Check_Save_Click(bool checked)
 {
-    Set_Bit(Option_Block, 1, 0x40, checked);
+    Set_Switch(Switch::Save, checked);
 }
 
 void frm_option::Check_Beep_Click(bool checked)
 {
-    Set_Bit(Option_Block, 2, 0x80, checked);
+    Set_Switch(Switch::Beep, checked);
 }
 
 void frm_option::Check_Menu_Click(bool checked)
 {
-    // The radio stores "menu set-up not allowed".
-    Set_Bit(Option_Block, 1, 0x04, !checked);
+    // The radio stores "menu set-up not allowed"; the table knows the bit is inverted.
+    Set_Switch(Switch::Menu, checked);
 }
 
 void frm_option::Check_ROGER_Click(bool checked)
 {
-    Set_Bit(Option_Block, 1, 0x08, checked);
+    Set_Switch(Switch::Roger, checked);
 }
 
 void frm_option::Check_VOX_ReceStop_Click(bool checked)
 {
-    Set_Bit(Option_Block, 1, 0x10, checked);
+    Put_Field_On(Opt::Vox_Rece_Stop.block, Opt::Vox_Rece_Stop, checked);
 }
 
 bool frm_option::List_KeyPress(QKeyEvent *key)
@@ -160,13 +161,13 @@ bool frm_option::List_KeyPress(QKeyEvent *key)
 void frm_option::Option_chann_Click(bool checked)
 {
     if (checked)
-        Set_Bit(Option_Block, 2, 0x40, true);
+        Put_Field(Opt::Chann_Mode.block, Opt::Chann_Mode, 1);
 }
 
 void frm_option::Option_freq_Click(bool checked)
 {
     if (checked)
-        Set_Bit(Option_Block, 2, 0x40, false);
+        Put_Field(Opt::Chann_Mode.block, Opt::Chann_Mode, 0);
 }
 
 void frm_option::Check_Only_Chann_Click(bool checked)
@@ -177,17 +178,17 @@ void frm_option::Check_Only_Chann_Click(bool checked)
     }
     Option_chann->setEnabled(!checked);
     Option_freq->setEnabled(!checked);
-    Set_Bit(Option_Block, 10, 0x08, checked);
+    Set_Switch(Switch::Only_Chann, checked);
 }
 
 void frm_option::Combo_Decode_Click(int index)
 {
-    Store_Tone(index, 8, Check_DNI);
+    Store_Tone(index, Vfo::Decode.byte, Check_DNI);
 }
 
 void frm_option::Combo_Encode_Click(int index)
 {
-    Store_Tone(index, 10, Check_ENI);
+    Store_Tone(index, Vfo::Encode.byte, Check_ENI);
 }
 
 void frm_option::Combo_Step_Click(int index)
@@ -210,17 +211,17 @@ void frm_option::Combo_WN_Click(int index)
 
 void frm_option::Check_TxStop_Click(bool checked)
 {
-    Set_Bit(Vfo_Block, 13, 0x10, checked);
+    Set_Switch(Switch::Vfo_TxStop, checked);
 }
 
 void frm_option::Check_VOX_SW_Click(bool checked)
 {
-    Set_Bit(Vfo_Block, 13, 0x40, checked);
+    Set_Switch(Switch::Vfo_VOX, checked);
 }
 
 void frm_option::Check_Bcl_Click(bool checked)
 {
-    Set_Bit(Vfo_Block, 13, 0x80, checked);
+    Set_Switch(Switch::Vfo_Bcl, checked);
 }
 
 bool frm_option::Check_Tx()
@@ -293,7 +294,7 @@ void frm_option::Text_RX_Freq_LostFocus(bool forced)
         // typed text was taken first.
         Combo_Sft_d->setCurrentIndex(0);
         Store_Setting(Setting::Vfo_Shift, 0);
-        Put_Steps(steps, Vfo_Block, 0);
+        Put_Steps(steps, Vfo::Rx.block, Vfo::Rx.byte);
         Load_Options();
     } else {
         Prompt(tr("Over the range of RX frequency ."));
@@ -333,8 +334,8 @@ void frm_option::Text_Offset_Freq_Change()
     if (Combo_Sft_d->currentIndex() < 0)
         return;
     if (typed.trimmed().isEmpty()) {
-        for (int i = 4; i <= 7; ++i)
-            Radio_Data[Vfo_Block][i] = 0xFF;
+        for (int i = 0; i < Vfo::Offset.size; ++i)
+            Radio_Data[Vfo::Offset.block][Vfo::Offset.byte + i] = 0xFF;
         return;
     }
     Check_Tx();
@@ -465,11 +466,10 @@ void frm_option::Text_Pon_Msg_Change()
 {
     if (Fill_Depth > 0)
         return;
-    for (int i = 4; i <= 8; ++i)
-        Radio_Data[PowerOn_Block][i] = 0xFF;
+    const Field_Def &f = Opt::Pon_Message;
     const QString text = Text_Pon_Msg->text().trimmed();
-    for (int i = 0; i < text.size() && i < 5; ++i)
-        Radio_Data[PowerOn_Block][4 + i] = Integer(Cov_Char2Code(text.mid(i, 1)));
+    for (int i = 0; i < f.size; ++i)
+        Radio_Data[f.block][f.byte + i] = i < text.size() ? Integer(Cov_Char2Code(text.mid(i, 1))) : Integer(0xFF);
 }
 
 void frm_option::Check_Pon_PWD_Click(bool checked)
@@ -482,7 +482,7 @@ void frm_option::Check_Pon_PWD_Click(bool checked)
         Check_Pon_PWD->setChecked(true);
         return;
     }
-    Set_Bit(Option_Block, 2, 0x08, checked);
+    Set_Switch(Switch::Pon_PWD, checked);
     Text_Pon_PWD->setEnabled(checked);
 }
 
@@ -505,12 +505,12 @@ void frm_option::Text_Pon_PWD_Change()
 {
     if (Fill_Depth > 0)
         return;
-    for (int i = 0; i <= 3; ++i)
-        Radio_Data[PowerOn_Block][i] = 0xFF;
+    const Field_Def &f = Opt::Pon_Password;
     const QString text = Text_Pon_PWD->text().trimmed();
-    for (int i = 0; i < text.size() && i < 4; ++i)
-        if (Is_Digit(text.at(i)))
-            Radio_Data[PowerOn_Block][i] = Integer(Cov_Char2Code(text.mid(i, 1)));
+    for (int i = 0; i < f.size; ++i)
+        Radio_Data[f.block][f.byte + i] = i < text.size() && Is_Digit(text.at(i))
+                                              ? Integer(Cov_Char2Code(text.mid(i, 1)))
+                                              : Integer(0xFF);
 }
 
 void frm_option::Text_Pon_PWD_LostFocus()

@@ -4,6 +4,7 @@
 #include "frm_option.h"
 
 #include "core/codecs.h"
+#include "core/fields.h"
 #include "core/globals.h"
 #include "core/image.h"
 #include "ui/edit_guards.h"
@@ -44,87 +45,13 @@ public:
     }
 };
 
-QString Tr(const char *text)
-{
-    return QCoreApplication::translate("frm_option", text);
-}
-
-// A text with its disambiguation, as QT_TRANSLATE_NOOP3 gives it.
-struct Source
-{
-    const char *text;
-    const char *comment;
-};
-
-QString Tr(Source s)
-{
-    return QCoreApplication::translate("frm_option", s.text, s.comment);
-}
-
-QStringList Numbers(int from, int to)
-{
-    QStringList out;
-    for (int n = from; n <= to; ++n)
-        out.append(QString::number(n));
-    return out;
-}
-
-// One function per list: the items each list offers, in the window's language.
-QStringList Tot_Items() { return QStringList{Tr(QT_TRANSLATE_NOOP("frm_option", "Off"))} + Numbers(1, 7); }
-QStringList Sql_Items() { return Numbers(0, 9); }
-QStringList Apo_Items() { return QStringList{Tr(QT_TRANSLATE_NOOP("frm_option", "Off"))} + Numbers(1, 15); }
-QStringList Lamp_Items()
-{
-    return {Tr(QT_TRANSLATE_NOOP("frm_option", "Off")), Tr(QT_TRANSLATE_NOOP3("frm_option", "Key", "back light")),
-            Tr(QT_TRANSLATE_NOOP("frm_option", "Cont"))};
-}
-QStringList Mdf_Items()
-{
-    return {Tr(QT_TRANSLATE_NOOP3("frm_option", "Frequncy", "channel display")),
-            Tr(QT_TRANSLATE_NOOP("frm_option", "Name"))};
-}
-QStringList Scan_Items()
-{
-    return {Tr(QT_TRANSLATE_NOOP("frm_option", "TO")), Tr(QT_TRANSLATE_NOOP("frm_option", "CO")),
-            Tr(QT_TRANSLATE_NOOP("frm_option", "SE"))};
-}
-QStringList Kl_Mode_Items()
-{
-    return {Tr(QT_TRANSLATE_NOOP("frm_option", "Key&UPDN")), Tr(QT_TRANSLATE_NOOP("frm_option", "PTTLock")),
-            Tr(QT_TRANSLATE_NOOP3("frm_option", "Key", "key lock")), Tr(QT_TRANSLATE_NOOP("frm_option", "ALL"))};
-}
-QStringList Vox_Level_Items() { return Numbers(1, 8); }
-QStringList Vox_Delay_Items() { return Numbers(1, 4); }
+// The tone lists offer the tone table; every other list offers its setting's items (the field table).
 QStringList Tone_Items()
 {
     QStringList tones;
     for (int e = 0; e <= Tone_Last; ++e)
         tones.append(Tone_List[e].trimmed());
     return tones;
-}
-QStringList Step_Items()
-{
-    return {QStringLiteral("5K"),  QStringLiteral("6.25K"), QStringLiteral("10K"), QStringLiteral("12.5K"),
-            QStringLiteral("25K"), QStringLiteral("37.5K"), QStringLiteral("50K"), QStringLiteral("100K")};
-}
-QStringList Shift_Items()
-{
-    return {Tr(QT_TRANSLATE_NOOP("frm_option", "Off")), Tr(QT_TRANSLATE_NOOP("frm_option", "Plus")),
-            Tr(QT_TRANSLATE_NOOP("frm_option", "Minus"))};
-}
-QStringList Wide_Items()
-{
-    return {Tr(QT_TRANSLATE_NOOP("frm_option", "Narrow")), Tr(QT_TRANSLATE_NOOP("frm_option", "Wide"))};
-}
-QStringList Power_Items()
-{
-    return {Tr(QT_TRANSLATE_NOOP("frm_option", "Low")), Tr(QT_TRANSLATE_NOOP("frm_option", "Mid")),
-            Tr(QT_TRANSLATE_NOOP("frm_option", "High"))};
-}
-QStringList Pon_Mode_Items()
-{
-    return {Tr(QT_TRANSLATE_NOOP("frm_option", "Off")), Tr(QT_TRANSLATE_NOOP("frm_option", "DC")),
-            Tr(QT_TRANSLATE_NOOP("frm_option", "MSG"))};
 }
 
 } // namespace
@@ -161,51 +88,51 @@ const QList<frm_option::Frame> frm_option::Frame_Table = {
 const QList<frm_option::Control> frm_option::Control_Table = {
     // general settings
     {NAMED(Combo_TOT), Area::General, 0, 1, 1, NAMED(Label_tot),
-     {QT_TRANSLATE_NOOP("frm_option", "Time Out Timer[Min]")},
-     Setting::TOT, &frm_option::Combo_TOT_Click, Tot_Items, Plain, 0},
+     {},
+     Setting::TOT, &frm_option::Combo_TOT_Click, nullptr, Plain, 0},
     {NAMED(Combo_Sql), Area::General, 1, 1, 1, NAMED(Label_sql),
-     {QT_TRANSLATE_NOOP("frm_option", "Squelch Level")},
-     Setting::Sql, &frm_option::Combo_Sql_Click, Sql_Items, Plain, 0},
+     {},
+     Setting::Sql, &frm_option::Combo_Sql_Click, nullptr, Plain, 0},
     {NAMED(Combo_APO), Area::General, 2, 1, 1, NAMED(Label_APO),
-     {QT_TRANSLATE_NOOP("frm_option", "APO[Hour]")},
-     Setting::APO, &frm_option::Combo_APO_Click, Apo_Items, Plain, 0},
+     {},
+     Setting::APO, &frm_option::Combo_APO_Click, nullptr, Plain, 0},
     {NAMED(Combo_Lamp), Area::General, 3, 1, 1, NAMED(Label_lamp),
-     {QT_TRANSLATE_NOOP("frm_option", "Back Light")},
-     Setting::Lamp, &frm_option::Combo_Lamp_Click, Lamp_Items, Plain, 0},
+     {},
+     Setting::Lamp, &frm_option::Combo_Lamp_Click, nullptr, Plain, 0},
     {NAMED(Combo_Mdf), Area::General, 4, 1, 1, NAMED(Label_mdf),
-     {QT_TRANSLATE_NOOP("frm_option", "Channel Disp Way")},
-     Setting::Mdf, &frm_option::Combo_Mdf_Click, Mdf_Items, Plain, 0},
+     {},
+     Setting::Mdf, &frm_option::Combo_Mdf_Click, nullptr, Plain, 0},
     {NAMED(Combo_Scan), Area::General, 5, 1, 1, NAMED(Label_Scan),
-     {QT_TRANSLATE_NOOP("frm_option", "Scans")},
-     Setting::Scan, &frm_option::Combo_Scan_Click, Scan_Items, Plain, 0},
+     {},
+     Setting::Scan, &frm_option::Combo_Scan_Click, nullptr, Plain, 0},
     {NAMED(Combo_KL_Mode), Area::General, 6, 1, 1, NAMED(Label_KL_Mode),
-     {QT_TRANSLATE_NOOP("frm_option", "KeyLock Mode")},
-     Setting::KL_Mode, &frm_option::Combo_KL_Mode_Click, Kl_Mode_Items, Plain, 0},
+     {},
+     Setting::KL_Mode, &frm_option::Combo_KL_Mode_Click, nullptr, Plain, 0},
     {NAMED(Combo_VOX_lever), Area::VOX, 0, 1, 1, NAMED(Label_vox_Lever),
-     {QT_TRANSLATE_NOOP("frm_option", "VOV Gain Level")},
-     Setting::VOX_Level, &frm_option::Combo_VOX_lever_Click, Vox_Level_Items, Editable, 0},
+     {},
+     Setting::VOX_Level, &frm_option::Combo_VOX_lever_Click, nullptr, Editable, 0},
     {NAMED(Combo_VOX_Delay_Time), Area::VOX, 1, 1, 1, NAMED(Label_VOX_Delay_Time),
-     {QT_TRANSLATE_NOOP("frm_option", "VOX Delay Time[S]")},
-     Setting::VOX_Delay, &frm_option::Combo_VOX_Delay_Time_Click, Vox_Delay_Items, Plain, 0},
+     {},
+     Setting::VOX_Delay, &frm_option::Combo_VOX_Delay_Time_Click, nullptr, Plain, 0},
     {NAMED(Check_FM_STRX), Area::Switches, 0, 0, 1, NO_LABEL,
-     {QT_TRANSLATE_NOOP("frm_option", "Receiver When Radio Working")},
+     {},
      Switch::FM_STRX, &frm_option::Check_FM_STRX_Click, nullptr, Plain, 0},
     {NAMED(Check_Save), Area::Switches, 0, 0, 1, NO_LABEL,
-     {QT_TRANSLATE_NOOP("frm_option", "Save")},
+     {},
      Switch::Save, &frm_option::Check_Save_Click, nullptr, Plain, 0},
     {NAMED(Check_Beep), Area::Switches, 0, 0, 1, NO_LABEL,
-     {QT_TRANSLATE_NOOP("frm_option", "Beep")},
+     {},
      Switch::Beep, &frm_option::Check_Beep_Click, nullptr, Plain, 0},
     {NAMED(Check_Menu), Area::Switches, 0, 0, 1, NO_LABEL,
-     {QT_TRANSLATE_NOOP("frm_option", "Manual set-up")},
+     {},
      Switch::Menu, &frm_option::Check_Menu_Click, nullptr, Plain, 0},
     {NAMED(Check_ROGER), Area::Switches, 0, 0, 1, NO_LABEL,
-     {QT_TRANSLATE_NOOP("frm_option", "Roger")},
+     {},
      Switch::Roger, &frm_option::Check_ROGER_Click, nullptr, Plain, 0},
     // The VOX inhibit is kept off by every fill and before every write; the user never sees it.
     {NAMED(Check_VOX_ReceStop), Area::Switches, 0, 0, 1, NO_LABEL,
-     {QT_TRANSLATE_NOOP("frm_option", "VOX Inhibit on Receive")},
      {},
+     &Opt::Vox_Rece_Stop,
      &frm_option::Check_VOX_ReceStop_Click, nullptr, Hidden, 0},
 
     // work mode (the frequency button is the channel-mode switch's other side)
@@ -216,52 +143,52 @@ const QList<frm_option::Control> frm_option::Control_Table = {
      QT_TRANSLATE_NOOP3("frm_option", "Channel", "work mode"),
      Switch::Chann_Mode, &frm_option::Option_chann_Click, nullptr, Plain, 0},
     {NAMED(Check_Only_Chann), Area::Mode, 1, 0, 3, NO_LABEL,
-     {QT_TRANSLATE_NOOP("frm_option", "Only Channel Mode")},
+     {},
      Switch::Only_Chann, &frm_option::Check_Only_Chann_Click, nullptr, Plain, 0},
 
     // frequency mode; the INV boxes only show the polarity of the picked code, the list chooses it
     {NAMED(Text_RX_Freq), Area::Vfo, 0, 1, 1, NAMED(Label_RX_freq),
-     {QT_TRANSLATE_NOOP("frm_option", "RX Frequncy(MHZ)")},
      {},
+     &Vfo::Rx,
      &frm_option::Text_RX_Freq_Change, nullptr, Plain, 0},
     {NAMED(Combo_Decode), Area::Vfo, 1, 1, 1, NAMED(Label_Decode),
-     {QT_TRANSLATE_NOOP("frm_option", "Decode")},
      {},
+     &Vfo::Decode,
      &frm_option::Combo_Decode_Click, Tone_Items, Plain, 0},
     {NAMED(Check_DNI), Area::Vfo, 1, 2, 1, NO_LABEL,
      {QT_TRANSLATE_NOOP("frm_option", "INV")},
      {}, {}, nullptr, Shows_Only, 0},
     {NAMED(Combo_Encode), Area::Vfo, 2, 1, 1, NAMED(Label_Encode),
-     {QT_TRANSLATE_NOOP("frm_option", "Encode")},
      {},
+     &Vfo::Encode,
      &frm_option::Combo_Encode_Click, Tone_Items, Plain, 0},
     {NAMED(Check_ENI), Area::Vfo, 2, 2, 1, NO_LABEL,
      {QT_TRANSLATE_NOOP("frm_option", "INV")},
      {}, {}, nullptr, Shows_Only, 0},
     {NAMED(Combo_Step), Area::Vfo, 3, 1, 1, NAMED(Label_Step),
-     {QT_TRANSLATE_NOOP("frm_option", "Step(KHZ)")},
-     Setting::Vfo_Step, &frm_option::Combo_Step_Click, Step_Items, Plain, 0},
-    {NAMED(Combo_Sft_d), Area::Vfo, 4, 1, 1, NAMED(Label_Sft_d),
-     {QT_TRANSLATE_NOOP("frm_option", "Duplex")},
-     Setting::Vfo_Shift, &frm_option::Combo_Sft_d_Click, Shift_Items, Editable, 0},
-    {NAMED(Text_Offset_Freq), Area::Vfo, 5, 1, 1, NAMED(Label_offset),
-     {QT_TRANSLATE_NOOP("frm_option", "Offset Frequncy(MHZ) ")},
      {},
+     Setting::Vfo_Step, &frm_option::Combo_Step_Click, nullptr, Plain, 0},
+    {NAMED(Combo_Sft_d), Area::Vfo, 4, 1, 1, NAMED(Label_Sft_d),
+     {},
+     Setting::Vfo_Shift, &frm_option::Combo_Sft_d_Click, nullptr, Editable, 0},
+    {NAMED(Text_Offset_Freq), Area::Vfo, 5, 1, 1, NAMED(Label_offset),
+     {},
+     &Vfo::Offset,
      &frm_option::Text_Offset_Freq_Change, nullptr, Plain, 0},
     {NAMED(Combo_WN), Area::Vfo, 6, 1, 1, NAMED(Label_WN),
-     {QT_TRANSLATE_NOOP("frm_option", "Wide / Narrow")},
-     Setting::Vfo_Wide, &frm_option::Combo_WN_Click, Wide_Items, Plain, 0},
+     {},
+     Setting::Vfo_Wide, &frm_option::Combo_WN_Click, nullptr, Plain, 0},
     {NAMED(Combo_TXP), Area::Vfo, 7, 1, 1, NAMED(Label_TXP),
-     {QT_TRANSLATE_NOOP("frm_option", "TX Power")},
-     Setting::Vfo_Power, &frm_option::Combo_TXP_Click, Power_Items, Plain, 0},
+     {},
+     Setting::Vfo_Power, &frm_option::Combo_TXP_Click, nullptr, Plain, 0},
     {NAMED(Check_VOX_SW), Area::Vfo_Flags, 0, 0, 1, NO_LABEL,
-     QT_TRANSLATE_NOOP3("frm_option", "VOX", "switch"),
+     {},
      Switch::Vfo_VOX, &frm_option::Check_VOX_SW_Click, nullptr, Plain, 0},
     {NAMED(Check_Bcl), Area::Vfo_Flags, 0, 0, 1, NO_LABEL,
-     {QT_TRANSLATE_NOOP("frm_option", "BCL")},
+     {},
      Switch::Vfo_Bcl, &frm_option::Check_Bcl_Click, nullptr, Plain, 0},
     {NAMED(Check_TxStop), Area::Vfo_Flags, 0, 0, 1, NO_LABEL,
-     {QT_TRANSLATE_NOOP("frm_option", "TX Stop")},
+     {},
      Switch::Vfo_TxStop, &frm_option::Check_TxStop_Click, nullptr, Plain, 0},
 
     // working range: taken when a box is left, named after the frame
@@ -277,18 +204,18 @@ const QList<frm_option::Control> frm_option::Control_Table = {
 
     // power-on display and password
     {NAMED(Combo_Pon_Mode), Area::Power_On, 0, 1, 1, NAMED(Label_Pon_Mode),
-     {QT_TRANSLATE_NOOP("frm_option", "MsgMode")},
-     Setting::Pon_Mode, &frm_option::Combo_Pon_Mode_Click, Pon_Mode_Items, Plain, 0},
-    {NAMED(Text_Pon_Msg), Area::Power_On, 1, 1, 1, NAMED(Label_Pon_msg),
-     {QT_TRANSLATE_NOOP("frm_option", "PowerOn MSG")},
      {},
+     Setting::Pon_Mode, &frm_option::Combo_Pon_Mode_Click, nullptr, Plain, 0},
+    {NAMED(Text_Pon_Msg), Area::Power_On, 1, 1, 1, NAMED(Label_Pon_msg),
+     {},
+     &Opt::Pon_Message,
      &frm_option::Text_Pon_Msg_Change, nullptr, Plain, 0},
     {NAMED(Check_Pon_PWD), Area::Power_On, 2, 0, 2, NO_LABEL,
-     {QT_TRANSLATE_NOOP("frm_option", "Radio Password")},
+     {},
      Switch::Pon_PWD, &frm_option::Check_Pon_PWD_Click, nullptr, Plain, 0},
     {NAMED(Text_Pon_PWD), Area::Power_On, 3, 1, 1, NAMED(Label_Pon_PWD),
-     {QT_TRANSLATE_NOOP("frm_option", "Password Pin")},
      {},
+     &Opt::Pon_Password,
      &frm_option::Text_Pon_PWD_Change, nullptr, Plain, 0},
 
     {NAMED(Command_Close), Area::Buttons, 0, 0, 1, NO_LABEL,
@@ -559,6 +486,17 @@ QGroupBox *frm_option::Frame_Of(Area area) const
     return nullptr;
 }
 
+const Field_Def *frm_option::Def_Of(const Field &field)
+{
+    if (const Setting *s = std::get_if<Setting>(&field))
+        return &Field_Of(*s);
+    if (const Switch *b = std::get_if<Switch>(&field))
+        return &Field_Of(*b);
+    if (const Field_Def *const *d = std::get_if<const Field_Def *>(&field))
+        return *d;
+    return nullptr;
+}
+
 void frm_option::Set_Captions()
 {
     setWindowTitle(tr("Optional Features"));
@@ -566,8 +504,10 @@ void frm_option::Set_Captions()
         if (f.box && f.title.text)
             (this->*f.box)->setTitle(tr(f.title.text, f.title.comment));
     for (const Control &c : Control_Table) {
-        const QString text = c.look & Fixed_Text ? QString::fromLatin1(c.caption.text)
-                                                 : tr(c.caption.text, c.caption.comment);
+        const Field_Def *def = Def_Of(c.field);
+        const QString text = !c.caption.text && def ? Text_Of(def->label)
+                             : c.look & Fixed_Text  ? QString::fromLatin1(c.caption.text)
+                                                    : tr(c.caption.text, c.caption.comment);
         QWidget *shown = c.label ? this->*c.label_member : Widget_Of(this, c.member);
         if (auto *label = qobject_cast<QLabel *>(shown))
             label->setText(text);
@@ -580,12 +520,13 @@ void frm_option::Fill_Lists()
 {
     // Filling a list must not write anything: only Load_Options puts values into the lists.
     for (const Control &c : Control_Table) {
-        if (!c.items)
+        const Setting *setting = std::get_if<Setting>(&c.field);
+        if (!c.items && !setting)
             continue;
         auto *list = qobject_cast<QComboBox *>(Widget_Of(this, c.member));
         const QSignalBlocker block(list);
         list->clear();
-        list->addItems(c.items());
+        list->addItems(c.items ? c.items() : Field_Items(Field_Of(*setting)));
         list->setCurrentIndex(-1);
     }
 }
@@ -593,10 +534,10 @@ void frm_option::Fill_Lists()
 bool frm_option::Holds(QComboBox *list, int index) const
 {
     if (list == Combo_Decode || list == Combo_Encode) {
-        const int at = list == Combo_Decode ? 8 : 10;
+        const Field_Def &f = list == Combo_Decode ? Vfo::Decode : Vfo::Encode;
         int type, code;
         Cov_Tone2Code(index, type, code);
-        return Cell(Vfo_Block, at) == type && Cell(Vfo_Block, at + 1) == code;
+        return Cell(f.block, f.byte) == type && Cell(f.block, f.byte + 1) == code;
     }
     for (const Control &c : Control_Table)
         if (Widget_Of(this, c.member) == list)
