@@ -1220,26 +1220,6 @@ before writing; 6 verify found differences; 130 interrupted.</source>
         <translation>关</translation>
     </message>
     <message>
-        <source>Low</source>
-        <translation>低</translation>
-    </message>
-    <message>
-        <source>Mid</source>
-        <translation>中</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>高</translation>
-    </message>
-    <message>
-        <source>Narrow</source>
-        <translation>窄带</translation>
-    </message>
-    <message>
-        <source>Wide</source>
-        <translation>宽带</translation>
-    </message>
-    <message>
         <source>Over the range of receive frequency .</source>
         <translation>接收频率超出范围 ！</translation>
     </message>

@@ -8,6 +8,7 @@
 #include "core/chann_freq.h"
 #include "core/codecs.h"
 #include "core/decode.h"
+#include "core/fields.h"
 #include "core/globals.h"
 #include "core/help.h"
 #include "core/image.h"
@@ -197,10 +198,10 @@ void Form_Chann_Edit::Form_Load()
     Label_TXP->setText(tr("TX Power"));
     Label_WN->setText(tr("Wide/Narror"));
     Label_Name->setText(tr("Channel Name"));
-    Check_VOX->setText(tr("VOX"));
-    Check_Bcl->setText(tr("BCL"));
-    Check_Scan->setText(tr("Scan Add"));
-    Check_TxStop->setText(tr("TX Stop"));
+    Check_VOX->setText(Text_Of(Rec::Vox.label));
+    Check_Bcl->setText(Text_Of(Rec::Bcl.label));
+    Check_Scan->setText(Text_Of(Rec::Scan.label));
+    Check_TxStop->setText(Text_Of(Rec::Tx_Stop.label));
     Command_Close->setText(tr("Close"));
     Command_Help->setText(tr("Help"));
 
@@ -237,9 +238,9 @@ void Form_Chann_Edit::Fill_Lists()
         c->addItems(tones);
     }
     Combo_TXP->clear();
-    Combo_TXP->addItems({tr("Low"), tr("Mid"), tr("High")});
+    Combo_TXP->addItems(Field_Items(Rec::Power));
     Combo_WN->clear();
-    Combo_WN->addItems({tr("Narrow"), tr("Wide")});
+    Combo_WN->addItems(Field_Items(Rec::Wide));
 }
 
 void Form_Chann_Edit::Enable_Fields(bool on)
@@ -287,8 +288,9 @@ void Form_Chann_Edit::Show_Fields(int n)
 
     Combo_Encode->setCurrentIndex(Cov_Code2Tone(b[10], b[11]));
     // Power code 3 is no entry of the list: it shows no selection and stays as stored.
-    Combo_TXP->setCurrentIndex((b[Ch_Power] & 3) == 3 ? -1 : b[Ch_Power] & 3);
-    Combo_WN->setCurrentIndex((b[Ch_Flags] & 0x20) / 0x20);
+    const int power = Field_Value(n, Rec::Power);
+    Combo_TXP->setCurrentIndex(power < Rec::Power.Items() ? power : -1);
+    Combo_WN->setCurrentIndex(Field_Value(n, Rec::Wide));
     Check_VOX->setChecked(Chann_Switch_On(n, Chann_Switch::VOX));
     Check_Bcl->setChecked(Chann_Switch_On(n, Chann_Switch::Bcl));
     Check_Scan->setChecked(Chann_Switch_On(n, Chann_Switch::Scan));
@@ -538,10 +540,9 @@ void Form_Chann_Edit::Combo_Encode_Click(int index)
 
 void Form_Chann_Edit::Combo_TXP_Click(int index)
 {
-    if (!Chann_Exists() || index < 0 || index > 2)
+    if (!Chann_Exists() || index < 0 || index >= Rec::Power.Items())
         return;
-    Integer &b = Radio_Data[Cur_Chann][Ch_Power];
-    b = Integer((b & 0xFC) + index);
+    Put_Field(Cur_Chann, Rec::Power, index);
     Announce_Change(Chann_Record::Cell_Step(Cur_Chann, 5));
 }
 
@@ -549,17 +550,16 @@ void Form_Chann_Edit::Combo_WN_Click(int index)
 {
     if (!Chann_Exists() || index < 0)
         return;
-    Set_Bit(Ch_Flags, 0x20, index > 0, Chann_Record::Cell_Step(Cur_Chann, 6));
+    Store_Field(Rec::Wide, index > 0 ? 1 : 0, Chann_Record::Cell_Step(Cur_Chann, 6));
 }
 
-void Form_Chann_Edit::Set_Bit(int byte, int mask, bool on, const QString &step)
+void Form_Chann_Edit::Store_Field(const Field_Def &f, int value, const QString &step)
 {
     if (!Chann_Exists())
         return;
-    Integer &b = Radio_Data[Cur_Chann][byte];
-    const Integer before = b;
-    b = Integer(on ? (b | mask) : (b & ~mask & 0xFF));
-    if (b != before)
+    const int before = Field_Value(Cur_Chann, f);
+    Put_Field(Cur_Chann, f, value);
+    if (Field_Value(Cur_Chann, f) != before)
         Announce_Change(step);
 }
 
@@ -570,22 +570,22 @@ QString Form_Chann_Edit::Switch_Step(const QString &what) const
 
 void Form_Chann_Edit::Check_VOX_Click(bool checked)
 {
-    Set_Bit(Ch_Flags, 0x40, checked, Switch_Step(tr("VOX")));
+    Store_Field(Rec::Vox, checked != Rec::Vox.inverted, Switch_Step(tr("VOX")));
 }
 
 void Form_Chann_Edit::Check_Bcl_Click(bool checked)
 {
-    Set_Bit(Ch_Flags, 0x80, checked, Switch_Step(tr("BCL")));
+    Store_Field(Rec::Bcl, checked != Rec::Bcl.inverted, Switch_Step(tr("BCL")));
 }
 
 void Form_Chann_Edit::Check_Scan_Click(bool checked)
 {
-    Set_Bit(Ch_Power, 0x04, !checked, Switch_Step(tr("scan")));
+    Store_Field(Rec::Scan, checked != Rec::Scan.inverted, Switch_Step(tr("scan")));
 }
 
 void Form_Chann_Edit::Check_TxStop_Click(bool checked)
 {
-    Set_Bit(Ch_Flags, 0x10, checked, Switch_Step(tr("TX stop")));
+    Store_Field(Rec::Tx_Stop, checked != Rec::Tx_Stop.inverted, Switch_Step(tr("TX stop")));
 }
 
 void Form_Chann_Edit::Text_Name_KeyPress(int &KeyAscii)

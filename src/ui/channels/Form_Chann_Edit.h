@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
+struct Field_Def;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -79,7 +80,8 @@ private:
     // Names the step of a name typed since the last one, if any.
     void Announce_Name();
     bool Chann_Exists() const;
-    void Set_Bit(int byte, int mask, bool on, const QString &step);
+    // Stores value into field f of the current channel; a change that changes a bit is announced.
+    void Store_Field(const Field_Def &f, int value, const QString &step);
     // The undo step's name of a switch of the channel shown: "channel 5 VOX".
     QString Switch_Step(const QString &what) const;
 

@@ -3,6 +3,7 @@
 
 #include "core/chann_freq.h"
 #include "core/codecs.h"
+#include "core/fields.h"
 #include "core/globals.h"
 #include "core/image.h"
 
@@ -42,18 +43,17 @@ void Set_Shift(int n)
         Clear_Shift(n);
         return;
     }
-    Integer &flags = Radio_Data[n][Ch_Power];
-    flags = Integer((flags & 0x3F) | (tx > rx ? 0x40 : 0x80));
-    Put_Steps(tx > rx ? tx - rx : rx - tx, n, Ch_Offset);
+    Put_Field(n, Rec::Shift, tx > rx ? 1 : 2);
+    Put_Steps(tx > rx ? tx - rx : rx - tx, n, Rec::Offset.byte);
 }
 
 void Clear_Shift(int n)
 {
     if (n < 1 || n > Chann_Count)
         return;
-    for (int i = Ch_Offset; i < Ch_Offset + 4; ++i)
-        Radio_Data[n][i] = 0x00;
-    Radio_Data[n][Ch_Power] = Integer(Radio_Data[n][Ch_Power] & 0x3F);
+    for (int i = 0; i < Rec::Offset.size; ++i)
+        Radio_Data[n][Rec::Offset.byte + i] = 0x00;
+    Put_Field(n, Rec::Shift, 0);
 }
 
 void Set_Chann_Default(int n)

@@ -9,6 +9,7 @@
 #include "core/chann_freq.h"
 #include "core/codecs.h"
 #include "core/decode.h"
+#include "core/fields.h"
 #include "core/globals.h"
 #include "core/help.h"
 #include "core/image.h"
@@ -270,8 +271,8 @@ void frm_chann::Form_Load()
     Tone_Items.append(tr("OFF"));
     for (int e = 1; e <= Tone_Last; ++e)
         Tone_Items.append(Tone_List[e].trimmed());
-    Power_Items = QStringList{tr("Low"), tr("Mid"), tr("High")};
-    Bw_Items = QStringList{tr("Narrow"), tr("Wide")};
+    Power_Items = Field_Items(Rec::Power);
+    Bw_Items = Field_Items(Rec::Wide);
 
     // Each column holds its widest value in the editor that opens over it, at the font in use.
     const auto list = [this, &cell_fm](const QStringList &texts) {
@@ -399,13 +400,11 @@ void frm_chann::Fill_Chann_Row(int n)
     if (!encode.isNull())
         Set_Cell(n, 4, encode);
 
-    switch (b[12] & 3) {
-    case 0: Set_Cell(n, 5, tr("Low")); break;
-    case 1: Set_Cell(n, 5, tr("Mid")); break;
-    case 2: Set_Cell(n, 5, tr("High")); break;
-    default: break;   // no such power: the cell keeps what it showed
-    }
-    Set_Cell(n, 6, (b[13] & 0x20) ? tr("Wide") : tr("Narrow"));
+    // A power past the list (3) is no such power: the cell keeps what it showed.
+    const int power = Field_Value(n, Rec::Power);
+    if (power < Rec::Power.Items())
+        Set_Cell(n, 5, Field_Item(Rec::Power, power));
+    Set_Cell(n, 6, Field_Item(Rec::Wide, Field_Value(n, Rec::Wide)));
 
     for (int i = 0; i < 640; ++i)
         Name_Buf[i] = Integer(Name_Byte(i));

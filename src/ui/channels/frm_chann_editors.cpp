@@ -7,6 +7,7 @@
 #include "key_ascii.h"
 
 #include "core/codecs.h"
+#include "core/fields.h"
 #include "core/globals.h"
 #include "core/image.h"
 
@@ -345,17 +346,17 @@ void frm_chann::Combo_edit_Click(int index)
     case 4: {
         int type, idx;
         Cov_Tone2Code(index, type, idx);
-        const int at = c == 3 ? Ch_Decode : Ch_Encode;
+        const int at = c == 3 ? Rec::Decode.byte : Rec::Encode.byte;
         b[at] = Integer(type);
         b[at + 1] = Integer(idx);
         break;
     }
     case 5:
-        if (index <= 2)
-            b[Ch_Power] = Integer((b[Ch_Power] & 0xFC) + index);
+        if (index < Rec::Power.Items())
+            Put_Field(r, Rec::Power, index);
         break;
     case 6:
-        b[Ch_Flags] = Integer(index > 0 ? (b[Ch_Flags] | 0x20) : (b[Ch_Flags] & 0xDF));
+        Put_Field(r, Rec::Wide, index > 0 ? 1 : 0);
         break;
     default:
         return;
