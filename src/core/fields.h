@@ -79,7 +79,7 @@ struct Field_Def
 
 namespace Field_Build {
 
-constexpr Field_Def Bits(int block, int byte, int shift, int mask, Text_Id label,
+inline constexpr Field_Def Bits(int block, int byte, int shift, int mask, Text_Id label,
                          std::initializer_list<Text_Id> items = {}, Shown_As shown = Shown_As::Clamped)
 {
     Field_Def f;
@@ -94,14 +94,14 @@ constexpr Field_Def Bits(int block, int byte, int shift, int mask, Text_Id label
     return f;
 }
 
-constexpr Field_Def Switch_Bit(int block, int byte, int bit, Text_Id label, bool inverted = false)
+inline constexpr Field_Def Switch_Bit(int block, int byte, int bit, Text_Id label, bool inverted = false)
 {
     Field_Def f = Bits(block, byte, bit, 0x01, label);
     f.inverted = inverted;
     return f;
 }
 
-constexpr Field_Def Numbers(Field_Def f, int from, int to)
+inline constexpr Field_Def Numbers(Field_Def f, int from, int to)
 {
     f.numbers_from = from;
     f.numbers_to = to;
@@ -109,7 +109,7 @@ constexpr Field_Def Numbers(Field_Def f, int from, int to)
     return f;
 }
 
-constexpr Field_Def Bytes(int block, int byte, int size, Field_Kind kind, Text_Id label = {})
+inline constexpr Field_Def Bytes(int block, int byte, int size, Field_Kind kind, Text_Id label = {})
 {
     Field_Def f;
     f.block = block;
@@ -121,7 +121,7 @@ constexpr Field_Def Bytes(int block, int byte, int size, Field_Kind kind, Text_I
 }
 
 // A record field placed in a block, with the words of the window that shows it there.
-constexpr Field_Def In_Block(Field_Def f, int block, Text_Id label, std::initializer_list<Text_Id> items = {})
+inline constexpr Field_Def In_Block(Field_Def f, int block, Text_Id label, std::initializer_list<Text_Id> items = {})
 {
     f.block = block;
     f.label = label;
@@ -135,7 +135,7 @@ constexpr Field_Def In_Block(Field_Def f, int block, Text_Id label, std::initial
     return f;
 }
 
-constexpr Field_Def Label_Part(Field_Def f, int part)
+inline constexpr Field_Def Label_Part(Field_Def f, int part)
 {
     f.label_part = part;
     return f;
@@ -148,29 +148,29 @@ struct Noop3
     const char *source;
     const char *comment;
 };
-constexpr Text_Id Chann_Text(const char *source)
+inline constexpr Text_Id Chann_Text(const char *source)
 {
     return {"frm_chann", source, nullptr};
 }
-constexpr Text_Id Edit_Text(const char *source)
+inline constexpr Text_Id Edit_Text(const char *source)
 {
     return {"Form_Chann_Edit", source, nullptr};
 }
-constexpr Text_Id Opt_Text(const char *source)
+inline constexpr Text_Id Opt_Text(const char *source)
 {
     return {"frm_option", source, nullptr};
 }
-constexpr Text_Id Opt_Text(Noop3 t)
+inline constexpr Text_Id Opt_Text(Noop3 t)
 {
     return {"frm_option", t.source, t.comment};
 }
-constexpr Text_Id Plain(const char *text)
+inline constexpr Text_Id Plain(const char *text)
 {
     return {nullptr, text, nullptr};
 }
 
 // The channel table's column heads, one text; a channel field's label is its part.
-constexpr Text_Id Chann_Heads = {"frm_chann",
+inline constexpr Text_Id Chann_Heads = {"frm_chann",
                                  QT_TRANSLATE_NOOP("frm_chann",
                                                    "^Channel|^RX Frequency|^TX Frequency|^CTCSS/DCS Dec|"
                                                    "^CTCSS/DCS Enc|^ TX Power |^  W/N  |^  Name  "),
@@ -183,36 +183,36 @@ constexpr Text_Id Chann_Heads = {"frm_chann",
 namespace Rec {
 using namespace Field_Build;
 
-constexpr Field_Def Rx = Label_Part(Bytes(Any_Record, Ch_Rx, 4, Field_Kind::Freq, Chann_Heads), 1);
-constexpr Field_Def Offset = Bytes(Any_Record, Ch_Offset, 4, Field_Kind::Freq);
+inline constexpr Field_Def Rx = Label_Part(Bytes(Any_Record, Ch_Rx, 4, Field_Kind::Freq, Chann_Heads), 1);
+inline constexpr Field_Def Offset = Bytes(Any_Record, Ch_Offset, 4, Field_Kind::Freq);
 // Bits 6..7 of byte 12: 0 no shift, 1 plus the offset, 2 minus (3 counts as no shift).
-constexpr Field_Def Shift = Bits(Any_Record, Ch_Power, 6, 0x03, {});
-constexpr Field_Def Decode = Label_Part(Bytes(Any_Record, Ch_Decode, 2, Field_Kind::Tone, Chann_Heads), 3);
-constexpr Field_Def Encode = Label_Part(Bytes(Any_Record, Ch_Encode, 2, Field_Kind::Tone, Chann_Heads), 4);
-constexpr Field_Def Power = Label_Part(
+inline constexpr Field_Def Shift = Bits(Any_Record, Ch_Power, 6, 0x03, {});
+inline constexpr Field_Def Decode = Label_Part(Bytes(Any_Record, Ch_Decode, 2, Field_Kind::Tone, Chann_Heads), 3);
+inline constexpr Field_Def Encode = Label_Part(Bytes(Any_Record, Ch_Encode, 2, Field_Kind::Tone, Chann_Heads), 4);
+inline constexpr Field_Def Power = Label_Part(
     Bits(Any_Record, Ch_Power, 0, 0x03, Chann_Heads,
          {Chann_Text(QT_TRANSLATE_NOOP("frm_chann", "Low")), Chann_Text(QT_TRANSLATE_NOOP("frm_chann", "Mid")),
           Chann_Text(QT_TRANSLATE_NOOP("frm_chann", "High"))},
          Shown_As::Stored),   // a channel's code 3 is kept as it is
     5);
 // A set bit leaves the channel out of the scan.
-constexpr Field_Def Scan =
+inline constexpr Field_Def Scan =
     Switch_Bit(Any_Record, Ch_Power, 2, Edit_Text(QT_TRANSLATE_NOOP("Form_Chann_Edit", "Scan Add")), true);
-constexpr Field_Def Step = Bits(Any_Record, Ch_Flags, 0, 0x07, {});   // the frequency mode only
-constexpr Field_Def Tx_Stop =
+inline constexpr Field_Def Step = Bits(Any_Record, Ch_Flags, 0, 0x07, {});   // the frequency mode only
+inline constexpr Field_Def Tx_Stop =
     Switch_Bit(Any_Record, Ch_Flags, 4, Edit_Text(QT_TRANSLATE_NOOP("Form_Chann_Edit", "TX Stop")));
-constexpr Field_Def Wide = Label_Part(
+inline constexpr Field_Def Wide = Label_Part(
     Bits(Any_Record, Ch_Flags, 5, 0x01, Chann_Heads,
          {Chann_Text(QT_TRANSLATE_NOOP("frm_chann", "Narrow")), Chann_Text(QT_TRANSLATE_NOOP("frm_chann", "Wide"))},
          Shown_As::Stored),
     6);
-constexpr Field_Def Vox = Switch_Bit(Any_Record, Ch_Flags, 6, Edit_Text(QT_TRANSLATE_NOOP("Form_Chann_Edit", "VOX")));
-constexpr Field_Def Bcl = Switch_Bit(Any_Record, Ch_Flags, 7, Edit_Text(QT_TRANSLATE_NOOP("Form_Chann_Edit", "BCL")));
+inline constexpr Field_Def Vox = Switch_Bit(Any_Record, Ch_Flags, 6, Edit_Text(QT_TRANSLATE_NOOP("Form_Chann_Edit", "VOX")));
+inline constexpr Field_Def Bcl = Switch_Bit(Any_Record, Ch_Flags, 7, Edit_Text(QT_TRANSLATE_NOOP("Form_Chann_Edit", "BCL")));
 // The channel's five name codes live in the names region, not in its record.
-constexpr Field_Def Name = Label_Part(Bytes(Name_Block, 0, Name_Len, Field_Kind::Name, Chann_Heads), 7);
+inline constexpr Field_Def Name = Label_Part(Bytes(Name_Block, 0, Name_Len, Field_Kind::Name, Chann_Heads), 7);
 
 // In the channel table's order of columns, then the edit dialog's switches.
-constexpr std::array<const Field_Def *, 11> Channel_Fields = {&Rx,   &Offset, &Decode, &Encode, &Power,  &Wide,
+inline constexpr std::array<const Field_Def *, 11> Channel_Fields = {&Rx,   &Offset, &Decode, &Encode, &Power,  &Wide,
                                                               &Name, &Scan,   &Vox,    &Bcl,    &Tx_Stop};
 
 } // namespace Rec
@@ -222,80 +222,80 @@ constexpr std::array<const Field_Def *, 11> Channel_Fields = {&Rx,   &Offset, &D
 namespace Opt {
 using namespace Field_Build;
 
-constexpr Field_Def Sql =
+inline constexpr Field_Def Sql =
     Numbers(Bits(Option_Block, 0, 0, 0xFF, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Squelch Level"))), 0, 9);
-constexpr Field_Def Scan =
+inline constexpr Field_Def Scan =
     Bits(Option_Block, 1, 0, 0x03, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Scans")),
          {Opt_Text(QT_TRANSLATE_NOOP("frm_option", "TO")), Opt_Text(QT_TRANSLATE_NOOP("frm_option", "CO")),
           Opt_Text(QT_TRANSLATE_NOOP("frm_option", "SE"))});
 // "Manual set-up": stored inverted, a clear bit means the radio's menu is allowed.
-constexpr Field_Def Menu =
+inline constexpr Field_Def Menu =
     Switch_Bit(Option_Block, 1, 2, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Manual set-up")), true);
-constexpr Field_Def Roger = Switch_Bit(Option_Block, 1, 3, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Roger")));
+inline constexpr Field_Def Roger = Switch_Bit(Option_Block, 1, 3, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Roger")));
 // The hidden "VOX Inhibit on Receive" box: no window shows it, so a write clears it.
-constexpr Field_Def Vox_Rece_Stop = [] {
+inline constexpr Field_Def Vox_Rece_Stop = [] {
     Field_Def f = Switch_Bit(Option_Block, 1, 4, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "VOX Inhibit on Receive")));
     f.shown = Shown_As::Cleared;
     return f;
 }();
-constexpr Field_Def Fm_Strx =
+inline constexpr Field_Def Fm_Strx =
     Switch_Bit(Option_Block, 1, 5, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Receiver When Radio Working")));
-constexpr Field_Def Save = Switch_Bit(Option_Block, 1, 6, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Save")));
-constexpr Field_Def Mdf =
+inline constexpr Field_Def Save = Switch_Bit(Option_Block, 1, 6, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Save")));
+inline constexpr Field_Def Mdf =
     Bits(Option_Block, 1, 7, 0x01, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Channel Disp Way")),
          {Opt_Text(QT_TRANSLATE_NOOP3("frm_option", "Frequncy", "channel display")),
           Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Name"))});
-constexpr Field_Def Lamp = Bits(Option_Block, 2, 0, 0x03, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Back Light")),
+inline constexpr Field_Def Lamp = Bits(Option_Block, 2, 0, 0x03, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Back Light")),
                                 {Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Off")),
                                  Opt_Text(QT_TRANSLATE_NOOP3("frm_option", "Key", "back light")),
                                  Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Cont"))});
-constexpr Field_Def Pon_Pwd =
+inline constexpr Field_Def Pon_Pwd =
     Switch_Bit(Option_Block, 2, 3, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Radio Password")));
-constexpr Field_Def Pon_Mode =
+inline constexpr Field_Def Pon_Mode =
     Bits(Option_Block, 2, 4, 0x03, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "MsgMode")),
          {Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Off")), Opt_Text(QT_TRANSLATE_NOOP("frm_option", "DC")),
           Opt_Text(QT_TRANSLATE_NOOP("frm_option", "MSG"))});
 // Work mode: the bit is channel mode; only channel mode selects it whatever the bit says.
-constexpr Field_Def Chann_Mode =
+inline constexpr Field_Def Chann_Mode =
     Bits(Option_Block, 2, 6, 0x01, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Work Mode")),
          {Opt_Text(QT_TRANSLATE_NOOP3("frm_option", "Frequncy", "work mode")),
           Opt_Text(QT_TRANSLATE_NOOP3("frm_option", "Channel", "work mode"))},
          Shown_As::Stored);
-constexpr Field_Def Beep = Switch_Bit(Option_Block, 2, 7, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Beep")));
-constexpr Field_Def Tot =
+inline constexpr Field_Def Beep = Switch_Bit(Option_Block, 2, 7, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Beep")));
+inline constexpr Field_Def Tot =
     Numbers(Bits(Option_Block, 3, 0, 0xFF, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Time Out Timer[Min]")),
                  {Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Off"))}),
             1, 7);
-constexpr Field_Def Apo =
+inline constexpr Field_Def Apo =
     Numbers(Bits(Option_Block, 4, 0, 0xFF, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "APO[Hour]")),
                  {Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Off"))}),
             1, 15);
-constexpr Field_Def Vox_Level =
+inline constexpr Field_Def Vox_Level =
     Numbers(Bits(Option_Block, 5, 0, 0xFF, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "VOV Gain Level"))), 1, 8);
-constexpr Field_Def Vox_Delay =
+inline constexpr Field_Def Vox_Delay =
     Numbers(Bits(Option_Block, 6, 0, 0xFF, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "VOX Delay Time[S]"))), 1, 4);
 // Bit 7 of this byte is the model dialog's "Receive Enabled".
-constexpr Field_Def Kl_Mode =
+inline constexpr Field_Def Kl_Mode =
     Bits(Option_Block, 7, 0, 0x7F, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "KeyLock Mode")),
          {Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Key&UPDN")), Opt_Text(QT_TRANSLATE_NOOP("frm_option", "PTTLock")),
           Opt_Text(QT_TRANSLATE_NOOP3("frm_option", "Key", "key lock")),
           Opt_Text(QT_TRANSLATE_NOOP("frm_option", "ALL"))});
-constexpr Field_Def Receive_Enabled =
+inline constexpr Field_Def Receive_Enabled =
     Switch_Bit(Option_Block, 7, 7, {"Form_type", QT_TRANSLATE_NOOP("Form_type", "Receive Enabled"), nullptr});
 // Bit 0 of byte 10 is kept by no window: a write clears it.
-constexpr Field_Def Reserved_10 = [] {
+inline constexpr Field_Def Reserved_10 = [] {
     Field_Def f = Switch_Bit(Option_Block, 10, 0, {});
     f.shown = Shown_As::Cleared;
     return f;
 }();
-constexpr Field_Def Only_Chann =
+inline constexpr Field_Def Only_Chann =
     Switch_Bit(Option_Block, 10, 3, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Only Channel Mode")));
 // The number of the first fully used channel, derived by a write.
-constexpr Field_Def First_Chann = Bits(Option_Block, 12, 0, 0xFF, {});
+inline constexpr Field_Def First_Chann = Bits(Option_Block, 12, 0, 0xFF, {});
 
-constexpr Field_Def Pon_Password =
+inline constexpr Field_Def Pon_Password =
     Bytes(PowerOn_Block, 0, 4, Field_Kind::Digits, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Password Pin")));
-constexpr Field_Def Pon_Message =
+inline constexpr Field_Def Pon_Message =
     Bytes(PowerOn_Block, 4, Name_Len, Field_Kind::Name, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "PowerOn MSG")));
 
 } // namespace Opt
@@ -303,28 +303,28 @@ constexpr Field_Def Pon_Message =
 namespace Vfo {
 using namespace Field_Build;
 
-constexpr Field_Def Rx = In_Block(Rec::Rx, Vfo_Block, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "RX Frequncy(MHZ)")));
-constexpr Field_Def Offset =
+inline constexpr Field_Def Rx = In_Block(Rec::Rx, Vfo_Block, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "RX Frequncy(MHZ)")));
+inline constexpr Field_Def Offset =
     In_Block(Rec::Offset, Vfo_Block, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Offset Frequncy(MHZ) ")));
-constexpr Field_Def Decode = In_Block(Rec::Decode, Vfo_Block, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Decode")));
-constexpr Field_Def Encode = In_Block(Rec::Encode, Vfo_Block, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Encode")));
-constexpr Field_Def Shift =
+inline constexpr Field_Def Decode = In_Block(Rec::Decode, Vfo_Block, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Decode")));
+inline constexpr Field_Def Encode = In_Block(Rec::Encode, Vfo_Block, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Encode")));
+inline constexpr Field_Def Shift =
     In_Block(Rec::Shift, Vfo_Block, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Duplex")),
              {Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Off")), Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Plus")),
               Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Minus"))});
-constexpr Field_Def Step = In_Block(Rec::Step, Vfo_Block, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Step(KHZ)")),
+inline constexpr Field_Def Step = In_Block(Rec::Step, Vfo_Block, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Step(KHZ)")),
                                     {Plain("5K"), Plain("6.25K"), Plain("10K"), Plain("12.5K"), Plain("25K"),
                                      Plain("37.5K"), Plain("50K"), Plain("100K")});
-constexpr Field_Def Power =
+inline constexpr Field_Def Power =
     In_Block(Rec::Power, Vfo_Block, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "TX Power")),
              {Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Low")), Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Mid")),
               Opt_Text(QT_TRANSLATE_NOOP("frm_option", "High"))});
-constexpr Field_Def Wide = In_Block(
+inline constexpr Field_Def Wide = In_Block(
     Rec::Wide, Vfo_Block, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Wide / Narrow")),
     {Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Narrow")), Opt_Text(QT_TRANSLATE_NOOP("frm_option", "Wide"))});
-constexpr Field_Def Tx_Stop = In_Block(Rec::Tx_Stop, Vfo_Block, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "TX Stop")));
-constexpr Field_Def Vox = In_Block(Rec::Vox, Vfo_Block, Opt_Text(QT_TRANSLATE_NOOP3("frm_option", "VOX", "switch")));
-constexpr Field_Def Bcl = In_Block(Rec::Bcl, Vfo_Block, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "BCL")));
+inline constexpr Field_Def Tx_Stop = In_Block(Rec::Tx_Stop, Vfo_Block, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "TX Stop")));
+inline constexpr Field_Def Vox = In_Block(Rec::Vox, Vfo_Block, Opt_Text(QT_TRANSLATE_NOOP3("frm_option", "VOX", "switch")));
+inline constexpr Field_Def Bcl = In_Block(Rec::Bcl, Vfo_Block, Opt_Text(QT_TRANSLATE_NOOP("frm_option", "BCL")));
 
 } // namespace Vfo
 
@@ -382,6 +382,10 @@ QString Text_Of(const Text_Id &t);
 const Field_Def &Field_Of(Setting s);
 const Field_Def &Field_Of(Switch s);
 const Field_Def &Field_Of(Chann_Switch s);
+
+// Every field of the settings' blocks (the optional features, the frequency mode, the power-on block),
+// in the table's order.
+QList<const Field_Def *> Setting_Fields();
 
 // Every field a write brings to what the windows show (Shown_As::Clamped or Cleared), in the settings'
 // blocks.
