@@ -38,7 +38,7 @@ void frm_option::Form_Load()
     for (const Control &c : Control_Table)
         for (const Frame &f : Frame_Table)
             if (f.area == c.area && f.column == 0)
-                if (auto *list = qobject_cast<QComboBox *>(Widget_Of(this, c.member)))
+                if (auto *list = qobject_cast<QComboBox *>(Widget_Of(this, c)))
                     column.append(list);
     int width = 0;
     for (QComboBox *c : column)

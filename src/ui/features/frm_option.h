@@ -111,8 +111,11 @@ private:
         Area parent;                   // where an area inside another sits, and in which cell
         int row, col, span;
     };
+    // The member that holds a control; none (nullptr) for a check box of a switch that the window
+    // knows by its name alone: the field table stores and shows it, no handler of its own is needed.
     using Member = std::variant<QComboBox *frm_option::*, QCheckBox *frm_option::*, QRadioButton *frm_option::*,
-                                QLineEdit *frm_option::*, QLabel *frm_option::*, QPushButton *frm_option::*>;
+                                QLineEdit *frm_option::*, QLabel *frm_option::*, QPushButton *frm_option::*,
+                                std::nullptr_t>;
     using Handler = std::variant<std::monostate, void (frm_option::*)(int), void (frm_option::*)(bool),
                                  void (frm_option::*)()>;
     // The setting or switch a control edits, or the field table's entry of a value it edits by other
@@ -145,7 +148,8 @@ private:
     };
     static const QList<Frame> Frame_Table;
     static const QList<Control> Control_Table;
-    static QWidget *Widget_Of(const frm_option *w, const Member &m);
+    struct Control;
+    static QWidget *Widget_Of(const frm_option *w, const Control &c);
     QGroupBox *Frame_Of(Area area) const;
 
     explicit frm_option(QWidget *parent = nullptr);

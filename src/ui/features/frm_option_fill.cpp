@@ -66,29 +66,29 @@ void frm_option::Load_Options()
 
     // 2. every list and check box that shows a setting or switch of the core's tables
     for (const Control &c : Control_Table) {
-        QWidget *w = Widget_Of(this, c.member);
+        QWidget *w = Widget_Of(this, c);
         if (const Setting *s = std::get_if<Setting>(&c.field))
             Put_List(qobject_cast<QComboBox *>(w), Setting_Field(*s));
         else if (const Switch *b = std::get_if<Switch>(&c.field); b && qobject_cast<QCheckBox *>(w))
             qobject_cast<QCheckBox *>(w)->setChecked(Switch_On(*b));
+        else if (const Field_Def *d = Def_Of(c.field); d && d->Items() == 0 && qobject_cast<QCheckBox *>(w))
+            // The VOX inhibit among them: cleared by the write, not by looking, it shows as stored.
+            qobject_cast<QCheckBox *>(w)->setChecked(Field_On(d->block, *d));
     }
 
-    // 3. The VOX inhibit is cleared by the write, not by looking; its box shows the bit as stored.
-    Check_VOX_ReceStop->setChecked(Field_On(Opt::Vox_Rece_Stop.block, Opt::Vox_Rece_Stop));
-
-    // 4. work mode (only channel mode, below, keeps it on channels)
+    // 3. work mode (only channel mode, below, keeps it on channels)
     if (Field_Value(Opt::Chann_Mode))
         Option_chann->setChecked(true);
     else
         Option_freq->setChecked(true);
 
-    // 5. password and power-on message
+    // 4. password and power-on message
     Text_Pon_PWD->setText(Pon_Password());
     Text_Pon_PWD->setEnabled(Check_Pon_PWD->isChecked());
     Text_Pon_Msg->setText(Pon_Message());
     Text_Pon_Msg->setEnabled(Combo_Pon_Mode->currentIndex() == 2);
 
-    // 6. frequency-mode record
+    // 5. frequency-mode record
     Shown_Rx = Freq_At(Vfo::Rx.block, Vfo::Rx.byte);
     Text_RX_Freq->setText(Shown_Rx);
     const bool no_offset = Chann_Freq::Empty_At(Vfo::Offset.block, Vfo::Offset.byte);
@@ -98,14 +98,14 @@ void frm_option::Load_Options()
     Put_Tone(Combo_Encode, Check_ENI, Cell(Vfo::Encode.block, Vfo::Encode.byte),
              Cell(Vfo::Encode.block, Vfo::Encode.byte + 1));
 
-    // 7. only channel mode holds the work mode on channels
+    // 6. only channel mode holds the work mode on channels
     const bool only = Switch_On(Switch::Only_Chann);
     if (only)
         Option_chann->setChecked(true);
     Option_chann->setEnabled(!only);
     Option_freq->setEnabled(!only);
 
-    // 8. Bit 0 of byte 10 is no setting of this window: it stays as stored until a write clears it.
+    // 7. Bit 0 of byte 10 is no setting of this window: it stays as stored until a write clears it.
     --Fill_Depth;
 }
 

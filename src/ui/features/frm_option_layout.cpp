@@ -229,9 +229,16 @@ const QList<frm_option::Control> frm_option::Control_Table = {
 #undef NAMED
 #undef NO_LABEL
 
-QWidget *frm_option::Widget_Of(const frm_option *w, const Member &m)
+QWidget *frm_option::Widget_Of(const frm_option *w, const Control &c)
 {
-    return std::visit([w](auto member) -> QWidget * { return w->*member; }, m);
+    return std::visit(
+        [w, &c](auto member) -> QWidget * {
+            if constexpr (std::is_same_v<decltype(member), std::nullptr_t>)
+                return w->findChild<QCheckBox *>(QLatin1String(c.name), Qt::FindDirectChildrenOnly);
+            else
+                return w->*member;
+        },
+        c.member);
 }
 
 void frm_option::Build_Layout()
@@ -259,20 +266,24 @@ void frm_option::Make_Controls()
         }
         std::visit(
             [this, &c](auto member) {
-                using W = std::remove_pointer_t<std::remove_reference_t<decltype(this->*member)>>;
-                W *w = new W(this);
-                w->setObjectName(QLatin1String(c.name));
-                if constexpr (std::is_same_v<W, QComboBox>)
-                    w->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-                if constexpr (std::is_same_v<W, QLineEdit>)
-                    w->installEventFilter(this);
-                this->*member = w;
+                if constexpr (std::is_same_v<decltype(member), std::nullptr_t>) {
+                    (new QCheckBox(this))->setObjectName(QLatin1String(c.name));
+                } else {
+                    using W = std::remove_pointer_t<std::remove_reference_t<decltype(this->*member)>>;
+                    W *w = new W(this);
+                    w->setObjectName(QLatin1String(c.name));
+                    if constexpr (std::is_same_v<W, QComboBox>)
+                        w->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+                    if constexpr (std::is_same_v<W, QLineEdit>)
+                        w->installEventFilter(this);
+                    this->*member = w;
+                }
             },
             c.member);
     }
 
     for (const Control &c : Control_Table) {
-        QWidget *w = Widget_Of(this, c.member);
+        QWidget *w = Widget_Of(this, c);
         if (c.look & Hidden) {
             w->setVisible(false);
             w->setEnabled(false);
@@ -287,7 +298,7 @@ void frm_option::Make_Controls()
     QList<QComboBox *> editable;
     for (const Control &c : Control_Table)
         if (c.look & Editable)
-            editable.append(qobject_cast<QComboBox *>(Widget_Of(this, c.member)));
+            editable.append(qobject_cast<QComboBox *>(Widget_Of(this, c)));
     for (QComboBox *c : std::as_const(editable)) {
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);
@@ -302,7 +313,7 @@ void frm_option::Make_Controls()
         Wheel_Needs_Click(c);
     Typed_Lists.clear();
     for (const Control &c : Control_Table)
-        if (auto *list = qobject_cast<QComboBox *>(Widget_Of(this, c.member)); list && !list->isEditable())
+        if (auto *list = qobject_cast<QComboBox *>(Widget_Of(this, c)); list && !list->isEditable())
             Typed_Lists.append(list);
     for (QComboBox *c : std::as_const(Typed_Lists))
         c->installEventFilter(this);
@@ -353,7 +364,7 @@ void frm_option::Place_Controls()
     }
     for (const Control &c : Control_Table) {
         QLayout *l = layouts.value(c.area);
-        QWidget *w = Widget_Of(this, c.member);
+        QWidget *w = Widget_Of(this, c);
         QLabel *label = c.label ? this->*c.label_member : nullptr;
         if (auto *grid = qobject_cast<QGridLayout *>(l)) {
             if (label)
@@ -445,11 +456,20 @@ void frm_option::Wire_Controls()
         });
     };
     for (const Control &c : Control_Table) {
-        QWidget *w = Widget_Of(this, c.member);
+        QWidget *w = Widget_Of(this, c);
         if (auto pick = std::get_if<void (frm_option::*)(int)>(&c.handler))
             on_list(qobject_cast<QComboBox *>(w), *pick);
         else if (auto tick = std::get_if<void (frm_option::*)(bool)>(&c.handler))
             on_check(qobject_cast<QAbstractButton *>(w), *tick);
+        else if (const Field_Def *def = Def_Of(c.field); std::holds_alternative<std::monostate>(c.handler) && def
+                 && def->Items() == 0 && qobject_cast<QCheckBox *>(w))
+            // a switch with no handler of its own: the table says where its bit is
+            connect(qobject_cast<QCheckBox *>(w), &QAbstractButton::toggled, this, [this, w, def](bool checked) {
+                if (Fill_Depth > 0)
+                    return;
+                Put_Field_On(def->block, *def, checked);
+                Announce(w);
+            });
         else if (auto plain = std::get_if<void (frm_option::*)()>(&c.handler)) {
             if (auto *box = qobject_cast<QLineEdit *>(w))
                 connect(box, &QLineEdit::textChanged, this, *plain);
@@ -508,7 +528,7 @@ void frm_option::Set_Captions()
         const QString text = !c.caption.text && def ? Text_Of(def->label)
                              : c.look & Fixed_Text  ? QString::fromLatin1(c.caption.text)
                                                     : tr(c.caption.text, c.caption.comment);
-        QWidget *shown = c.label ? this->*c.label_member : Widget_Of(this, c.member);
+        QWidget *shown = c.label ? this->*c.label_member : Widget_Of(this, c);
         if (auto *label = qobject_cast<QLabel *>(shown))
             label->setText(text);
         else if (auto *button = qobject_cast<QAbstractButton *>(shown))
@@ -523,7 +543,7 @@ void frm_option::Fill_Lists()
         const Setting *setting = std::get_if<Setting>(&c.field);
         if (!c.items && !setting)
             continue;
-        auto *list = qobject_cast<QComboBox *>(Widget_Of(this, c.member));
+        auto *list = qobject_cast<QComboBox *>(Widget_Of(this, c));
         const QSignalBlocker block(list);
         list->clear();
         list->addItems(c.items ? c.items() : Field_Items(Field_Of(*setting)));
@@ -540,7 +560,7 @@ bool frm_option::Holds(QComboBox *list, int index) const
         return Cell(f.block, f.byte) == type && Cell(f.block, f.byte + 1) == code;
     }
     for (const Control &c : Control_Table)
-        if (Widget_Of(this, c.member) == list)
+        if (Widget_Of(this, c) == list)
             if (const Setting *s = std::get_if<Setting>(&c.field))
                 return Setting_Field(*s) == index;
     return true;
