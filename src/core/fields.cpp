@@ -149,18 +149,6 @@ const Field_Def &Field_Of(Chann_Switch s)
     return Rec::Scan;
 }
 
-QList<const Field_Def *> Setting_Fields()
-{
-    return {&Opt::Sql,         &Opt::Scan,        &Opt::Menu,         &Opt::Roger,     &Opt::Vox_Rece_Stop,
-            &Opt::Fm_Strx,     &Opt::Save,        &Opt::Mdf,          &Opt::Lamp,      &Opt::Pon_Pwd,
-            &Opt::Pon_Mode,    &Opt::Chann_Mode,  &Opt::Beep,         &Opt::Tot,       &Opt::Apo,
-            &Opt::Vox_Level,   &Opt::Vox_Delay,   &Opt::Kl_Mode,      &Opt::Receive_Enabled,
-            &Opt::Reserved_10, &Opt::Only_Chann,  &Opt::First_Chann,  &Opt::Pon_Password,
-            &Opt::Pon_Message, &Vfo::Rx,          &Vfo::Offset,       &Vfo::Decode,    &Vfo::Encode,
-            &Vfo::Shift,       &Vfo::Step,        &Vfo::Power,        &Vfo::Wide,      &Vfo::Tx_Stop,
-            &Vfo::Vox,         &Vfo::Bcl};
-}
-
 QList<const Field_Def *> Shown_Settings()
 {
     QList<const Field_Def *> out;

@@ -328,6 +328,21 @@ inline constexpr Field_Def Bcl = In_Block(Rec::Bcl, Vfo_Block, Opt_Text(QT_TRANS
 
 } // namespace Vfo
 
+// Every field of the settings' blocks (the optional features, the frequency mode, the power-on block),
+// in the table's order. A new setting is added here too: the write's normalization, the printed plan
+// and verify find it here.
+inline QList<const Field_Def *> Setting_Fields()
+{
+    return {&Opt::Sql,         &Opt::Scan,        &Opt::Menu,         &Opt::Roger,     &Opt::Vox_Rece_Stop,
+            &Opt::Fm_Strx,     &Opt::Save,        &Opt::Mdf,          &Opt::Lamp,      &Opt::Pon_Pwd,
+            &Opt::Pon_Mode,    &Opt::Chann_Mode,  &Opt::Beep,         &Opt::Tot,       &Opt::Apo,
+            &Opt::Vox_Level,   &Opt::Vox_Delay,   &Opt::Kl_Mode,      &Opt::Receive_Enabled,
+            &Opt::Reserved_10, &Opt::Only_Chann,  &Opt::First_Chann,  &Opt::Pon_Password,
+            &Opt::Pon_Message, &Vfo::Rx,          &Vfo::Offset,       &Vfo::Decode,    &Vfo::Encode,
+            &Vfo::Shift,       &Vfo::Step,        &Vfo::Power,        &Vfo::Wide,      &Vfo::Tx_Stop,
+            &Vfo::Vox,         &Vfo::Bcl};
+}
+
 // ---- reading and writing a field ----
 
 // The field's value in a record's or block's bytes (bytes[0] is the block's byte 0): the bits as
@@ -383,9 +398,6 @@ const Field_Def &Field_Of(Setting s);
 const Field_Def &Field_Of(Switch s);
 const Field_Def &Field_Of(Chann_Switch s);
 
-// Every field of the settings' blocks (the optional features, the frequency mode, the power-on block),
-// in the table's order.
-QList<const Field_Def *> Setting_Fields();
 
 // Every field a write brings to what the windows show (Shown_As::Clamped or Cleared), in the settings'
 // blocks.

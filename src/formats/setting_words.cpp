@@ -162,10 +162,22 @@ QList<Setting_Group> Option_Groups(const Image_Data &image)
     Range_Of(QByteArray(reinterpret_cast<const char *>(image.data()), qsizetype(image.size())), low, high);
     Shown_Setting range = {opt("Frequncy Range"), QStringLiteral("%1 -- %2 MHZ").arg(low).arg(high), Range_Block, {}};
 
+    QList<Shown_Setting> general = {one(Opt::Sql),     one(Opt::Tot),     one(Opt::Apo),  one(Opt::Lamp),
+                                    one(Opt::Mdf),     one(Opt::Scan),    one(Opt::Kl_Mode),
+                                    one(Opt::Fm_Strx), one(Opt::Save),    one(Opt::Beep), one(Opt::Menu),
+                                    one(Opt::Roger)};
+    // Any other switch or list of the optional features that a window shows follows them.
+    static const QList<const Field_Def *> placed = {
+        &Opt::Sql,  &Opt::Tot,  &Opt::Apo,   &Opt::Lamp,  &Opt::Mdf,       &Opt::Scan,       &Opt::Kl_Mode,
+        &Opt::Fm_Strx, &Opt::Save, &Opt::Beep, &Opt::Menu, &Opt::Roger, &Opt::Vox_Level, &Opt::Vox_Delay,
+        &Opt::Chann_Mode, &Opt::Only_Chann, &Opt::Pon_Mode, &Opt::Pon_Pwd};
+    for (const Field_Def *f : Setting_Fields())
+        if (f->block == Option_Block && f->kind == Field_Kind::Bits && f->label.context
+            && qstrcmp(f->label.context, "frm_option") == 0 && f->shown != Shown_As::Cleared && !placed.contains(f))
+            general.append(one(*f));
+
     return {
-        {Setting_Words::tr("General"),
-         {one(Opt::Sql), one(Opt::Tot), one(Opt::Apo), one(Opt::Lamp), one(Opt::Mdf), one(Opt::Scan),
-          one(Opt::Kl_Mode), one(Opt::Fm_Strx), one(Opt::Save), one(Opt::Beep), one(Opt::Menu), one(Opt::Roger)}},
+        {Setting_Words::tr("General"), general},
         {opt("VOX", "frame"), {one(Opt::Vox_Level), one(Opt::Vox_Delay)}},
         {opt("Work Mode"), {mode, one(Opt::Only_Chann)}},
         {opt("Frequncy Mode"),
