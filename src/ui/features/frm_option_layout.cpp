@@ -234,7 +234,7 @@ QWidget *frm_option::Widget_Of(const frm_option *w, const Control &c)
     return std::visit(
         [w, &c](auto member) -> QWidget * {
             if constexpr (std::is_same_v<decltype(member), std::nullptr_t>)
-                return w->findChild<QCheckBox *>(QLatin1String(c.name), Qt::FindDirectChildrenOnly);
+                return w->findChild<QCheckBox *>(QLatin1String(c.name));   // once placed, inside its frame
             else
                 return w->*member;
         },
