@@ -382,6 +382,95 @@ int Csv_Reader::Inter_Dcs(const Csv_Record &r, const char *column, QChar polarit
     return Inter_Tone(QLatin1String(column), t, parsed, entry, chk);
 }
 
+// The tone columns of an interchange row: the encode and decode tone entries, or -1 for a refusal.
+void Csv_Reader::Inter_Tones(const Csv_Record &r, int &enc, int &dec, Row_Check &chk)
+{
+    // Polarity letters: transmit then receive, N normal, R inverted.
+    QString pol = F(r, "DtcsPolarity").toUpper();
+    if (pol.isEmpty())
+        pol = QStringLiteral("NN");
+    const QString tone = F(r, "Tone");
+    const bool dcs_used =
+        tone.compare(QLatin1String("DTCS"), Qt::CaseInsensitive) == 0
+        || (tone.compare(QLatin1String("Cross"), Qt::CaseInsensitive) == 0
+            && F(r, "CrossMode").contains(QLatin1String("DTCS"), Qt::CaseInsensitive));
+    if (dcs_used
+        && (pol.size() != 2 || !QStringLiteral("NR").contains(pol.at(0))
+            || !QStringLiteral("NR").contains(pol.at(1)))) {
+        chk.Refuse(Takes(QStringLiteral("DtcsPolarity"), F(r, "DtcsPolarity"),
+                         QStringLiteral("NN, NR, RN, RR")));
+        pol = QStringLiteral("NN");
+    }
+
+    if (tone.isEmpty()) {
+    } else if (tone.compare(QLatin1String("Tone"), Qt::CaseInsensitive) == 0) {
+        enc = Inter_Ctcss(r, "rToneFreq", chk);
+    } else if (tone.compare(QLatin1String("TSQL"), Qt::CaseInsensitive) == 0) {
+        enc = dec = Inter_Ctcss(r, "cToneFreq", chk);
+    } else if (tone.compare(QLatin1String("DTCS"), Qt::CaseInsensitive) == 0) {
+        enc = Inter_Dcs(r, "DtcsCode", pol.at(0), chk);
+        dec = enc < 0 ? -1 : Inter_Dcs(r, "DtcsCode", pol.at(1), chk);
+    } else if (tone.compare(QLatin1String("Cross"), Qt::CaseInsensitive) == 0) {
+        const QString cross = F(r, "CrossMode");
+        const int arrow = cross.indexOf(QLatin1String("->"));
+        const QString tx_kind = arrow < 0 ? QString() : cross.left(arrow).trimmed();
+        const QString rx_kind = arrow < 0 ? QString() : cross.mid(arrow + 2).trimmed();
+        const auto kind_ok = [](const QString &k) {
+            return k.isEmpty() || k.compare(QLatin1String("Tone"), Qt::CaseInsensitive) == 0
+                   || k.compare(QLatin1String("DTCS"), Qt::CaseInsensitive) == 0;
+        };
+        if (arrow < 0 || !kind_ok(tx_kind) || !kind_ok(rx_kind)
+            || (tx_kind.isEmpty() && rx_kind.isEmpty())) {
+            chk.Refuse(Takes(QStringLiteral("CrossMode"), cross,
+                             QStringLiteral("Tone->Tone, Tone->DTCS, DTCS->Tone, ->Tone, ->DTCS, "
+                                            "DTCS->, DTCS->DTCS")));
+            enc = dec = -1;
+        } else {
+            if (tx_kind.compare(QLatin1String("Tone"), Qt::CaseInsensitive) == 0)
+                enc = Inter_Ctcss(r, "rToneFreq", chk);
+            else if (!tx_kind.isEmpty())
+                enc = Inter_Dcs(r, "DtcsCode", pol.at(0), chk);
+            if (rx_kind.compare(QLatin1String("Tone"), Qt::CaseInsensitive) == 0)
+                dec = Inter_Ctcss(r, "cToneFreq", chk);
+            else if (!rx_kind.isEmpty())
+                dec = Inter_Dcs(r, "RxDtcsCode", pol.at(1), chk);
+        }
+    } else {
+        chk.Refuse(Takes(QStringLiteral("Tone"), tone,
+                         QStringLiteral("(empty), Tone, TSQL, DTCS, Cross")));
+        enc = dec = -1;
+    }
+}
+
+// The Power column of an interchange row: a level by name or by watts (2, High, when empty), -1 for a
+// refusal.
+int Csv_Reader::Inter_Power(const Csv_Record &r, Row_Check &chk)
+{
+    int power = 2;
+    const QString p = F(r, "Power");
+    if (!p.isEmpty()) {
+        power = Power_By_Name(p);
+        if (power < 0) {
+            QString w = p;
+            if (w.endsWith(QLatin1Char('W'), Qt::CaseInsensitive))
+                w.chop(1);
+            bool ok = false;
+            QString number;
+            const bool one_mark = Number_Text(QStringLiteral("Power"), w.trimmed(), number, chk);
+            const double watts_value = number.toDouble(&ok);
+            if (!one_mark)
+                power = -1;
+            else if (ok && std::isfinite(watts_value) && watts_value >= 0)
+                power = Watts_Level(watts_value);
+            else
+                chk.Refuse(Takes(QStringLiteral("Power"), p,
+                                 QStringLiteral("High, Mid, Low, a power in watts such as 5.0W")));
+        }
+    }
+
+    return power;
+}
+
 void Csv_Reader::Inter_Row(const Csv_Record &r, Csv_Channel &ch, Row_Check &chk)
 {
     quint8 *rec = ch.record;
@@ -428,62 +517,8 @@ void Csv_Reader::Inter_Row(const Csv_Record &r, Csv_Channel &ch, Row_Check &chk)
             Takes(QStringLiteral("Duplex"), duplex, QStringLiteral("(empty), +, -, split, off")));
     }
 
-    // Polarity letters: transmit then receive, N normal, R inverted.
-    QString pol = F(r, "DtcsPolarity").toUpper();
-    if (pol.isEmpty())
-        pol = QStringLiteral("NN");
-    const QString tone = F(r, "Tone");
-    const bool dcs_used =
-        tone.compare(QLatin1String("DTCS"), Qt::CaseInsensitive) == 0
-        || (tone.compare(QLatin1String("Cross"), Qt::CaseInsensitive) == 0
-            && F(r, "CrossMode").contains(QLatin1String("DTCS"), Qt::CaseInsensitive));
-    if (dcs_used
-        && (pol.size() != 2 || !QStringLiteral("NR").contains(pol.at(0))
-            || !QStringLiteral("NR").contains(pol.at(1)))) {
-        chk.Refuse(Takes(QStringLiteral("DtcsPolarity"), F(r, "DtcsPolarity"),
-                         QStringLiteral("NN, NR, RN, RR")));
-        pol = QStringLiteral("NN");
-    }
-
     int enc = 0, dec = 0;
-    if (tone.isEmpty()) {
-    } else if (tone.compare(QLatin1String("Tone"), Qt::CaseInsensitive) == 0) {
-        enc = Inter_Ctcss(r, "rToneFreq", chk);
-    } else if (tone.compare(QLatin1String("TSQL"), Qt::CaseInsensitive) == 0) {
-        enc = dec = Inter_Ctcss(r, "cToneFreq", chk);
-    } else if (tone.compare(QLatin1String("DTCS"), Qt::CaseInsensitive) == 0) {
-        enc = Inter_Dcs(r, "DtcsCode", pol.at(0), chk);
-        dec = enc < 0 ? -1 : Inter_Dcs(r, "DtcsCode", pol.at(1), chk);
-    } else if (tone.compare(QLatin1String("Cross"), Qt::CaseInsensitive) == 0) {
-        const QString cross = F(r, "CrossMode");
-        const int arrow = cross.indexOf(QLatin1String("->"));
-        const QString tx_kind = arrow < 0 ? QString() : cross.left(arrow).trimmed();
-        const QString rx_kind = arrow < 0 ? QString() : cross.mid(arrow + 2).trimmed();
-        const auto kind_ok = [](const QString &k) {
-            return k.isEmpty() || k.compare(QLatin1String("Tone"), Qt::CaseInsensitive) == 0
-                   || k.compare(QLatin1String("DTCS"), Qt::CaseInsensitive) == 0;
-        };
-        if (arrow < 0 || !kind_ok(tx_kind) || !kind_ok(rx_kind)
-            || (tx_kind.isEmpty() && rx_kind.isEmpty())) {
-            chk.Refuse(Takes(QStringLiteral("CrossMode"), cross,
-                             QStringLiteral("Tone->Tone, Tone->DTCS, DTCS->Tone, ->Tone, ->DTCS, "
-                                            "DTCS->, DTCS->DTCS")));
-            enc = dec = -1;
-        } else {
-            if (tx_kind.compare(QLatin1String("Tone"), Qt::CaseInsensitive) == 0)
-                enc = Inter_Ctcss(r, "rToneFreq", chk);
-            else if (!tx_kind.isEmpty())
-                enc = Inter_Dcs(r, "DtcsCode", pol.at(0), chk);
-            if (rx_kind.compare(QLatin1String("Tone"), Qt::CaseInsensitive) == 0)
-                dec = Inter_Ctcss(r, "cToneFreq", chk);
-            else if (!rx_kind.isEmpty())
-                dec = Inter_Dcs(r, "RxDtcsCode", pol.at(1), chk);
-        }
-    } else {
-        chk.Refuse(Takes(QStringLiteral("Tone"), tone,
-                         QStringLiteral("(empty), Tone, TSQL, DTCS, Cross")));
-        enc = dec = -1;
-    }
+    Inter_Tones(r, enc, dec, chk);
 
     bool scan = true;
     const QString skip = F(r, "Skip");
@@ -492,27 +527,7 @@ void Csv_Reader::Inter_Row(const Csv_Record &r, Csv_Channel &ch, Row_Check &chk)
     else if (!skip.isEmpty() && skip.compare(QLatin1String("P"), Qt::CaseInsensitive) != 0)
         chk.Refuse(Takes(QStringLiteral("Skip"), skip, QStringLiteral("(empty), S, P")));
 
-    int power = 2;
-    const QString p = F(r, "Power");
-    if (!p.isEmpty()) {
-        power = Power_By_Name(p);
-        if (power < 0) {
-            QString w = p;
-            if (w.endsWith(QLatin1Char('W'), Qt::CaseInsensitive))
-                w.chop(1);
-            bool ok = false;
-            QString number;
-            const bool one_mark = Number_Text(QStringLiteral("Power"), w.trimmed(), number, chk);
-            const double watts_value = number.toDouble(&ok);
-            if (!one_mark)
-                power = -1;
-            else if (ok && std::isfinite(watts_value) && watts_value >= 0)
-                power = Watts_Level(watts_value);
-            else
-                chk.Refuse(Takes(QStringLiteral("Power"), p,
-                                 QStringLiteral("High, Mid, Low, a power in watts such as 5.0W")));
-        }
-    }
+    const int power = Inter_Power(r, chk);
 
     if (!rx_ok || !tx_ok || enc < 0 || dec < 0 || power < 0 || !chk.refusals.isEmpty())
         return;

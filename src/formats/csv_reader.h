@@ -58,6 +58,8 @@ private:
     int Ours_Tone(const Csv_Record &r, const char *column, Row_Check &chk);
     void Ours_Row(const Csv_Record &r, Csv_Channel &ch, Row_Check &chk);
     void Inter_Row(const Csv_Record &r, Csv_Channel &ch, Row_Check &chk);
+    void Inter_Tones(const Csv_Record &r, int &enc, int &dec, Row_Check &chk);
+    int Inter_Power(const Csv_Record &r, Row_Check &chk);
     int Inter_Ctcss(const Csv_Record &r, const char *column, Row_Check &chk);
     int Inter_Dcs(const Csv_Record &r, const char *column, QChar polarity, Row_Check &chk);
     // Refuses a tone that did not parse, or that parsed to no entry of this radio's list.
