@@ -92,6 +92,46 @@ QByteArray Chann_File_Text(const QByteArray &image)
     return out;
 }
 
+namespace {
+
+// The number a token of a channel file stands for, or why it is none of 0..255: a message naming
+// the file and the line the token began on. A token cut after its first characters (cut) is shown so.
+QString Token_Error(const QByteArray &token, bool cut, int line, const QString &name, quint8 &value)
+{
+    int digits = 0;
+    bool integer_form = true;
+    for (int i = 0; i < token.size(); ++i) {
+        const char c = token.at(i);
+        if (c >= '0' && c <= '9')
+            ++digits;
+        else if (!(i == 0 && (c == '+' || c == '-')))
+            integer_form = false;
+    }
+    integer_form = integer_form && digits > 0;
+    bool ok = false;
+    double v = 0;
+    if (integer_form) {
+        ok = true;
+        v = cut ? 1e9 : token.toDouble();
+    } else if (!cut) {
+        v = token.toDouble(&ok);
+        ok = ok && std::isfinite(v);
+    }
+    if (!ok)
+        return QCoreApplication::translate("Chann_File", "Line %1 of the file %2 holds \"%3\", which is not a number.")
+            .arg(line)
+            .arg(name, Shown(token, cut));
+    if (v != std::floor(v) || v < 0 || v > 255)
+        return QCoreApplication::translate("Chann_File",
+                                           "Line %1 of the file %2 holds %3, which is not a whole number from 0 to 255.")
+            .arg(line)
+            .arg(name, Shown(token, cut));
+    value = quint8(v);
+    return QString();
+}
+
+} // namespace
+
 QString Parse_Chann_File(QIODevice &in, const QString &name, quint8 (&values)[Chann_File_Values], QString *note)
 {
     constexpr int Keep = 24;   // characters of a bad token worth showing in a message
@@ -111,37 +151,11 @@ QString Parse_Chann_File(QIODevice &in, const QString &name, quint8 (&values)[Ch
     const auto take = [&]() -> QString {
         if (token.isEmpty())
             return QString();
-        int digits = 0;
-        bool integer_form = true;
-        for (int i = 0; i < token.size(); ++i) {
-            const char c = token.at(i);
-            if (c >= '0' && c <= '9')
-                ++digits;
-            else if (!(i == 0 && (c == '+' || c == '-')))
-                integer_form = false;
-        }
-        integer_form = integer_form && digits > 0;
-        bool ok = false;
-        double v = 0;
-        if (integer_form) {
-            ok = true;
-            v = token_cut ? 1e9 : token.toDouble();
-        } else if (!token_cut) {
-            v = token.toDouble(&ok);
-            ok = ok && std::isfinite(v);
-        }
-        if (!ok)
-            return QCoreApplication::translate(
-                       "Chann_File", "Line %1 of the file %2 holds \"%3\", which is not a number.")
-                .arg(token_line)
-                .arg(name, Shown(token, token_cut));
-        if (v != std::floor(v) || v < 0 || v > 255)
-            return QCoreApplication::translate(
-                       "Chann_File",
-                       "Line %1 of the file %2 holds %3, which is not a whole number from 0 to 255.")
-                .arg(token_line)
-                .arg(name, Shown(token, token_cut));
-        values[count++] = quint8(v);
+        quint8 v = 0;
+        const QString bad = Token_Error(token, token_cut, token_line, name, v);
+        if (!bad.isEmpty())
+            return bad;
+        values[count++] = v;
         ++per_line[token_line];
         token.clear();
         return QString();

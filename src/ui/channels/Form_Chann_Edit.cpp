@@ -49,7 +49,13 @@ Form_Chann_Edit::Form_Chann_Edit(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form_Chann_Edit"));
     setAttribute(Qt::WA_DeleteOnClose);
+    Make_Controls();
+    Place_Controls();
+    Wire_Controls();
+}
 
+void Form_Chann_Edit::Make_Controls()
+{
     const auto label = [this](const char *name) {
         auto *l = new QLabel(this);
         l->setObjectName(QLatin1String(name));
@@ -106,7 +112,10 @@ Form_Chann_Edit::Form_Chann_Edit(QWidget *parent)
     Command_Close->setObjectName(QStringLiteral("Command_Close"));
     Command_Help = new QPushButton(this);
     Command_Help->setObjectName(QStringLiteral("Command_Help"));
+}
 
+void Form_Chann_Edit::Place_Controls()
+{
     auto *number = new QHBoxLayout;
     number->setSpacing(2);
     number->addWidget(Text_CHN);
@@ -150,7 +159,10 @@ Form_Chann_Edit::Form_Chann_Edit(QWidget *parent)
     outer->addLayout(checks);
     outer->addStretch();
     outer->addLayout(buttons);
+}
 
+void Form_Chann_Edit::Wire_Controls()
+{
     connect(Text_CHN, &QLineEdit::textChanged, this, &Form_Chann_Edit::Text_CHN_Change);
     connect(VScroll1, &QScrollBar::valueChanged, this, &Form_Chann_Edit::VScroll1_Change);
     connect(Text_RX_Freq, &QLineEdit::textChanged, this, &Form_Chann_Edit::Text_RX_Freq_Change);

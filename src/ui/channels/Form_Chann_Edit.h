@@ -52,6 +52,10 @@ private slots:
 
 private:
     explicit Form_Chann_Edit(QWidget *parent = nullptr);
+    // The constructor's three parts: the controls, their layout, their wiring.
+    void Make_Controls();
+    void Place_Controls();
+    void Wire_Controls();
     void Form_Load();
 
     void Text_CHN_KeyPress(int &KeyAscii);

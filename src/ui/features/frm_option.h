@@ -129,7 +129,9 @@ private:
         Hidden = 2,         // kept in the image's terms but never shown
         Shows_Only = 4,     // shows what another control chose; not for the user to change
         Fixed_Text = 8,     // its caption is the same in every language
-        Step_By_Frame = 16  // its undo step is named after its frame, not its label
+        Step_By_Frame = 16, // its undo step is named after its frame, not its label
+        Off_Item = 32,      // its caption is its switch's first item (the work mode's two buttons)
+        On_Item = 64        // its caption is its switch's second item
     };
     struct Control
     {

@@ -137,11 +137,11 @@ const QList<frm_option::Control> frm_option::Control_Table = {
 
     // work mode (the frequency button is the channel-mode switch's other side)
     {NAMED(Option_freq), Area::Mode, 0, 0, 1, NO_LABEL,
-     QT_TRANSLATE_NOOP3("frm_option", "Frequncy", "work mode"),
-     Switch::Chann_Mode, &frm_option::Option_freq_Click, nullptr, Plain, 0},
+     {},
+     Switch::Chann_Mode, &frm_option::Option_freq_Click, nullptr, Off_Item, 0},
     {NAMED(Option_chann), Area::Mode, 0, 1, 1, NO_LABEL,
-     QT_TRANSLATE_NOOP3("frm_option", "Channel", "work mode"),
-     Switch::Chann_Mode, &frm_option::Option_chann_Click, nullptr, Plain, 0},
+     {},
+     Switch::Chann_Mode, &frm_option::Option_chann_Click, nullptr, On_Item, 0},
     {NAMED(Check_Only_Chann), Area::Mode, 1, 0, 3, NO_LABEL,
      {},
      Switch::Only_Chann, &frm_option::Check_Only_Chann_Click, nullptr, Plain, 0},
@@ -525,7 +525,8 @@ void frm_option::Set_Captions()
             (this->*f.box)->setTitle(tr(f.title.text, f.title.comment));
     for (const Control &c : Control_Table) {
         const Field_Def *def = Def_Of(c.field);
-        const QString text = !c.caption.text && def ? Text_Of(def->label)
+        const QString text = c.look & (Off_Item | On_Item) ? Field_Item(*def, c.look & On_Item ? 1 : 0)
+                             : !c.caption.text && def ? Text_Of(def->label)
                              : c.look & Fixed_Text  ? QString::fromLatin1(c.caption.text)
                                                     : tr(c.caption.text, c.caption.comment);
         QWidget *shown = c.label ? this->*c.label_member : Widget_Of(this, c);
