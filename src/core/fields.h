@@ -398,7 +398,6 @@ const Field_Def &Field_Of(Setting s);
 const Field_Def &Field_Of(Switch s);
 const Field_Def &Field_Of(Chann_Switch s);
 
-
 // Every field a write brings to what the windows show (Shown_As::Clamped or Cleared), in the settings'
 // blocks.
 QList<const Field_Def *> Shown_Settings();
