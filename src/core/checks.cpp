@@ -84,7 +84,7 @@ void Normalize_Shown_Values(bool settings)
     Settle_Tone(Vfo::Encode.block, Vfo::Encode.byte);
     for (int p = 0; p < Fm_Count; ++p) {
         if (Fm_Preset_Step(p) > Fm_Last_Step)
-            Radio_Data[p < 16 ? Fm_Block : Fm_Block + 1][p % 16] = 0xFF;
+            Radio_Data[Fm_Preset_Block(p)][Fm_Preset_Byte(p)] = 0xFF;
     }
 }
 

@@ -54,7 +54,7 @@ int Fm_Preset_Step(int preset)
 {
     if (preset < 0 || preset >= Fm_Count)
         return 0xFF;
-    return preset < 16 ? Cell(Fm_Block, preset) : Cell(Fm_Block + 1, preset - 16);
+    return Cell(Fm_Preset_Block(preset), Fm_Preset_Byte(preset));
 }
 
 QString Fm_Preset_Text(int preset)

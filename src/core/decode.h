@@ -20,7 +20,7 @@ bool Chann_Switch_On(int n, Chann_Switch s);
 void Set_Chann_Switch(int n, Chann_Switch s, bool on);
 
 constexpr int Fm_Last_Step = 210;   // 108.0 MHz; a stored step above it is an empty preset
-// Stored step of broadcast preset p (0..24): block 154 bytes 0..15, then block 155 bytes 0..8.
+// Stored step of broadcast preset p (0..24), where Fm_Preset_Block and Fm_Preset_Byte place it.
 int Fm_Preset_Step(int preset);
 // The preset's frequency text ("88.1", "100.0"), or the empty text for an empty preset.
 QString Fm_Preset_Text(int preset);

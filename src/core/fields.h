@@ -343,6 +343,18 @@ inline QList<const Field_Def *> Setting_Fields()
             &Vfo::Vox,         &Vfo::Bcl};
 }
 
+// ---- the broadcast presets ----
+
+// Where preset p (0..24) is stored: one byte each, block 154 bytes 0..15, then block 155 bytes 0..8.
+constexpr int Fm_Preset_Block(int preset)
+{
+    return Fm_Block + preset / Block_Bytes;
+}
+constexpr int Fm_Preset_Byte(int preset)
+{
+    return preset % Block_Bytes;
+}
+
 // ---- reading and writing a field ----
 
 // The field's value in a record's or block's bytes (bytes[0] is the block's byte 0): the bits as

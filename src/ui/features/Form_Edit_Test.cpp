@@ -3,6 +3,7 @@
 
 #include "core/codecs.h"
 #include "core/decode.h"
+#include "core/fields.h"
 #include "core/globals.h"
 #include "core/help.h"
 #include "core/image.h"
@@ -145,8 +146,8 @@ void Form_Edit_Test::Form_Load()
 
 int Form_Edit_Test::Preset_Cell(int preset, int *block)
 {
-    *block = preset < 16 ? Fm_Block : Fm_Block + 1;
-    return preset < 16 ? preset : preset - 16;
+    *block = Fm_Preset_Block(preset);
+    return Fm_Preset_Byte(preset);
 }
 
 void Form_Edit_Test::Fill_Grid()
